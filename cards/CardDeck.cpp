@@ -1,0 +1,228 @@
+#include "cards/CardDeck.h"
+
+#include "cards/CardsetSearch.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const BottomFileNames[TCardDeck::BottomImageCount] = {
+    "Bottom01.bmp", "Bottom02.bmp", "Bottom04.bmp", "Bottom05.bmp",
+    "Bottom06.bmp", "Bottom07.bmp", "Shade.bmp"};
+
+// Which of the bottom pictures a shade slot shows.
+int BottomImageOfSlot(int slot) {
+    if (slot <= 20)
+        return 0;
+    if (slot <= 30)
+        return 1;
+    if (slot <= 38)
+        return 2 + (slot - 31) / 2;
+    return 6;
+}
+
+} // namespace
+
+std::string FaceFileName(TCardSuit suit, TCardValue value) {
+    static const char SuitLetters[] = "cdhs";
+    const int rank = static_cast<int>(value) + 1;
+    std::string name;
+    name += static_cast<char>('0' + rank / 10);
+    name += static_cast<char>('0' + rank % 10);
+    name += SuitLetters[suit & 3];
+    return name + ".bmp";
+}
+
+TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner) : Table(table) {
+    CardsetsDir = FindCardsetsDir(pathWindowOwner);
+    deckName_ = "Standard";
+    BackCount = CountCardBacks();
+    CardCount = 52;
+    LoadImages();
+    DealtCount = 0;
+    SetDeckFaceUp(false);
+}
+
+TCardDeck::TCardDeck(WithoutPictures, int cardCount) : Table(nullptr) {
+    CardCount = cardCount == 104 ? 104 : 52;
+    BackCount = 1;
+    cardBack_ = 1;
+    CreateMissingCards();
+}
+
+TCardDeck::~TCardDeck() = default;
+
+void TCardDeck::CreateMissingCards() {
+    for (int i = 1; i <= CardCount; ++i) {
+        if (!Cards[i]) {
+            Cards[i] = std::make_unique<TCard>(this);
+            Cards[i]->Suit = static_cast<TCardSuit>((i - 1) % 4);
+            Cards[i]->Value = static_cast<TCardValue>(((i - 1) / 4) % 13);
+        }
+    }
+}
+
+std::string TCardDeck::DeckDir() const {
+    return Platform::PathJoin(CardsetsDir, deckName_);
+}
+
+void TCardDeck::LoadPicture(TBitmap& bitmap, const std::string& fileName) const {
+    bitmap.LoadFromFile(Platform::PathJoin(DeckDir(), fileName));
+}
+
+void TCardDeck::Shuffle() {
+    const int n = CardCount - DealtCount;
+    if (n <= 0)
+        return;
+    for (int i = 1; i <= n; ++i) {
+        // The partner slot lies in 1 .. CardCount-1: the last slot is never drawn
+        // as a partner, only visited as i.
+        const int r = 1 + Platform::Random(CardCount - 1);
+        std::swap(Cards[i], Cards[r]);
+        TCard& placed = *Cards[i];
+        placed.State = 0;
+        placed.FaceUp = DefaultFaceUp;
+        placed.Drawn = false;
+    }
+}
+
+TCard* TCardDeck::NextCard() {
+    // A count above CardCount (left by a switch to fewer cards) counts as used up.
+    if (DealtCount >= CardCount) {
+        DealtCount = CardCount;
+        return nullptr;
+    }
+    ++DealtCount;
+    TCard* card = Cards[DealtCount].get();
+    card->State = 1;
+    return card;
+}
+
+int TCardDeck::CardsLeft() const {
+    return std::max(CardCount - DealtCount, 0);
+}
+
+void TCardDeck::ResetDeck() {
+    DealtCount = 0;
+    for (int i = 1; i <= CardCount; ++i) {
+        TCard& card = *Cards[i];
+        card.FaceUp = DefaultFaceUp;
+        card.State = 0;
+        card.Drawn = false;
+    }
+}
+
+void TCardDeck::SetDeckFaceUp(bool value) {
+    if (value == DefaultFaceUp)
+        return;
+    DefaultFaceUp = value;
+    for (int i = 1; i <= CardCount; ++i)
+        if (Cards[i]->State == 0)
+            Cards[i]->FaceUp = value;
+}
+
+void TCardDeck::SetCardCount(int value) {
+    if (value == CardCount || (value != 52 && value != 104))
+        return;
+    for (int i = 1; i <= CardCount; ++i)
+        Cards[i].reset();
+    CardCount = value;
+    if (CardsetsDir.empty()) { // a deck without pictures
+        CreateMissingCards();
+        return;
+    }
+    const TCardBack back = cardBack_;
+    LoadImages();
+    SetCardBack(back);
+}
+
+void TCardDeck::Assign(const TCardDeck* source) {
+    if (!source)
+        throw EAssignError("Cannot assign a nil to a TCardDeck");
+    if (source->CardCount != CardCount)
+        throw EAssignError("Cannot assign a TCardDeck of another card count");
+    for (int i = 1; i <= CardCount; ++i)
+        Cards[i]->Assign(*source->Cards[i]);
+    DealtCount = source->DealtCount;
+    deckName_ = source->deckName_;
+    BackCount = source->BackCount;
+    cardBack_ = source->cardBack_;
+    BackImage = source->BackImage;
+    MaskImage = source->MaskImage;
+    CardHeight = source->CardHeight;
+    CardWidth = source->CardWidth;
+    CardsetsDir = source->CardsetsDir;
+    DefaultFaceUp = source->DefaultFaceUp;
+    ShadowBottom = source->ShadowBottom;
+    ShadowRight = source->ShadowRight;
+    ShadowBottomSave = source->ShadowBottomSave;
+    ShadowRightSave = source->ShadowRightSave;
+    ShadowBottomPos = source->ShadowBottomPos;
+    ShadowRightPos = source->ShadowRightPos;
+    // The bottom pictures are copied into this deck's own bitmaps, so every slot
+    // keeps pointing at a picture this deck owns.
+    BottomImages = source->BottomImages;
+    for (int j = 1; j <= ShadeSlotCount; ++j) {
+        const TShadeSlot& from = source->ShadeSlots[j];
+        TShadeSlot& to = ShadeSlots[j];
+        to.Image = &BottomImages[BottomImageOfSlot(j)];
+        to.SavedBackground = from.SavedBackground;
+        to.Shown = from.Shown;
+        to.X = from.X;
+        to.Y = from.Y;
+    }
+}
+
+void TCardDeck::SetDeckName(const TDeckName& value) {
+    if (value == deckName_ || !Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value)))
+        return;
+    deckName_ = value;
+    BackCount = CountCardBacks();
+    LoadImages();
+}
+
+void TCardDeck::SetCardBack(TCardBack value) {
+    if (value > BackCount || value == cardBack_)
+        return;
+    LoadPicture(BackImage, "Back" + std::to_string(value) + ".bmp");
+    cardBack_ = value;
+}
+
+int TCardDeck::CountCardBacks() const {
+    int n = 1;
+    while (n < 10 &&
+           Platform::FileExists(Platform::PathJoin(DeckDir(), "Back" + std::to_string(n) + ".bmp")))
+        ++n;
+    const int count = n - 1;
+    if (count == 0)
+        throw ECardTableError("No CardBacks Found.");
+    return count;
+}
+
+void TCardDeck::LoadImages() {
+    CreateMissingCards();
+    for (int i = 1; i <= CardCount; ++i) {
+        TCard& card = *Cards[i];
+        LoadPicture(card.FaceImage, FaceFileName(card.Suit, card.Value));
+        card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
+    }
+    for (int b = 0; b < BottomImageCount; ++b)
+        LoadPicture(BottomImages[b], BottomFileNames[b]);
+    for (int j = 1; j <= ShadeSlotCount; ++j) {
+        TShadeSlot& slot = ShadeSlots[j];
+        slot.Image = &BottomImages[BottomImageOfSlot(j)];
+        slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
+    }
+    cardBack_ = 0;
+    SetCardBack(1);
+    LoadPicture(MaskImage, "CardMask.bmp");
+    LoadPicture(ShadowBottom, "Shadow00.bmp");
+    LoadPicture(ShadowRight, "Shadow01.bmp");
+    ShadowBottomSave.SetSize(ShadowBottom.Width(), ShadowBottom.Height());
+    ShadowRightSave.SetSize(ShadowRight.Width(), ShadowRight.Height());
+    CardWidth = BackImage.Width();
+    CardHeight = BackImage.Height();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A deck of 52 or 104 cards with the pictures of its card set, and the dealing
+// counter with the operations that shuffle, deal and reset it.
+
+#include "cards/Card.h"
+#include "cards/ShadeSlot.h"
+
+#include <QPoint>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QWidget;
+class TCardTable;
+
+using TDeckName = std::string;
+using TCardBack = int;
+
+class TCardDeck {
+public:
+    static constexpr int MaxCards = 104;
+    static constexpr int ShadeSlotCount = 39;
+    static constexpr int BottomImageCount = 7;
+
+    // Finds the card-set directory (asking the player when it must, in a window
+    // owned by pathWindowOwner) and loads the deck "Standard". Raises
+    // ECardTableError and the picture errors when no card set can be loaded.
+    explicit TCardDeck(TCardTable* table = nullptr, QWidget* pathWindowOwner = nullptr);
+    // A deck of cards in the fill order without any pictures or card-set
+    // directory: the card model on its own.
+    struct WithoutPictures {};
+    explicit TCardDeck(WithoutPictures, int cardCount = 52);
+    virtual ~TCardDeck();
+    TCardDeck(const TCardDeck&) = delete;
+    TCardDeck& operator=(const TCardDeck&) = delete;
+
+    void Shuffle();
+    // The next undealt card, or nullptr when none is left.
+    TCard* NextCard();
+    int CardsLeft() const;
+    void ResetDeck();
+    void SetDeckFaceUp(bool value);
+    void SetCardCount(int value);
+    // Copies another deck of the same card count; raises EAssignError for none
+    // or for a deck of another size, and changes nothing then.
+    virtual void Assign(const TCardDeck* source);
+
+    const TDeckName& DeckName() const { return deckName_; }
+    // Switches to another deck folder of the card-set directory; a name that is
+    // no folder there, or the current one, is ignored.
+    void SetDeckName(const TDeckName& value);
+    TCardBack CardBack() const { return cardBack_; }
+    // Loads another back picture; numbers above BackCount and the current one are ignored.
+    void SetCardBack(TCardBack value);
+    int CountCardBacks() const;
+    void LoadImages();
+
+    // The folder of the current deck.
+    std::string DeckDir() const;
+
+    std::array<std::unique_ptr<TCard>, MaxCards + 1> Cards; // slots 1..CardCount
+    int DealtCount = 0;
+    int BackCount = 0;
+    TBitmap BackImage;
+    TBitmap MaskImage;
+    int CardHeight = 0;
+    int CardWidth = 0;
+    TCardTable* Table;                                     // not owned
+    std::array<TShadeSlot, ShadeSlotCount + 1> ShadeSlots; // slots 1..39
+    std::array<TBitmap, BottomImageCount> BottomImages;
+    std::string CardsetsDir;
+    TBitmap ShadowBottom;
+    TBitmap ShadowRight;
+    TBitmap ShadowBottomSave;
+    TBitmap ShadowRightSave;
+    QPoint ShadowBottomPos;
+    QPoint ShadowRightPos;
+    bool DefaultFaceUp = false;
+    int CardCount = 0;
+
+private:
+    void CreateMissingCards();
+    void LoadPicture(TBitmap& bitmap, const std::string& fileName) const;
+
+    TDeckName deckName_;
+    TCardBack cardBack_ = 0;
+};
+
+// The file name of a card's face picture: rank digits, suit letter, ".bmp" (07d.bmp).
+std::string FaceFileName(TCardSuit suit, TCardValue value);

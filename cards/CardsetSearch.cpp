@@ -1,0 +1,72 @@
+#include "cards/CardsetSearch.h"
+
+#include "cards/DeckPathForm.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+
+#include <QLineEdit>
+
+#include <fstream>
+
+using namespace Platform;
+
+namespace {
+
+const char* const NotFound = "Cardsets directory not found.";
+// The search path is read into a buffer of this many characters, terminator
+// included; a longer value is not searched.
+constexpr std::size_t SearchPathBuffer = 1000;
+
+bool HoldsStandard(const std::string& dir) {
+    return !dir.empty() && DirectoryExists(PathJoin(dir, "Standard"));
+}
+
+std::string FirstLineOf(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string SearchExecutablePath() {
+    bool found = false;
+    const std::string value = GetEnvironmentVariableNoCase("path", &found);
+    if (!found || value.size() + 1 > SearchPathBuffer)
+        return {};
+    for (const std::string& entry : SearchPathEntries()) {
+        const std::string dir = IncludeTrailingPathDelimiter(entry);
+        if (DirectoryExists(dir + "Cardsets/Standard"))
+            return dir + "Cardsets";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FindCardsetsDir(QWidget* owner) {
+    const std::string cur = GetCurrentDir();
+    if (DirectoryExists(PathJoin(cur, "Cardsets/Standard")))
+        return PathJoin(cur, "Cardsets");
+
+    std::string dir;
+    const std::string config = PathJoin(cur, "Config.txt");
+    if (FileExists(config)) {
+        dir = FirstLineOf(config);
+        if (!HoldsStandard(dir))
+            dir.clear();
+    } else {
+        dir = SearchExecutablePath();
+    }
+    if (!dir.empty())
+        return dir;
+
+    TDeckPathForm form(owner);
+    const bool ok = form.exec() == QDialog::Accepted;
+    const std::string typed = form.Edit1->text().toLocal8Bit().toStdString();
+    if (!ok || !HoldsStandard(typed))
+        throw ECardTableError(NotFound);
+    // Remembered for the next start; a file that cannot be written is no reason
+    // to refuse a directory the player has just shown us.
+    WriteFileAtomically(config, typed + "\n");
+    return typed;
+}

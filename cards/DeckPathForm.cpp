@@ -1,0 +1,74 @@
+#include "cards/DeckPathForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+QFont PixelFont(int pixels, bool italic = false) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+} // namespace
+
+TDeckPathForm::TDeckPathForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("DeckPathForm");
+    setWindowTitle("CardTable Configuration.");
+    setFixedSize(340, 175);
+
+    Label1 = new QLabel("Enter the path of the Cardsets directory:", this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(PixelFont(17));
+    Label1->setGeometry(16, 25, 294, 20);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setFont(PixelFont(17));
+    Edit1->setGeometry(16, 61, 308, 28);
+
+    Label2 = new QLabel("Eg: /home/you/Cardsets", this);
+    Label2->setObjectName("Label2");
+    Label2->setFont(PixelFont(17, true));
+    Label2->setGeometry(16, 97, 200, 20);
+
+    Button1 = new QPushButton("Ok", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(72, 136, 75, 25);
+    Button2 = new QPushButton("Cancel", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(184, 136, 75, 25);
+    // Enter counts as OK only from the edit; neither button is a default button.
+    Button1->setAutoDefault(false);
+    Button2->setAutoDefault(false);
+
+    connect(Button1, &QPushButton::clicked, this, &TDeckPathForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TDeckPathForm::Button2Click);
+    // Edit1KeyPress: Enter closes the window with OK, every other key goes to the edit.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TDeckPathForm::accept);
+}
+
+void TDeckPathForm::Button1Click() {
+    accept();
+}
+
+void TDeckPathForm::Button2Click() {
+    reject();
+}
+
+void TDeckPathForm::showEvent(QShowEvent* event) {
+    // Centred on the main window when there is one, else on the screen.
+    const QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area;
+    if (anchor && anchor->isVisible())
+        area = anchor->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.center() - rect().center());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The window that asks the player where the card-set directory is.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TDeckPathForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDeckPathForm(QWidget* owner = nullptr);
+
+    QLineEdit* Edit1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+};

@@ -1,0 +1,70 @@
+#include "tests/support/TestSupport.h"
+
+#include "platform/FileSystem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <stdexcept>
+
+namespace TestSupport {
+
+std::string ProgramDir() {
+    return VQ_PROGRAM_DIR;
+}
+
+std::string GeneratedCardsetsDir() {
+    return Platform::PathJoin(VQ_PROGRAM_DIR, "Cardsets");
+}
+
+ScopedCurrentDir::ScopedCurrentDir(const std::string& dir) : previous_(Platform::GetCurrentDir()) {
+    if (!Platform::SetCurrentDir(dir))
+        throw std::runtime_error("cannot enter " + dir);
+}
+
+ScopedCurrentDir::~ScopedCurrentDir() {
+    Platform::SetCurrentDir(previous_);
+}
+
+void CopyDir(const std::string& from, const std::string& to) {
+    const QDir source(QString::fromStdString(from));
+    QDir().mkpath(QString::fromStdString(to));
+    QDirIterator it(source.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QString::fromStdString(to) + "/" + source.relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(path, target);
+    }
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path);
+    file.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+void OnNextModal(std::function<void(QWidget*)> action) {
+    auto timer = new QTimer(qApp);
+    timer->setInterval(5);
+    auto shared = std::make_shared<std::function<void(QWidget*)>>(std::move(action));
+    QObject::connect(timer, &QTimer::timeout, [timer, shared] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            (*shared)(modal);
+        }
+    });
+    timer->start();
+}
+
+} // namespace TestSupport
