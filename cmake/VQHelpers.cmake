@@ -20,11 +20,17 @@ function(vq_subsystem_library name)
 endfunction()
 
 # A GoogleTest binary with the shared main that creates the QApplication.
+# LABELS hostile marks a binary of hostile-input tests, which the test command
+# runs once more in the sanitizer build.
 function(vq_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE vq_test_main ${ARG_LIBS} GTest::gtest)
+    set(labels ${ARG_LABELS})
+    if(NOT labels)
+        set(labels unit)
+    endif()
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}" ${ARG_PROPERTIES}
         DISCOVERY_TIMEOUT 60)
 endfunction()

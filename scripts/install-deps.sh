@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test, when any
+# is missing. As root it installs them; as another user it prints the command.
+set -euo pipefail
+
+PACKAGES=(
+    g++ cmake ninja-build pkg-config clang-format
+    qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
+    zlib1g-dev libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool openbox xcompmgr x11-apps imagemagick
+    fonts-dejavu-core fonts-liberation
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
