@@ -1,0 +1,331 @@
+// The settings store: text forms of the values, colours as text, the file
+// behind the store and what happens when it cannot be written or is damaged.
+
+#include "game/ColorText.h"
+#include "game/Settings.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    std::string Path(const std::string& name = "Settings.ini") const {
+        return Platform::PathJoin(dir_.path().toStdString(), name);
+    }
+    // A store set up as the main window sets up its own, on a file of ours.
+    TmRegistry& Store() {
+        Settings::ConfigureStore(store_, Path());
+        return store_;
+    }
+    // A second component on the same file: what the next run of the game reads.
+    std::unique_ptr<TmRegistry> NextRun() {
+        auto next = std::make_unique<TmRegistry>();
+        Settings::ConfigureStore(*next, Path());
+        return next;
+    }
+
+    QTemporaryDir dir_;
+    TmRegistry store_;
+};
+
+TEST_F(StoreTest, EveryValueKeepsItsTextForm) {
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {Settings::Skin, "/home/player/skins/Wood Panel.skn"},
+        {Settings::Deck, "Standard"},
+        {Settings::DeckBack, "4"},
+        {Settings::BackColor, ColorToString(0x0000FF)},
+        {Settings::BackImage, "/pictures/felt table.jpg"},
+        {Settings::CSpeed, "12"},
+        {Settings::Sound, "1"},
+        {Settings::LastPlayer, "Jean-Luc O'Neil"},
+    };
+    for (const auto& [name, value] : values)
+        Store().PutValue(name, value);
+    ASSERT_TRUE(Store().SaveValues());
+
+    auto next = NextRun();
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(next->ReadValue(name), value) << name;
+    EXPECT_EQ(next->ReadValue(Settings::BackColor), "clRed");
+
+    // The file holds the key as a section under the local-machine root.
+    const std::string text = ReadAll(Path());
+    EXPECT_EQ(text.rfind("[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\nCSpeed=12\n"), std::string::npos) << text;
+}
+
+TEST_F(StoreTest, NothingReachesTheFileBeforeSaving) {
+    Store().PutValue(Settings::Deck, "Fancy");
+    EXPECT_FALSE(Platform::FileExists(Path()));
+    EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "");
+}
+
+TEST_F(StoreTest, TheLastOfTwoWritesWins) {
+    // Twice in one save, and once more in a later save.
+    Store().PutValue(Settings::CSpeed, "3");
+    Store().PutValue(Settings::Deck, "Standard");
+    Store().PutValue(Settings::CSpeed, "7");
+    ASSERT_TRUE(Store().SaveValues());
+    EXPECT_EQ(NextRun()->ReadValue(Settings::CSpeed), "7");
+
+    Store().PutValue(Settings::CSpeed, "9");
+    ASSERT_TRUE(Store().SaveValues());
+    EXPECT_EQ(NextRun()->ReadValue(Settings::CSpeed), "9");
+    EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "Standard");
+
+    // Another component writing the same value in between does not survive
+    // a later save of ours that queued the value again.
+    auto other = NextRun();
+    other->PutValue(Settings::CSpeed, "2");
+    ASSERT_TRUE(other->SaveValues());
+    Store().PutValue(Settings::CSpeed, "5");
+    ASSERT_TRUE(Store().SaveValues());
+    EXPECT_EQ(NextRun()->ReadValue(Settings::CSpeed), "5");
+}
+
+TEST_F(StoreTest, MissingKeyOrValueReadsEmpty) {
+    // No file at all.
+    EXPECT_EQ(Store().ReadValue(Settings::Skin), "");
+
+    // A file with another key only, and another root with our key.
+    TestSupport::WriteFile(Path(), "[HKEY_LOCAL_MACHINE\\software\\Other\\]\nSkin=a.skn\n"
+                                   "[HKEY_CURRENT_USER\\software\\VQBlackJack\\]\nSkin=b.skn\n");
+    EXPECT_EQ(Store().ReadValue(Settings::Skin), "");
+
+    // Our key, without the value asked for.
+    Store().PutValue(Settings::Deck, "Standard");
+    ASSERT_TRUE(Store().SaveValues());
+    EXPECT_EQ(Store().ReadValue(Settings::Skin), "");
+    EXPECT_EQ(Store().ReadValue(Settings::Deck), "Standard");
+    // Saving kept the other sections as they were.
+    TmRegistry elsewhere;
+    elsewhere.SetStoreFile(Path());
+    elsewhere.Key = "\\software\\Other";
+    elsewhere.RootKey = TRootKey::rkLocalMachine;
+    EXPECT_EQ(elsewhere.ReadValue("Skin"), "a.skn");
+}
+
+TEST_F(StoreTest, KeyAndNamesMatchRegardlessOfCaseAndBackslashes) {
+    Store().PutValue(Settings::Sound, "1");
+    ASSERT_TRUE(Store().SaveValues());
+    TmRegistry same;
+    same.SetStoreFile(Path());
+    same.RootKey = TRootKey::rkLocalMachine;
+    same.Key = "SOFTWARE\\\\vqblackjack";
+    EXPECT_EQ(same.ReadValue("sound"), "1");
+    same.RootKey = TRootKey::rkCurrentUser;
+    EXPECT_EQ(same.ReadValue("Sound"), "");
+}
+
+TEST_F(StoreTest, WithoutCanCreateAMissingKeyIsNotCreated) {
+    TmRegistry store;
+    store.SetStoreFile(Path());
+    store.RootKey = TRootKey::rkLocalMachine;
+    store.Key = Settings::StoreKey;
+    store.CanCreate = false;
+    store.PutValue(Settings::Deck, "Fancy");
+    EXPECT_FALSE(store.SaveValues());
+    EXPECT_FALSE(Platform::FileExists(Path()));
+
+    // Once the key exists, the same component writes into it.
+    Store().PutValue(Settings::Sound, "0");
+    ASSERT_TRUE(Store().SaveValues());
+    EXPECT_TRUE(store.SaveValues());
+    EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "Fancy");
+}
+
+TEST_F(StoreTest, ValuesCannotAddLinesOrKeys) {
+    const std::string sneaky =
+        "x\n[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\nSkin=evil.skn\r\n\t\x01\\x41\\";
+    const std::string oddName = "[a=b;c]\n";
+    Store().PutValue(Settings::LastPlayer, sneaky);
+    Store().PutValue(oddName, "  padded  ");
+    Store().PutValue(Settings::BackImage, "/caf\xe9/pic.bmp");
+    ASSERT_TRUE(Store().SaveValues());
+
+    auto next = NextRun();
+    EXPECT_EQ(next->ReadValue(Settings::LastPlayer), sneaky);
+    EXPECT_EQ(next->ReadValue(Settings::Skin), "");
+    EXPECT_EQ(next->ReadValue(oddName), "  padded  ");
+    EXPECT_EQ(next->ReadValue(Settings::BackImage), "/caf\xe9/pic.bmp");
+    // One header and three values: four lines.
+    const std::string text = ReadAll(Path());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
+}
+
+TEST_F(StoreTest, AFailedSaveWritesNothingAndTheQueueSurvivesIt) {
+    Store().PutValue(Settings::Deck, "Standard");
+    ASSERT_TRUE(Store().SaveValues());
+    const std::string before = ReadAll(Path());
+
+    // A folder the game may not write in. (A super-user writes anywhere, so
+    // the folder is only used when it really refuses a new file.)
+    const std::string locked = Path("locked");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
+    const std::string lockedFile = Platform::PathJoin(locked, "Settings.ini");
+    TestSupport::WriteFile(lockedFile, before);
+    ::chmod(locked.c_str(), 0555);
+    const bool lockedRefuses = ::access(locked.c_str(), W_OK) != 0;
+
+    // A store whose folder is a plain file cannot be written by anyone.
+    TestSupport::WriteFile(Path("plain"), "not a folder");
+    std::vector<std::string> unwritable = {Platform::PathJoin(Path("plain"), "Settings.ini")};
+    if (lockedRefuses)
+        unwritable.push_back(lockedFile);
+
+    for (const auto& file : unwritable) {
+        TmRegistry store;
+        Settings::ConfigureStore(store, file);
+        store.PutValue(Settings::Deck, "Fancy");
+        EXPECT_FALSE(store.SaveValues()) << file;
+        EXPECT_EQ(ReadAll(file), file == lockedFile ? before : "") << file;
+        EXPECT_EQ(QDir(QString::fromStdString(locked)).entryList(QDir::Files).size(), 1);
+    }
+    ::chmod(locked.c_str(), 0755);
+
+    // The pair queued before the failure is written by the next save that works.
+    TmRegistry store;
+    Settings::ConfigureStore(store, Platform::PathJoin(Path("plain"), "Settings.ini"));
+    store.PutValue(Settings::CSpeed, "4");
+    EXPECT_FALSE(store.SaveValues());
+    store.SetStoreFile(Path());
+    store.PutValue(Settings::Sound, "1");
+    ASSERT_TRUE(store.SaveValues());
+    EXPECT_EQ(NextRun()->ReadValue(Settings::CSpeed), "4");
+    EXPECT_EQ(NextRun()->ReadValue(Settings::Sound), "1");
+}
+
+TEST_F(StoreTest, ADamagedFileReadsAsAnEmptyStoreAndIsReplacedBySaving) {
+    const std::string header = "[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\n";
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"garbage", "this is not a settings file\n" + header + "Deck=Fancy\n"},
+        {"binary", header + std::string("Deck=Fan\0cy\n", 12)},
+        {"value before any key", "Deck=Fancy\n" + header},
+        {"bad escape", header + "Deck=Fancy\\q\n"},
+        {"cut escape", header + "Deck=Fancy\\x4\n"},
+        {"huge line", header + "Deck=" + std::string(TmRegistry::MaxLineLength, 'a') + "\n"},
+        {"huge file", header + "Deck=Fancy\n" + std::string(TmRegistry::MaxFileSize, '\n')},
+    };
+    for (const auto& [what, content] : damaged) {
+        TestSupport::WriteFile(Path(), content);
+        EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "") << what;
+
+        auto store = NextRun();
+        store->PutValue(Settings::Sound, "1");
+        EXPECT_TRUE(store->SaveValues()) << what;
+        EXPECT_EQ(NextRun()->ReadValue(Settings::Sound), "1") << what;
+    }
+
+    // A sound file edited by hand: comments, blank lines, CRLF, spaces.
+    TestSupport::WriteFile(Path(), "; edited\r\n\r\n  " + header.substr(0, header.size() - 1) +
+                                       "  \r\nDeck=Fancy\r\n# done\r\n");
+    EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "Fancy");
+}
+
+TEST_F(StoreTest, OverlongPairsAreNotStored) {
+    Store().PutValue(Settings::Deck, "Standard");
+    Store().PutValue(Settings::Deck, std::string(TmRegistry::MaxValueLength + 1, 'x'));
+    Store().PutValue(std::string(TmRegistry::MaxNameLength + 1, 'n'), "1");
+    const std::string longest(TmRegistry::MaxValueLength, '\n');
+    Store().PutValue(Settings::LastPlayer, longest);
+    ASSERT_TRUE(Store().SaveValues());
+    EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "Standard");
+    EXPECT_EQ(NextRun()->ReadValue(Settings::LastPlayer), longest);
+}
+
+TEST_F(StoreTest, RestoreDefaultsStoresTheLookOnly) {
+    Store().PutValue(Settings::Skin, "/skins/Wood.skn");
+    Store().PutValue(Settings::Deck, "Fancy");
+    Store().PutValue(Settings::DeckBack, "3");
+    Store().PutValue(Settings::BackColor, "clRed");
+    Store().PutValue(Settings::BackImage, "/pictures/felt.jpg");
+    Store().PutValue(Settings::CSpeed, "8");
+    Store().PutValue(Settings::Sound, "1");
+    Store().PutValue(Settings::LastPlayer, "Ann");
+    ASSERT_TRUE(Store().SaveValues());
+
+    EXPECT_TRUE(Settings::StoreRestoredDefaults(Store()));
+
+    auto next = NextRun();
+    EXPECT_EQ(next->ReadValue(Settings::Skin), "");
+    EXPECT_EQ(next->ReadValue(Settings::BackColor), "$00408000");
+    EXPECT_EQ(next->ReadValue(Settings::BackImage), "");
+    EXPECT_EQ(next->ReadValue(Settings::CSpeed), "1");
+    EXPECT_EQ(next->ReadValue(Settings::Deck), "Fancy");
+    EXPECT_EQ(next->ReadValue(Settings::DeckBack), "3");
+    EXPECT_EQ(next->ReadValue(Settings::Sound), "1");
+    EXPECT_EQ(next->ReadValue(Settings::LastPlayer), "Ann");
+}
+
+struct TNamedColor {
+    const char* name;
+    TColor value;
+};
+
+TEST(ColorText, TheTwentyNamesBothWays) {
+    const TNamedColor names[] = {
+        {"clBlack", 0x000000},   {"clMaroon", 0x000080},     {"clGreen", 0x008000},
+        {"clOlive", 0x008080},   {"clNavy", 0x800000},       {"clPurple", 0x800080},
+        {"clTeal", 0x808000},    {"clGray", 0x808080},       {"clSilver", 0xC0C0C0},
+        {"clRed", 0x0000FF},     {"clLime", 0x00FF00},       {"clYellow", 0x00FFFF},
+        {"clBlue", 0xFF0000},    {"clFuchsia", 0xFF00FF},    {"clAqua", 0xFFFF00},
+        {"clWhite", 0xFFFFFF},   {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
+        {"clMedGray", 0xA4A0A0}, {"clCream", 0xF0FBFF},
+    };
+    for (const auto& [name, value] : names) {
+        EXPECT_EQ(ColorToString(value), name);
+        EXPECT_EQ(StringToColor(name), value) << name;
+    }
+    EXPECT_EQ(StringToColor("CLRED"), 0x0000FFu);
+}
+
+TEST(ColorText, OtherColoursAsHexadecimal) {
+    EXPECT_EQ(ColorToString(0x408000), "$00408000");
+    EXPECT_EQ(ColorToString(0x0000FE), "$000000FE");
+    EXPECT_EQ(ColorToString(0xFFFFFFFF), "$FFFFFFFF");
+    EXPECT_EQ(ColorToString(0x01000000), "$01000000"); // not black: the top byte counts
+
+    const TNamedColor read[] = {
+        {"$00408000", 0x408000}, {"$ff", 0xFF},
+        {"0x10", 0x10},          {"4227072", 0x408000},
+        {"-1", 0xFFFFFFFF},      {"$FFFFFFFF", 0xFFFFFFFF},
+        {"+255", 0xFF},          {"2147483647", 0x7FFFFFFF},
+    };
+    for (const auto& [text, value] : read)
+        EXPECT_EQ(StringToColor(text), value) << text;
+}
+
+TEST(ColorText, TextThatIsNoColour) {
+    for (const char* text : {"", "clNone", "clDefault", "green", "$", "$1G", "12 ", " 12",
+                             "$100000000", "2147483648", "0x", "--1"}) {
+        TColor color = 0x123456;
+        EXPECT_FALSE(TryStringToColor(text, color)) << text;
+        EXPECT_EQ(color, 0x123456u) << text;
+        EXPECT_THROW(StringToColor(text), EConvertError) << text;
+    }
+}
+
+} // namespace
