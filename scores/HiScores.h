@@ -1,0 +1,67 @@
+#pragma once
+// The Hi Scores window: the five best results, one line per rank. It loads the
+// hi-score file beside the executable when it is created; a showing while the
+// game's submit flag is "True" first enters the player's cash, clears the flag,
+// shows the new list and rewrites the file.
+//
+// The main window hands it the game's values it works with:
+//     Form2 = new TForm2({.SubmitScore = &SubmitScore, .ScoreFileName = &ScoreFileName,
+//                         .Cash = [this] { return Cash; },
+//                         .PlayerName = [] { return PlayerName; }},
+//                        this);
+// and shows it with exec().
+
+#include "scores/ScoreList.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+struct THiScoresBindings {
+    // The flag that asks the next showing to enter the cash ("True").
+    std::string* SubmitScore = nullptr;
+    // The file's bare name; the window puts the program folder in front of it.
+    std::string* ScoreFileName = nullptr;
+    std::function<int()> Cash;
+    std::function<std::string()> PlayerName;
+    // Where the file lies; empty: the folder of the executable.
+    std::string ProgramDir;
+};
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(THiScoresBindings bindings, QWidget* parent = nullptr);
+
+    TScores& Scores() { return scores_; }
+
+    // Submits when the flag is "True"; a failed save raises EFCreateError after
+    // the list box already shows the new list.
+    void FormShow();
+    void spSkinButton1Click();
+
+    // How an error of a showing reaches the player; a message box by default.
+    void SetErrorReporter(std::function<void(const std::string&)> reporter);
+
+    QLabel* spSkinLabel1 = nullptr;
+    QListWidget* spSkinListBox1 = nullptr;
+    QPushButton* spSkinButton1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FillListBox();
+
+    THiScoresBindings bindings_;
+    TScores scores_;
+    std::function<void(const std::string&)> reportError_;
+};

@@ -1,0 +1,98 @@
+#include "scores/ScoreList.h"
+
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "scores/IniText.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+std::string RankSection(int rank) {
+    return "Rank " + std::to_string(rank);
+}
+
+// The whole file, or empty text when it is missing or unreadable.
+std::string ReadWholeFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return in.bad() ? std::string() : text.str();
+}
+
+} // namespace
+
+TScores::TScores() = default;
+
+int TScores::AddSorted(std::unique_ptr<TScoreObj> entry) {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i]->Score < entry->Score) {
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), std::move(entry));
+            return static_cast<int>(i);
+        }
+    items_.push_back(std::move(entry));
+    return Count() - 1;
+}
+
+void TScores::LoadFromFile(const std::string& fileName) {
+    Clear();
+    const TIniText ini = TIniText::Parse(ReadWholeFile(fileName));
+    for (int rank = 1; rank <= MaxCount; ++rank) {
+        auto entry = std::make_unique<TScoreObj>();
+        entry->Score = ini.ReadInteger(RankSection(rank), "Score", 0);
+        entry->Name = ini.ReadString(RankSection(rank), "Name", "");
+        const int position = AddSorted(std::move(entry));
+        if (position >= MaxCount)
+            items_.erase(items_.begin() + position);
+    }
+}
+
+std::string TScores::FileText() const {
+    TIniText ini;
+    for (int index = 0; index < MaxCount; ++index) {
+        const bool used = index < Count();
+        ini.WriteString(RankSection(index + 1), "Score",
+                        std::to_string(used ? Items(index).Score : 0));
+        ini.WriteString(RankSection(index + 1), "Name", used ? Items(index).Name : "");
+    }
+    return ini.Text();
+}
+
+void TScores::SaveToFile(const std::string& fileName) const {
+    // A new file replaces the old one in one step, so a failed save keeps the
+    // old scores instead of losing them.
+    if (!Platform::WriteFileAtomically(fileName, FileText()))
+        throw EFCreateError(FormatMessage("Unable to write to %s", fileName));
+}
+
+int TScores::Submit(int score, const std::string& name) {
+    auto entry = std::make_unique<TScoreObj>();
+    entry->Score = score;
+    entry->Name = name;
+    const int position = AddSorted(std::move(entry));
+    if (position < MaxCount) {
+        if (Count() > MaxCount)
+            items_.erase(items_.begin() + MaxCount);
+        return position + 1;
+    }
+    items_.erase(items_.begin() + position);
+    return 0;
+}
+
+std::string FormatScoreLine(int score, const std::string& name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%6d", score);
+    return std::string(number) + "  " + name;
+}
+
+void TScores::FillLines(std::vector<std::string>& lines) const {
+    lines.clear();
+    for (int index = 0; index < MaxCount; ++index)
+        lines.push_back(index < Count() ? FormatScoreLine(Items(index).Score, Items(index).Name)
+                                        : FormatScoreLine(0, ""));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The list of the best results: a player's name and the cash he ended with, in
+// descending order, HiScoreCount ranks, stored in the hi-score file.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The number of ranks the game keeps.
+constexpr int HiScoreCount = 5;
+
+struct TScoreObj {
+    std::string Name;
+    int Score = 0;
+};
+
+// Owns its entries: an entry removed from the list is freed.
+class TScores {
+public:
+    TScores();
+
+    int MaxCount = HiScoreCount;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TScoreObj& Items(int index) const { return *items_.at(static_cast<size_t>(index)); }
+    void Clear() { items_.clear(); }
+
+    // Inserts the entry in front of the first one with a strictly smaller score
+    // (so below every equal score) and returns its 0-based position.
+    int AddSorted(std::unique_ptr<TScoreObj> entry);
+
+    // Replaces the list with the file's MaxCount ranks. A missing or unreadable
+    // file, a missing rank or key and a score that is not a number read as
+    // score 0 and an empty name.
+    void LoadFromFile(const std::string& fileName);
+    // Writes all MaxCount ranks, whole or not at all; raises EFCreateError
+    // "Unable to write to <file>" when the file cannot be written.
+    void SaveToFile(const std::string& fileName) const;
+    // The file's text: "[Rank n]", "Score=", "Name=" for every rank, CRLF lines.
+    std::string FileText() const;
+
+    // Enters a result; returns its 1-based rank, or 0 when it does not beat
+    // the lowest of the full list.
+    int Submit(int score, const std::string& name);
+
+    // One line per rank: the score right-aligned in 6 characters, two blanks,
+    // the name.
+    void FillLines(std::vector<std::string>& lines) const;
+
+private:
+    std::vector<std::unique_ptr<TScoreObj>> items_;
+};
+
+// "%6d  %s".
+std::string FormatScoreLine(int score, const std::string& name);

@@ -1,0 +1,50 @@
+#pragma once
+// The About window: the game's name and version scrolling in a box beside the
+// ace of diamonds, which opens the game's home page. Every showing starts the
+// text from the bottom; "Ok" stops it and closes the window.
+//
+// The main window creates it right after itself, Form1 = new TForm1(this), and
+// shows it with exec(). The home page is the build setting VQ_HOME_PAGE: a URL,
+// or a file name taken relative to the program folder.
+
+#include <QDialog>
+#include <QTimer>
+#include <QUrl>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TLinkImage;
+class TScrollText;
+
+class TForm1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The address the link opens, and the text the window shows for it.
+    static QString HomePage();
+    static QUrl HomePageUrl();
+
+    void Timer1Timer();
+    void FormShow();
+    void spSkinButton1Click();
+    // Hands the home page to the system's "open" action, without waiting.
+    void spSkinLinkImage1Click();
+
+    void done(int result) override;
+
+    TLinkImage* spSkinLinkImage1 = nullptr;
+    QLabel* spSkinStdLabel1 = nullptr;
+    QFrame* spSkinPanel1 = nullptr;
+    TScrollText* JvScrollText1 = nullptr;
+    QPushButton* spSkinButton1 = nullptr;
+    QTimer Timer1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+};

@@ -1,0 +1,61 @@
+#include "windows/gspeed.h"
+
+#include "windows/SettingsAccess.h"
+#include "windows/TrackEdit.h"
+
+#include <QPushButton>
+
+#include <string>
+
+TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
+               std::function<void()> repaintTable, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      settings_(settings), setCardSpeed_(std::move(setCardSpeed)),
+      repaintTable_(std::move(repaintTable)) {
+    setObjectName("Form3");
+    setWindowTitle("Card Speed Settings");
+    resize(216, 131);
+
+    spSkinButton1 = new QPushButton("Ok", this);
+    spSkinButton1->setObjectName("spSkinButton1");
+    spSkinButton1->setGeometry(56, 80, 89, 25);
+    connect(spSkinButton1, &QPushButton::clicked, this, &TForm3::spSkinButton1Click);
+
+    spSkinTrackEdit1 = new TTrackEdit(this);
+    spSkinTrackEdit1->setObjectName("spSkinTrackEdit1");
+    spSkinTrackEdit1->setGeometry(56, 24, 89, 18);
+    spSkinTrackEdit1->SetRange(1, 30);
+    spSkinTrackEdit1->Increment = 1;
+    spSkinTrackEdit1->SupportUpDownKeys = true;
+    spSkinTrackEdit1->SetValue(1);
+    QFont arial("Arial");
+    arial.setPixelSize(14);
+    spSkinTrackEdit1->setFont(arial);
+    // Connected only now: setting up the field is no choice of the player's.
+    connect(spSkinTrackEdit1, &TTrackEdit::Changed, this, &TForm3::spSkinTrackEdit1Change);
+
+    setTabOrder(spSkinButton1, spSkinTrackEdit1);
+    spSkinButton1->setFocus();
+}
+
+void TForm3::spSkinTrackEdit1Change() {
+    ChosenSpeed = spSkinTrackEdit1->Value();
+}
+
+void TForm3::spSkinButton1Click() {
+    close();
+}
+
+void TForm3::FormClose() {
+    spSkinTrackEdit1->CloseSlider();
+    setCardSpeed_(ChosenSpeed);
+    repaintTable_();
+    settings_->PutValue("CSpeed", std::to_string(spSkinTrackEdit1->Value()));
+    settings_->SaveValues();
+}
+
+void TForm3::done(int result) {
+    if (isVisible())
+        FormClose();
+    QDialog::done(result);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The player-name window, shown at start-up: it proposes the name stored last
+// time and, whenever it closes (the "Ok" button, Escape or the window manager),
+// makes the edit's text the player's name and stores it as "LastPlayer".
+//
+// The main window wires it as
+//     Form4 = new TForm4(&settingsAccess, [](const std::string& name) { PlayerName = name; },
+//                        this);
+// where settingsAccess is a TSettingsAdapter over its settings store that lives
+// as long as the window, and shows it with exec().
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class ISettingsAccess;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+
+public:
+    TForm4(ISettingsAccess* settings, std::function<void(const std::string&)> setPlayerName,
+           QWidget* parent = nullptr);
+
+    // Puts a stored non-empty "LastPlayer" into the edit; runs at every showing.
+    void FormActivate();
+    void spSkinButton1Click();
+    // Sets the player's name to the edit's text as typed and stores it.
+    void FormClose();
+
+    void done(int result) override;
+
+    QFrame* spSkinPanel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* spSkinPanel2 = nullptr;
+    QLabel* spSkinStdLabel1 = nullptr;
+    QLineEdit* spSkinEdit1 = nullptr;
+    QPushButton* spSkinButton1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ISettingsAccess* settings_;
+    std::function<void(const std::string&)> setPlayerName_;
+};
