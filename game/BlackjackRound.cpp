@@ -1,0 +1,263 @@
+#include "game/BlackjackRound.h"
+
+#include "cards/Card.h"
+#include "cards/CardDeck.h"
+#include "game/Globals.h"
+#include "table/CardTable.h"
+
+#include <algorithm>
+#include <string>
+
+TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display)
+    : table_(table), display_(display) {}
+
+void TBlackjackRound::Play(TRoundSound sound) const {
+    if (SoundMode == 0)
+        display_.PlaySound(sound);
+}
+
+void TBlackjackRound::ShuffleAndPlace() {
+    Play(TRoundSound::rsShuffle);
+    table_.CardDeck()->Shuffle();
+    table_.PlaceDeck(DeckX, DeckY);
+}
+
+void TBlackjackRound::DealRound() {
+    if (phase_ != phBetweenRounds)
+        return;
+    phase_ = phDealing;
+    display_.ShowPlayerPicture(false);
+    display_.ShowDealerPicture(false);
+    display_.SetOutcomeLine("");
+    display_.SetResultLine("");
+    table_.ClearTableCards();
+    table_.Paint();
+    display_.EnableBetControls(false);
+
+    if (table_.CardDeck()->CardsLeft() > ReshuffleAt) {
+        display_.SetStatusText("Dealing...");
+    } else {
+        display_.SetStatusText("Reshuffling and dealing");
+        table_.GatherDeck();
+        ShuffleAndPlace();
+        display_.SetStatusText("Ready.");
+    }
+
+    RoundCards.clear();
+    PlayerX = FirstCardX;
+    DealerX = FirstCardX;
+    PlayerTotal = 0;
+    DealerTotal = 0;
+    PlayerHasAce = false;
+    DealerHasAce = false;
+    PlayerBlackjack = false;
+    DealerBlackjack = false;
+    DoubledDown = false;
+    display_.SetPlayerTotal(PlayerTotal);
+    display_.SetDealerTotal(DealerTotal);
+
+    DealPlayerCard();
+    DealDealerCard(false); // the hole card
+    DealPlayerCard();
+    DealDealerCard(true);
+    display_.SetStatusText("Ready.");
+
+    PlayerBlackjack = PlayerTotal == 11 && PlayerHasAce;
+    DealerBlackjack = DealerTotal == 11 && DealerHasAce;
+    if (PlayerBlackjack || DealerBlackjack) {
+        RevealCards();
+        display_.SetOutcomeLine("BLACKJACK!");
+        Settle();
+    } else {
+        phase_ = phPlayerTurn;
+        doubleDownAllowed_ = true;
+        SetRoundCommands(true);
+        StopDrawingWhenDeckIsEmpty();
+    }
+}
+
+void TBlackjackRound::StopDrawingWhenDeckIsEmpty() {
+    if (table_.CardDeck()->CardsLeft() > 0)
+        return;
+    doubleDownAllowed_ = false;
+    display_.EnableHit(false);
+    display_.EnableDoubleDown(false);
+}
+
+void TBlackjackRound::DealPlayerCard() {
+    if (phase_ != phDealing && phase_ != phPlayerTurn)
+        return;
+    TCard* card = table_.DealCard();
+    if (!card) {
+        // The stack is used up: the hand stays as it is.
+        StopDrawingWhenDeckIsEmpty();
+        return;
+    }
+    RoundCards.push_back(card);
+    table_.MoveCard(card, PlayerX, PlayerRowY);
+    table_.TurnOverCard(card);
+    Play(TRoundSound::rsCard);
+    PlayerX += table_.CardDeck()->CardWidth / 2;
+    doubleDownAllowed_ = false;
+    display_.EnableDoubleDown(false);
+    if (card->Value == cvAce)
+        PlayerHasAce = true;
+    PlayerTotal += CardPoints(*card);
+    display_.SetPlayerTotal(PlayerTotal);
+    if (PlayerTotal > 21) {
+        display_.SetOutcomeLine(PlayerName + " Busted!");
+        RevealCards();
+        Settle();
+        return;
+    }
+    if (phase_ == phPlayerTurn)
+        StopDrawingWhenDeckIsEmpty();
+}
+
+void TBlackjackRound::DealDealerCard(bool faceUp) {
+    if (phase_ != phDealing && phase_ != phDealerTurn)
+        return;
+    TCard* card = table_.DealCard();
+    if (!card)
+        return; // the stack is used up: the dealer stands
+    RoundCards.push_back(card);
+    table_.MoveCard(card, DealerX, DealerRowY);
+    Play(TRoundSound::rsCard);
+    if (faceUp)
+        table_.TurnOverCard(card);
+    DealerX += table_.CardDeck()->CardWidth / 2;
+    if (card->Value == cvAce)
+        DealerHasAce = true;
+    DealerTotal += CardPoints(*card);
+    display_.SetDealerTotal(DealerTotal);
+    if (DealerTotal > 21)
+        display_.SetOutcomeLine("Dealer Busted!");
+}
+
+bool TBlackjackRound::DealerDraws(bool aceInOpening) const {
+    // With an ace among the opening cards, 8 to 10 stand as 18 to 20, and so
+    // does anything from 17 up; everything else draws, 11 included.
+    if (aceInOpening)
+        return DealerTotal <= 7 || (DealerTotal >= 11 && DealerTotal <= 16);
+    return DealerTotal <= 16;
+}
+
+void TBlackjackRound::Hold() {
+    if (phase_ != phPlayerTurn)
+        return;
+    phase_ = phDealerTurn;
+    SetRoundCommands(false);
+    RevealCards();
+    if (PlayerTotal <= 21) {
+        const bool aceInOpening = DealerHasAce;
+        while (DealerDraws(aceInOpening)) {
+            const auto dealt = RoundCards.size();
+            DealDealerCard(true);
+            if (RoundCards.size() == dealt)
+                break; // no card left to draw
+        }
+    }
+    Settle();
+}
+
+void TBlackjackRound::DoubleDown() {
+    if (phase_ != phPlayerTurn || !doubleDownAllowed_)
+        return;
+    DoubledDown = true;
+    DealPlayerCard();
+    // A bust has settled the round already and turned the hole card up.
+    if (phase_ == phPlayerTurn && RoundCards.size() > 1 && !RoundCards[1]->FaceUp)
+        Hold();
+}
+
+void TBlackjackRound::RevealCards() {
+    for (TCard* card : RoundCards)
+        if (!card->FaceUp)
+            table_.TurnOverCard(card);
+}
+
+void TBlackjackRound::Settle() {
+    if (phase_ == phBetweenRounds)
+        return;
+    if (DealerHasAce && DealerTotal + 10 <= 21)
+        DealerTotal += 10;
+    if (PlayerHasAce && PlayerTotal + 10 <= 21)
+        PlayerTotal += 10;
+    if (DealerTotal > 21)
+        DealerTotal = 0;
+    if (PlayerTotal > 21)
+        PlayerTotal = 0;
+
+    const int stake = DoubledDown ? 2 * Bet : Bet;
+    std::string first;
+    std::string second;
+    const bool playerWon = DealerTotal < PlayerTotal;
+    const bool dealerWon = PlayerTotal < DealerTotal;
+    if (playerWon) {
+        first = PlayerName + " wins!";
+        second = PlayerName + " won!";
+        Cash += stake;
+        if (PlayerBlackjack)
+            Cash += Bet / 2;
+    } else if (dealerWon) {
+        first = "Dealer wins!";
+        second = "Dealer won!";
+        Cash -= stake;
+    } else {
+        first = "Push - No Wins!";
+    }
+    display_.SetCash(Cash);
+    display_.SetLastHandLine("Last Hand: " + second);
+    display_.SetResultLine(first);
+    if (dealerWon) {
+        display_.ShowDealerPicture(true);
+        Play(TRoundSound::rsDealerWins);
+    } else if (playerWon) {
+        display_.ShowPlayerPicture(true);
+        Play(TRoundSound::rsPlayerWins);
+    }
+
+    phase_ = phBetweenRounds;
+    doubleDownAllowed_ = false;
+    SetRoundCommands(false);
+    display_.SetStatusText("Place Your Bet");
+    display_.EnableBetControls(true);
+    ++GamesPlayed;
+    display_.SetGamesPlayedText("Games Played: " + std::to_string(GamesPlayed));
+
+    if (Cash <= 0) {
+        SubmitScore = "True";
+        display_.ShowHiScores();
+        Cash = StartCash;
+        Bet = StartBet;
+        display_.SetCash(Cash);
+        display_.SetBet(Bet);
+        display_.ShowPlayerPicture(false);
+        display_.ShowDealerPicture(false);
+        display_.SetOutcomeLine("");
+        display_.SetResultLine("");
+        display_.SetLastHandLine("New Game");
+        table_.ResetTable();
+        ShuffleAndPlace();
+        table_.repaint();
+    }
+}
+
+void TBlackjackRound::SetRoundCommands(bool open) {
+    display_.EnableHit(open);
+    display_.EnableHold(open);
+    display_.EnableDoubleDown(open);
+    display_.EnableDeal(!open);
+}
+
+void TBlackjackRound::ChangeBet(int step) {
+    if (phase_ != phBetweenRounds)
+        return;
+    Bet = std::max(0, std::min(Bet + step, Cash));
+    display_.SetBet(Bet);
+}
+
+void TBlackjackRound::ShowBankroll() {
+    display_.SetCash(Cash);
+    display_.SetBet(Bet);
+}

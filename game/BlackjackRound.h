@@ -1,0 +1,86 @@
+#pragma once
+// The game itself: the bankroll, one round of blackjack between the player and
+// the dealer, the dealer's drawing rule, the settlement and the reset after
+// bankruptcy. It moves cards only through the card table and reports only
+// through a TRoundDisplay, so a round can be played through calls alone.
+
+#include "game/RoundDisplay.h"
+
+#include <vector>
+
+class TCard;
+class TCardTable;
+
+class TBlackjackRound {
+public:
+    // Table geometry.
+    static constexpr int DealerRowY = 45;
+    static constexpr int PlayerRowY = 225;
+    static constexpr int FirstCardX = 20;
+    static constexpr int DeckX = 500;
+    static constexpr int DeckY = 250;
+    // A deal with this many undealt cards or fewer reshuffles first.
+    static constexpr int ReshuffleAt = 10;
+    static constexpr int StartCash = 100;
+    static constexpr int StartBet = 10;
+    static constexpr int BetStep = 5;
+
+    enum TPhase {
+        phBetweenRounds, // only Deal and the bet arrows
+        phDealing,
+        phPlayerTurn, // Hit, Hold, Double Down
+        phDealerTurn,
+    };
+
+    TBlackjackRound(TCardTable& table, TRoundDisplay& display);
+
+    // The player's commands. Each one is ignored when the round is not in the
+    // phase it belongs to, so a stray call can never settle a round twice.
+    void DealRound();      // Deal
+    void DealPlayerCard(); // Hit
+    void Hold();
+    void DoubleDown();
+
+    // The steps the commands are made of.
+    void DealDealerCard(bool faceUp);
+    void RevealCards();
+    void Settle();
+    void SetRoundCommands(bool open);
+
+    // The bet arrows, between rounds: moves Bet by step (+5 or -5), clamped
+    // into 0 to Cash, and shows it. The caller plays the bet sound.
+    void ChangeBet(int step);
+    // Shows cash and bet as they stand (for start-up).
+    void ShowBankroll();
+
+    TPhase Phase() const { return phase_; }
+
+    // Bankroll.
+    int Cash = StartCash;
+    int Bet = StartBet;
+
+    // Round state, reset by DealRound.
+    std::vector<TCard*> RoundCards; // deal order; [1] is the dealer's hole card
+    int PlayerX = FirstCardX;
+    int DealerX = FirstCardX;
+    int PlayerTotal = 0; // aces count 1 until the settlement
+    int DealerTotal = 0;
+    bool PlayerHasAce = false;
+    bool DealerHasAce = false;
+    bool PlayerBlackjack = false;
+    bool DealerBlackjack = false;
+    bool DoubledDown = false;
+
+private:
+    void Play(TRoundSound sound) const;
+    bool DealerDraws(bool aceInOpening) const;
+    // Lays a freshly shuffled deck at the deck's place.
+    void ShuffleAndPlace();
+    // With the stack used up a Hit could deal nothing: the player can only hold.
+    void StopDrawingWhenDeckIsEmpty();
+
+    TCardTable& table_;
+    TRoundDisplay& display_;
+    TPhase phase_ = phBetweenRounds;
+    bool doubleDownAllowed_ = false;
+};
