@@ -1,27 +1,58 @@
-// The program: builds the game's windows and runs the event loop.
+// The program: builds the game's five standing windows and runs the event loop.
 
-#include "cards/CardDeck.h"
-#include "platform/Exceptions.h"
+#include "game/MainForm.h"
+#include "platform/Fonts.h"
 #include "platform/Random.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 
+#include <exception>
+
+namespace {
+
+constexpr const char* ApplicationTitle = "VQ BlackJack";
+
+void ShowError(const char* message) {
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                          QString::fromLocal8Bit(message));
+}
+
+// The last line of defence: the commands catch their own errors, but anything
+// raised in an event handler of its own ends that event with the message
+// instead of ending the program.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            ShowError(error.what());
+        } catch (...) {
+            ShowError("Unexpected error.");
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("VQ BlackJack");
+    TApplication app(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle);
+    Platform::InstallFontSubstitutes();
     Platform::Randomize();
     try {
-        TCardDeck deck;
-        QLabel window(QString("Cards in the deck: %1").arg(deck.CardCount));
-        window.setWindowTitle("VQ BlackJack");
-        window.resize(320, 120);
-        window.setAlignment(Qt::AlignCenter);
-        window.show();
-        return app.exec();
-    } catch (const Exception& error) {
-        QMessageBox::critical(nullptr, "VQ BlackJack", QString::fromLocal8Bit(error.what()));
+        CreateStandingWindows();
+    } catch (const std::exception& error) {
+        // "Cardsets directory not found." and the like: the game cannot run.
+        QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));
         return 1;
     }
+    MainForm->show();
+    const int result = app.exec();
+    DestroyStandingWindows();
+    return result;
 }

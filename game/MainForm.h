@@ -1,0 +1,254 @@
+#pragma once
+// The game's main window: the card table, the button row, the information
+// panel with cash and bet, the cheat panel, the status bar with the sound
+// switch and the menu bar. It owns the round, the settings store, the five
+// sounds, the skin and the dialogs, applies the stored settings when it first
+// becomes active and offers the cash to the hi-score list when it closes.
+//
+// The program's five standing windows are created together by
+// CreateStandingWindows, in the order the game relies on.
+
+#include "game/RoundDisplay.h"
+#include "platform/Bitmap.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ISettingsAccess;
+class QAction;
+class QComboBox;
+class QColorDialog;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QToolButton;
+class TBlackjackRound;
+class TCardTable;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TLMDWaveComp;
+class TmRegistry;
+class TspCompressedStoredSkin;
+class TspSkinData;
+
+// Where the program keeps its files; empty fields mean the program's own
+// places (the settings file and the hi-score file beside the executable).
+struct TProgramPlaces {
+    std::string StoreFile;
+    std::string ProgramDir;
+};
+
+// The vertical pair of arrows that moves the bet.
+class TUpDownArrows : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDownArrows(QWidget* parent = nullptr);
+
+    int Min = 0;
+    int Max = 100;
+
+    QToolButton* UpButton = nullptr;
+    QToolButton* DownButton = nullptr;
+
+signals:
+    void UpButtonClick();
+    void DownButtonClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class TMainForm : public QMainWindow, public TRoundDisplay {
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 662;
+    static constexpr int ClientHeight = 529;
+
+    // Builds the controls, the table with its deck (which raises when no card
+    // set can be found), the store, the sounds and the built-in skin.
+    explicit TMainForm(const TProgramPlaces& places = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The round, and the store the small windows share through SettingsAccess.
+    TBlackjackRound& Round() { return *round_; }
+    ISettingsAccess& SettingsAccess() { return *settingsAccess_; }
+    // Null once the shut-down has released it.
+    TmRegistry* mRegistry1 = nullptr;
+
+    // How the message of a failed command reaches the player; a message box
+    // titled with the application's title by default.
+    void SetErrorReporter(std::function<void(const std::string&)> reporter);
+    // Runs a command, showing the message of anything it raises; nothing
+    // escapes into the event loop.
+    void RunCommand(const std::function<void()>& command);
+
+    // Whether the start-up sequence has run (or is running).
+    bool StartupStarted() const { return startupStarted_; }
+
+    // Handlers.
+    void FormActivate(); // the start-up sequence
+    void FormClose();    // the shut-down sequence
+    void DealBtnClick();
+    void HitBtnClick();
+    void HoldBtnClick();
+    void DblBtnClick();
+    void ExitBtnClick();
+    void spSkinUpDown1UpButtonClick();
+    void spSkinUpDown1DownButtonClick();
+    void spSkinComboBox1Change();
+    void Cheat1Click();
+    void LoadSkin1Click();
+    void SelectDeck1Click();
+    void LoadDeck1Click();
+    void BackgroundColor1Click();
+    void BackgroundImage1Click();
+    void RestoreDefaults1Click();
+    void GameSpeeds1Click();
+    void HiScores1Click();
+    void About1Click();
+
+    // The round's outputs.
+    void SetStatusText(const std::string& text) override;
+    void SetGamesPlayedText(const std::string& text) override;
+    void SetOutcomeLine(const std::string& text) override;
+    void SetResultLine(const std::string& text) override;
+    void SetLastHandLine(const std::string& text) override;
+    void SetPlayerTotal(int total) override;
+    void SetDealerTotal(int total) override;
+    void SetCash(int cash) override;
+    void SetBet(int bet) override;
+    void ShowPlayerPicture(bool shown) override;
+    void ShowDealerPicture(bool shown) override;
+    void EnableDeal(bool enabled) override;
+    void EnableHit(bool enabled) override;
+    void EnableHold(bool enabled) override;
+    void EnableDoubleDown(bool enabled) override;
+    void EnableBetControls(bool enabled) override;
+    void PlaySound(TRoundSound sound) override;
+    void ShowHiScores() override;
+
+    // Controls.
+    QMenuBar* spSkinMainMenuBar1 = nullptr;
+    QFrame* spSkinPanel2 = nullptr;
+    QStatusBar* spSkinStatusBar1 = nullptr;
+    QLabel* spSkinStatusPanel1 = nullptr;
+    QComboBox* spSkinComboBox1 = nullptr;
+    QLabel* spSkinStatusPanel2 = nullptr;
+    QFrame* spSkinPanel1 = nullptr;
+    QPushButton* DealBtn = nullptr;
+    QPushButton* HitBtn = nullptr;
+    QPushButton* DblBtn = nullptr;
+    QPushButton* HoldBtn = nullptr;
+    QFrame* spSkinPanel4 = nullptr;
+    TCardTable* CardTable1 = nullptr;
+    QFrame* spSkinPanel3 = nullptr;
+    QLabel* spSkinLabel1 = nullptr;
+    QLabel* spSkinStdLabel1 = nullptr;
+    QLabel* spSkinStdLabel2 = nullptr;
+    QLabel* CashLabel = nullptr;
+    QLabel* BetLabel = nullptr;
+    QSpinBox* BetEdit = nullptr;
+    TUpDownArrows* spSkinUpDown1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* spSkinPanel5 = nullptr;
+    QLabel* UserPic = nullptr;
+    QLabel* DealerPic = nullptr;
+    QLabel* spSkinStdLabel5 = nullptr;
+    QLabel* spSkinStdLabel6 = nullptr;
+    QLabel* spSkinLabel2 = nullptr;
+    QFrame* CheatPanel = nullptr;
+    QLabel* spSkinLabel3 = nullptr;
+    QLabel* spSkinStdLabel3 = nullptr;
+    QLabel* DealLbl = nullptr;
+    QLabel* spSkinStdLabel4 = nullptr;
+    QLabel* PlayLbl = nullptr;
+
+    // Menus.
+    QMenu* Play1 = nullptr;
+    QAction* Deal1 = nullptr;
+    QAction* Hit1 = nullptr;
+    QAction* Hold1 = nullptr;
+    QAction* DoubleDown1 = nullptr;
+    QAction* Close1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* HiScores1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QAction* GameSpeeds1 = nullptr;
+    QMenu* GameGraphics1 = nullptr;
+    QAction* LoadSkin1 = nullptr;
+    QAction* SelectDeck1 = nullptr;
+    QAction* LoadDeck1 = nullptr;
+    QAction* BackgroundColor1 = nullptr;
+    QAction* BackgroundImage1 = nullptr;
+    QAction* RestoreDefaults1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Cheat1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // Dialogs.
+    QColorDialog* spSkinColorDialog1 = nullptr;
+    QFileDialog* spSkinOpenPictureDialog1 = nullptr;
+    QFileDialog* spOpenSkinDialog1 = nullptr;
+
+    // Skin and sounds.
+    TspSkinData* spSkinData1 = nullptr;
+    TspCompressedStoredSkin* spCompressedStoredSkin1 = nullptr;
+    TLMDWaveComp* LMDWaveComp1 = nullptr; // card
+    TLMDWaveComp* LMDWaveComp2 = nullptr; // bet
+    TLMDWaveComp* LMDWaveComp3 = nullptr; // shuffle
+    TLMDWaveComp* LMDWaveComp4 = nullptr; // dealer wins
+    TLMDWaveComp* LMDWaveComp5 = nullptr; // player wins
+
+signals:
+    // A sound was started (sound on); the name of its wave component.
+    void SoundStarted(const QString& component);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void BuildDialogs();
+    void LoadSounds();
+    void Play(TLMDWaveComp* wave);
+    void ApplyBackColor(TColor color);
+    void RunDeckChooser();
+    void RunCardBackChooser();
+    // Runs the start-up sequence once, from the event loop.
+    void StartUpOnce();
+
+    std::unique_ptr<TBlackjackRound> round_;
+    std::unique_ptr<ISettingsAccess> settingsAccess_;
+    std::function<void(const std::string&)> reportError_;
+    int commandDepth_ = 0;
+    bool startupStarted_ = false;
+    bool closePending_ = false;
+    bool shutDown_ = false;
+};
+
+// The standing windows, created in this order by CreateStandingWindows and
+// living until DestroyStandingWindows (the small windows belong to MainForm).
+extern TMainForm* MainForm;
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;
+extern TForm4* Form4;
+
+// Creates the main window, the About, Hi Scores, card speed and player-name
+// windows; raises what building them raises, leaving no window behind.
+void CreateStandingWindows(const TProgramPlaces& places = {});
+void DestroyStandingWindows();
