@@ -1,6 +1,5 @@
 #include "windows/LinkImage.h"
 
-#include <QBitmap>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -13,10 +12,15 @@ void TLinkImage::SetTransparentPicture(const QImage& picture) {
         clear();
         return;
     }
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    const QRgb key = picture.pixel(0, picture.height() - 1);
-    pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(key, Qt::MaskOutColor)));
-    setPixmap(pixmap);
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    setPixmap(QPixmap::fromImage(shown));
     resize(picture.size());
 }
 

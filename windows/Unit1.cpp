@@ -94,7 +94,10 @@ void TForm1::FormCreate() {
 
 void TForm1::Timer1Timer() {
     Timer1.stop();
-    JvScrollText1->SetActive(false);
+    // Only the start-up run of the text is stopped: a window already open keeps
+    // its text moving.
+    if (!isVisible())
+        JvScrollText1->SetActive(false);
 }
 
 void TForm1::FormShow() {

@@ -1,0 +1,165 @@
+// The Hi Scores window: loading beside the program, the submission of a
+// showing with the flag "True", showings that add nothing, and a failed save.
+
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "scores/HiScores.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class HiScoresTest : public ::testing::Test {
+protected:
+    std::string FilePath() const { return dir.path().toStdString() + "/Topscores.scr"; }
+
+    void WriteRanks(const std::vector<std::pair<int, std::string>>& ranks) {
+        std::string text;
+        for (size_t i = 0; i < ranks.size(); ++i)
+            text += "[Rank " + std::to_string(i + 1) +
+                    "]\r\nScore=" + std::to_string(ranks[i].first) + "\r\nName=" + ranks[i].second +
+                    "\r\n";
+        TestSupport::WriteFile(FilePath(), text);
+    }
+
+    std::unique_ptr<TForm2> Create(std::string programDir = {}) {
+        auto form = std::make_unique<TForm2>(THiScoresBindings{
+            .SubmitScore = &submitScore,
+            .ScoreFileName = &scoreFileName,
+            .Cash = [this] { return cash; },
+            .PlayerName = [this] { return playerName; },
+            .ProgramDir = programDir.empty() ? dir.path().toStdString() : programDir});
+        form->SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
+        return form;
+    }
+
+    static QStringList Lines(TForm2& form) {
+        auto* box = form.findChild<QListWidget*>("spSkinListBox1");
+        QStringList lines;
+        for (int i = 0; i < box->count(); ++i)
+            lines << box->item(i)->text();
+        return lines;
+    }
+
+    // One modal showing, closed with its "Ok" button.
+    static void ShowAndOk(TForm2& form) {
+        TestSupport::OnNextModal([](QWidget* modal) {
+            QTest::mouseClick(modal->findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+        });
+        form.exec();
+    }
+
+    QTemporaryDir dir;
+    std::string submitScore;
+    std::string scoreFileName = "Topscores.scr";
+    int cash = 100;
+    std::string playerName = "Pat";
+    std::vector<std::string> errors;
+};
+
+TEST_F(HiScoresTest, WithoutAFileShowsFiveZeroLinesAndWritesNothing) {
+    auto form = Create();
+    EXPECT_EQ(scoreFileName, FilePath());
+    EXPECT_EQ(Lines(*form), QStringList(5, "     0  "));
+    ShowAndOk(*form);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(Platform::FileExists(FilePath()));
+}
+
+TEST_F(HiScoresTest, FileLiesBesideTheExecutableWhateverTheWorkingDirectory) {
+    TestSupport::ScopedCurrentDir inside(dir.path().toStdString());
+    auto form = std::make_unique<TForm2>(THiScoresBindings{.SubmitScore = &submitScore,
+                                                           .ScoreFileName = &scoreFileName,
+                                                           .Cash = [] { return 0; },
+                                                           .PlayerName = [] { return ""; },
+                                                           .ProgramDir = {}});
+    EXPECT_EQ(scoreFileName, Platform::ExecutableDir() + "/Topscores.scr");
+}
+
+TEST_F(HiScoresTest, SubmittingShowingEntersTheCashClearsTheFlagAndRewritesTheFile) {
+    WriteRanks({{400, "Ann"}, {300, "Bob"}, {200, "Cy"}, {150, "Dee"}, {100, "Ed"}});
+    auto form = Create();
+    submitScore = "True";
+    cash = 150;
+    ShowAndOk(*form);
+    EXPECT_EQ(submitScore, "");
+    EXPECT_EQ(Lines(*form), (QStringList{"   400  Ann", "   300  Bob", "   200  Cy", "   150  Dee",
+                                         "   150  Pat"}));
+    EXPECT_EQ(ReadAll(FilePath()), "[Rank 1]\r\nScore=400\r\nName=Ann\r\n"
+                                   "[Rank 2]\r\nScore=300\r\nName=Bob\r\n"
+                                   "[Rank 3]\r\nScore=200\r\nName=Cy\r\n"
+                                   "[Rank 4]\r\nScore=150\r\nName=Dee\r\n"
+                                   "[Rank 5]\r\nScore=150\r\nName=Pat\r\n");
+
+    // A later showing from the menu adds nothing and leaves the file alone.
+    QFile::remove(QString::fromStdString(FilePath()));
+    cash = 1000;
+    ShowAndOk(*form);
+    EXPECT_EQ(Lines(*form).first(), "   400  Ann");
+    EXPECT_FALSE(Platform::FileExists(FilePath()));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(HiScoresTest, OnlyTheExactFlagSubmits) {
+    auto form = Create();
+    cash = 500;
+    for (const char* flag : {"", "true", "TRUE", "True "}) {
+        SCOPED_TRACE(flag);
+        submitScore = flag;
+        form->show();
+        form->hide();
+        EXPECT_EQ(submitScore, flag);
+        EXPECT_EQ(Lines(*form).first(), "     0  ");
+        EXPECT_FALSE(Platform::FileExists(FilePath()));
+    }
+}
+
+TEST_F(HiScoresTest, BankruptcyThatEntersNothingStillRewritesTheFile) {
+    WriteRanks({{50, "A"}, {40, "B"}, {30, "C"}, {20, "D"}, {0, "E"}});
+    auto form = Create();
+    const QStringList before = Lines(*form);
+    TestSupport::WriteFile(FilePath(), "stale");
+    submitScore = "True";
+    cash = 0;
+    form->show();
+    form->hide();
+    EXPECT_EQ(Lines(*form), before);
+    EXPECT_EQ(ReadAll(FilePath()).substr(0, 28), "[Rank 1]\r\nScore=50\r\nName=A\r\n");
+}
+
+TEST_F(HiScoresTest, FailedSaveIsReportedAfterTheListShowsTheNewResult) {
+    const std::string missing = dir.path().toStdString() + "/gone";
+    auto form = Create(missing);
+    submitScore = "True";
+    cash = 70;
+    form->show();
+    EXPECT_EQ(Lines(*form).first(), "    70  Pat");
+    EXPECT_EQ(submitScore, "");
+    QTRY_COMPARE(errors.size(), size_t(1));
+    EXPECT_EQ(errors[0], "Unable to write to " + missing + "/Topscores.scr");
+    form->hide();
+
+    // Called directly, the handler lets the error out.
+    submitScore = "True";
+    EXPECT_THROW(form->FormShow(), EFCreateError);
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The hi-score list: insertion and tie-break, the file's text form, hand-edited
+// and damaged files, the shown lines and a failed save.
+
+#include "platform/Exceptions.h"
+#include "scores/ScoreList.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<int> ScoresOf(const TScores& list) {
+    std::vector<int> scores;
+    for (int i = 0; i < list.Count(); ++i)
+        scores.push_back(list.Items(i).Score);
+    return scores;
+}
+
+std::vector<std::string> NamesOf(const TScores& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i)
+        names.push_back(list.Items(i).Name);
+    return names;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ScoreListTest : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const {
+        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+    // A list loaded from a file holding these ranks in order.
+    TScores Loaded(const std::vector<std::pair<int, std::string>>& ranks) {
+        std::string text;
+        for (size_t i = 0; i < ranks.size(); ++i)
+            text += "[Rank " + std::to_string(i + 1) +
+                    "]\r\nScore=" + std::to_string(ranks[i].first) + "\r\nName=" + ranks[i].second +
+                    "\r\n";
+        TestSupport::WriteFile(PathOf("in.scr"), text);
+        TScores list;
+        list.LoadFromFile(PathOf("in.scr"));
+        return list;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ScoreListTest, SubmitEntersBelowEqualScoresAndOnlyWhenBeatingTheLowest) {
+    struct Case {
+        int score;
+        int rank;
+        std::vector<int> after;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {500, 4, {900, 500, 500, 500, 300}, {"A", "B", "C", "new", "D"}},
+        {100, 0, {900, 500, 500, 300, 100}, {"A", "B", "C", "D", "E"}},
+        {101, 5, {900, 500, 500, 300, 101}, {"A", "B", "C", "D", "new"}},
+        {99, 0, {900, 500, 500, 300, 100}, {"A", "B", "C", "D", "E"}},
+        {1000, 1, {1000, 900, 500, 500, 300}, {"new", "A", "B", "C", "D"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        TScores list = Loaded({{900, "A"}, {500, "B"}, {500, "C"}, {300, "D"}, {100, "E"}});
+        EXPECT_EQ(list.Submit(c.score, "new"), c.rank);
+        EXPECT_EQ(ScoresOf(list), c.after);
+        EXPECT_EQ(NamesOf(list), c.names);
+    }
+}
+
+TEST_F(ScoreListTest, AddSortedPutsTheNewEntryBelowItsEquals) {
+    TScores list;
+    const auto add = [&](int score, const char* name) {
+        return list.AddSorted(std::make_unique<TScoreObj>(TScoreObj{name, score}));
+    };
+    EXPECT_EQ(add(5, "a"), 0);
+    EXPECT_EQ(add(5, "b"), 1);
+    EXPECT_EQ(add(7, "c"), 0);
+    EXPECT_EQ(add(-1, "d"), 3);
+    EXPECT_EQ(add(5, "e"), 3);
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"c", "a", "b", "e", "d"}));
+}
+
+TEST_F(ScoreListTest, MissingFileGivesFiveZerosThatOnlyAPositiveResultBeats) {
+    TScores list;
+    list.LoadFromFile(PathOf("absent.scr"));
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>(5, "")));
+    EXPECT_EQ(list.Submit(0, "zero"), 0);
+    EXPECT_EQ(list.Submit(-20, "broke"), 0);
+    EXPECT_EQ(list.Submit(1, "one"), 1);
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("absent.scr"))));
+}
+
+TEST_F(ScoreListTest, SavedFileHasEveryRankInOrderWithCrLfLines) {
+    TScores list = Loaded({{250, "Ann"}, {-15, "Bob"}});
+    list.SaveToFile(PathOf("out.scr"));
+    EXPECT_EQ(ReadAll(PathOf("out.scr")), "[Rank 1]\r\nScore=250\r\nName=Ann\r\n"
+                                          "[Rank 2]\r\nScore=0\r\nName=\r\n"
+                                          "[Rank 3]\r\nScore=0\r\nName=\r\n"
+                                          "[Rank 4]\r\nScore=0\r\nName=\r\n"
+                                          "[Rank 5]\r\nScore=-15\r\nName=Bob\r\n");
+    // Saving replaces the whole old content.
+    list.Submit(300, "Cy");
+    list.SaveToFile(PathOf("out.scr"));
+    TScores again;
+    again.LoadFromFile(PathOf("out.scr"));
+    EXPECT_EQ(ScoresOf(again), (std::vector<int>{300, 250, 0, 0, 0}));
+    EXPECT_EQ(NamesOf(again), (std::vector<std::string>{"Cy", "Ann", "", "", ""}));
+}
+
+TEST_F(ScoreListTest, RanksOutOfOrderAreSortedKeepingFileOrderAmongEquals) {
+    TScores list = Loaded({{10, "x"}, {30, "y"}, {20, "z"}, {0, "p"}, {0, "q"}});
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>{30, 20, 10, 0, 0}));
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"y", "z", "x", "p", "q"}));
+}
+
+TEST_F(ScoreListTest, FileWithOnlyTheFirstRankLoadsFiveAndSavesFive) {
+    TestSupport::WriteFile(PathOf("one.scr"), "[Rank 1]\r\nScore=75\r\nName=Dee\r\n");
+    TScores list;
+    list.LoadFromFile(PathOf("one.scr"));
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>{75, 0, 0, 0, 0}));
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"Dee", "", "", "", ""}));
+    list.SaveToFile(PathOf("one.scr"));
+    const std::string text = ReadAll(PathOf("one.scr"));
+    for (int rank = 1; rank <= 5; ++rank)
+        EXPECT_NE(text.find("[Rank " + std::to_string(rank) + "]\r\n"), std::string::npos);
+}
+
+TEST_F(ScoreListTest, HandEditedFileReadsWithTheFileConventions) {
+    // LF lines, blank lines, other letter case, blanks around names and
+    // values, comments, stray lines and a repeated section (the first counts).
+    TestSupport::WriteFile(PathOf("edited.scr"), "\xEF\xBB\xBF; my scores\n"
+                                                 "\n"
+                                                 "[RANK 2]\n"
+                                                 "  sCoRe =  40  \n"
+                                                 "NAME=  Eve Ray  \n"
+                                                 "junk without equals\n"
+                                                 "\n"
+                                                 "[ rank 1 ]\n"
+                                                 "Score=+60\n"
+                                                 "[Rank 3]\n"
+                                                 "Name=NoScore\n"
+                                                 "[Rank 2]\n"
+                                                 "Score=999\n"
+                                                 "Name=Dup\n");
+    TScores list;
+    list.LoadFromFile(PathOf("edited.scr"));
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>{60, 40, 0, 0, 0}));
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"", "Eve Ray", "NoScore", "", ""}));
+}
+
+TEST_F(ScoreListTest, ScoreThatIsNotAWholeNumberReadsAsZero) {
+    const std::pair<const char*, int> cases[] = {
+        {"abc", 0},
+        {"12abc", 0},
+        {"1.5", 0},
+        {"", 0},
+        {"-", 0},
+        {"99999999999", 0},
+        {"0x10", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT_MIN},
+        {"2147483648", 0},
+        {"-7", -7},
+        {"007", 7},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        TestSupport::WriteFile(PathOf("bad.scr"),
+                               std::string("[Rank 1]\r\nScore=") + text + "\r\nName=N\r\n");
+        TScores list;
+        list.LoadFromFile(PathOf("bad.scr"));
+        ASSERT_EQ(list.Count(), 5);
+        const auto names = NamesOf(list);
+        const auto at = std::find(names.begin(), names.end(), "N") - names.begin();
+        ASSERT_LT(at, 5);
+        EXPECT_EQ(list.Items(static_cast<int>(at)).Score, expected);
+    }
+}
+
+TEST_F(ScoreListTest, BinaryGarbageLoadsAsAnEmptyList) {
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 256);
+    garbage += "[Rank 1";
+    TestSupport::WriteFile(PathOf("garbage.scr"), garbage);
+    TScores list;
+    list.LoadFromFile(PathOf("garbage.scr"));
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
+}
+
+TEST_F(ScoreListTest, NameWithLineBreaksStaysOnItsLine) {
+    TScores list = Loaded({});
+    list.Submit(50, "Al\r\n[Rank 1]\r\nScore=9999");
+    list.SaveToFile(PathOf("names.scr"));
+    TScores again;
+    again.LoadFromFile(PathOf("names.scr"));
+    EXPECT_EQ(ScoresOf(again), (std::vector<int>{50, 0, 0, 0, 0}));
+    EXPECT_EQ(again.Items(0).Name, "Al  [Rank 1]  Score=9999");
+}
+
+TEST_F(ScoreListTest, FillLinesRightAlignsTheScoreInSixCharacters) {
+    TScores list = Loaded({{1234567, "Big"}, {250, "Ann"}, {-5, "Neg"}, {-123456, "Low"}});
+    std::vector<std::string> lines{"old"};
+    list.FillLines(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1234567  Big", "   250  Ann", "     0  ",
+                                               "    -5  Neg", "-123456  Low"}));
+}
+
+TEST_F(ScoreListTest, SaveThatCannotWriteRaisesUnableToWrite) {
+    TScores list = Loaded({{5, "a"}});
+    const std::string inMissingDir = PathOf("no/such/dir/Topscores.scr");
+    try {
+        list.SaveToFile(inMissingDir);
+        FAIL() << "no error";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(error.Message(), "Unable to write to " + inMissingDir);
+    }
+    // A folder in the file's place is left as it is.
+    QDir(dir.path()).mkdir("taken.scr");
+    EXPECT_THROW(list.SaveToFile(PathOf("taken.scr")), EFCreateError);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(PathOf("taken.scr"))).isDir());
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The About window: the scrolling text restarting on every showing, its cycle
+// and its dragging, the start-up stop, the link and the layout.
+
+#include "platform/FileSystem.h"
+#include "tests/support/TestSupport.h"
+#include "windows/LinkImage.h"
+#include "windows/ScrollText.h"
+#include "windows/Unit1.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TScrollText* Text(TForm1& form) {
+    return form.findChild<TScrollText*>("JvScrollText1");
+}
+
+void ClickOk(TForm1& form) {
+    QTest::mouseClick(form.findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+}
+
+// Records the addresses handed to the system's "open" action.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+
+public:
+    std::vector<QUrl> opened;
+};
+
+TEST(AboutTest, EveryShowingStartsTheTextFromTheBottom) {
+    TForm1 form;
+    TScrollText* text = Text(form);
+    const int bottom = text->height();
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        TestSupport::OnNextModal([&form, text, bottom](QWidget*) {
+            EXPECT_TRUE(text->Active());
+            EXPECT_EQ(text->BlockTop(), bottom);
+            // The timer moves it up while the window is open.
+            QTRY_VERIFY(text->BlockTop() <= bottom - 2);
+            for (int i = 0; i < 40; ++i)
+                text->Step();
+            ClickOk(form);
+        });
+        form.exec();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(text->Active());
+        EXPECT_LT(text->BlockTop(), bottom - 40);
+    }
+}
+
+TEST(AboutTest, StoppedTextFreezes) {
+    TForm1 form;
+    TScrollText* text = Text(form);
+    text->SetActive(false);
+    const int frozen = text->BlockTop();
+    QTest::qWait(3 * TScrollText::IntervalMs);
+    EXPECT_EQ(text->BlockTop(), frozen);
+}
+
+TEST(AboutTest, StartUpTimerStopsTheTextOnlyWhileTheWindowIsHidden) {
+    TForm1 form;
+    EXPECT_TRUE(form.Timer1.isActive());
+    EXPECT_EQ(form.Timer1.interval(), 1000);
+    EXPECT_TRUE(Text(form)->Active());
+    form.Timer1Timer();
+    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_FALSE(Text(form)->Active());
+
+    TForm1 open;
+    open.show();
+    open.Timer1Timer();
+    EXPECT_TRUE(Text(open)->Active());
+    open.hide();
+}
+
+TEST(AboutTest, BlockAsHighAsTheBoxPassesWholeBeforeTheTextReturns) {
+    TForm1 form;
+    TScrollText* text = Text(form);
+    EXPECT_EQ(text->Lines().size(), 5);
+    EXPECT_EQ(text->Lines()[3], "An addicting BlackJack game which includes ");
+    ASSERT_EQ(text->BlockHeight(), text->height());
+    text->SetActive(false);
+    text->SetActive(true);
+    const int h = text->height();
+    // After 2h moves the block has just left through the top and starts again.
+    for (int i = 0; i < 2 * h - 1; ++i)
+        text->Step();
+    EXPECT_EQ(text->BlockTop(), -h + 1);
+    text->Step();
+    EXPECT_EQ(text->BlockTop(), h);
+    text->SetActive(false);
+}
+
+TEST(AboutTest, HeldButtonPausesAndTheTextFollowsThePointerAroundTheEdges) {
+    TForm1 form;
+    TScrollText* text = Text(form);
+    const int h = text->height();
+    text->SetActive(true);
+    QTest::mousePress(text, Qt::LeftButton, {}, QPoint(50, 100));
+    text->Step();
+    EXPECT_EQ(text->BlockTop(), h);
+    const auto moveTo = [text](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(50, y), text->mapToGlobal(QPointF(50, y)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(text, &move);
+    };
+    moveTo(40);
+    EXPECT_EQ(text->BlockTop(), h - 60);
+    // Dragging down past the bottom edge brings the block in from the top.
+    moveTo(100);
+    moveTo(110);
+    EXPECT_EQ(text->BlockTop(), h + 10 - (text->BlockHeight() + h));
+    QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(50, 110));
+    const int released = text->BlockTop();
+    text->Step();
+    EXPECT_EQ(text->BlockTop(), released - 1);
+    text->SetActive(false);
+}
+
+TEST(AboutTest, LinkOpensTheHomePageBesideTheProgram) {
+    UrlRecorder recorder;
+    const QUrl home = TForm1::HomePageUrl();
+    QDesktopServices::setUrlHandler(home.scheme(), &recorder, "Open");
+    TForm1 form;
+    auto* link = form.findChild<TLinkImage*>("spSkinLinkImage1");
+    EXPECT_EQ(link->toolTip(), "Visit Our Website!");
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(10, 10));
+    QDesktopServices::unsetUrlHandler(home.scheme());
+    ASSERT_EQ(recorder.opened.size(), 1u);
+    EXPECT_EQ(recorder.opened[0], home);
+    if (home.isLocalFile()) {
+        EXPECT_EQ(home.toLocalFile().toStdString(),
+                  Platform::ExecutableDir() + "/" + TForm1::HomePage().toStdString());
+    }
+    EXPECT_EQ(form.findChild<QLabel*>("spSkinStdLabel1")->text(), TForm1::HomePage());
+}
+
+TEST(AboutTest, LayoutAndTexts) {
+    TForm1 form;
+    EXPECT_EQ(form.windowTitle(), "About");
+    EXPECT_EQ(form.size(), QSize(387, 225));
+    const std::pair<const char*, QRect> places[] = {
+        {"spSkinLinkImage1", QRect(24, 24, 79, 123)},
+        {"spSkinPanel1", QRect(128, 16, 233, 153)},
+        {"JvScrollText1", QRect(1, 1, 231, 151)},
+        {"spSkinButton1", QRect(0, 200, 387, 25)},
+    };
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(form.findChild<QWidget*>(name)->geometry(), place) << name;
+    EXPECT_EQ(form.findChild<QLabel*>("spSkinStdLabel1")->pos(), QPoint(16, 152));
+    EXPECT_EQ(Text(form)->font().pixelSize(), 11);
+}
+
+TEST(AboutTest, LinkPictureTakesItsSizeAndSeesThroughItsCornerColour) {
+    TLinkImage link;
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 128, 0));
+    picture.setPixel(2, 1, qRgb(255, 0, 0));
+    link.SetTransparentPicture(picture);
+    EXPECT_EQ(link.size(), QSize(6, 4));
+    const QImage shown = link.pixmap().toImage();
+    EXPECT_EQ(qAlpha(shown.pixel(2, 1)), 255);
+    EXPECT_EQ(qRed(shown.pixel(2, 1)), 255);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    link.SetTransparentPicture(QImage());
+    EXPECT_TRUE(link.pixmap().isNull());
+}
+
+} // namespace
+
+#include "AboutTests.moc"

@@ -1,0 +1,133 @@
+// The player-name window: the proposed name, the name taken and stored on every
+// kind of close, and its layout.
+
+#include "tests/support/TestSupport.h"
+#include "tests/windows/FakeSettings.h"
+#include "windows/splash.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class PlayerNameTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TForm4> Create() {
+        return std::make_unique<TForm4>(&settings,
+                                        [this](const std::string& name) { playerName = name; });
+    }
+
+    // One modal showing: action runs on the open window.
+    void Run(TForm4& form, std::function<void(TForm4&)> action) {
+        TestSupport::OnNextModal([&form, action](QWidget*) { action(form); });
+        form.exec();
+        EXPECT_FALSE(form.isVisible());
+    }
+
+    static QLineEdit* Edit(TForm4& form) { return form.findChild<QLineEdit*>("spSkinEdit1"); }
+    static void ClickOk(TForm4& form) {
+        QTest::mouseClick(form.findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+    }
+
+    FakeSettings settings;
+    std::string playerName = "unset";
+};
+
+TEST_F(PlayerNameTest, FirstStartProposesPlayerAndStoresIt) {
+    auto form = Create();
+    Run(*form, [](TForm4& f) {
+        EXPECT_EQ(Edit(f)->text(), "Player");
+        ClickOk(f);
+    });
+    EXPECT_EQ(playerName, "Player");
+    EXPECT_EQ(settings.calls,
+              (std::vector<std::string>{"Read LastPlayer", "Put LastPlayer=Player", "Save"}));
+}
+
+TEST_F(PlayerNameTest, StoredNameReplacesTheProposal) {
+    settings.saved["LastPlayer"] = "Morgan";
+    auto form = Create();
+    Run(*form, [](TForm4& f) {
+        EXPECT_EQ(Edit(f)->text(), "Morgan");
+        ClickOk(f);
+    });
+    EXPECT_EQ(playerName, "Morgan");
+}
+
+TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
+    const std::pair<const char*, std::function<void(TForm4&)>> closers[] = {
+        {"Ok button", [](TForm4& f) { ClickOk(f); }},
+        {"Enter", [](TForm4& f) { QTest::keyClick(Edit(f), Qt::Key_Return); }},
+        {"Escape", [](TForm4& f) { QTest::keyClick(Edit(f), Qt::Key_Escape); }},
+        {"window manager", [](TForm4& f) { f.close(); }},
+    };
+    for (const auto& [how, closeIt] : closers) {
+        SCOPED_TRACE(how);
+        FakeSettings fresh;
+        settings = fresh;
+        auto form = Create();
+        Run(*form, [closeIt](TForm4& f) {
+            Edit(f)->clear();
+            QTest::keyClicks(Edit(f), "  Lee Ann ");
+            closeIt(f);
+        });
+        EXPECT_EQ(playerName, "  Lee Ann ");
+        EXPECT_EQ(settings.saved["LastPlayer"], "  Lee Ann ");
+        EXPECT_EQ(std::count(settings.calls.begin(), settings.calls.end(), "Save"), 1);
+    }
+}
+
+TEST_F(PlayerNameTest, EmptyNameIsStoredButNotProposedNextTime) {
+    auto form = Create();
+    Run(*form, [](TForm4& f) {
+        Edit(f)->clear();
+        ClickOk(f);
+    });
+    EXPECT_EQ(playerName, "");
+    EXPECT_EQ(settings.saved.at("LastPlayer"), "");
+
+    // The next run starts with a new window.
+    auto next = Create();
+    Run(*next, [](TForm4& f) {
+        EXPECT_EQ(Edit(f)->text(), "Player");
+        ClickOk(f);
+    });
+    // In the same run the edit keeps what it held.
+    Run(*form, [](TForm4& f) {
+        EXPECT_EQ(Edit(f)->text(), "Player");
+        Edit(f)->setText("Kim");
+        ClickOk(f);
+    });
+    settings.saved["LastPlayer"] = "";
+    Run(*form, [](TForm4& f) {
+        EXPECT_EQ(Edit(f)->text(), "Kim");
+        ClickOk(f);
+    });
+}
+
+TEST_F(PlayerNameTest, LayoutAndTexts) {
+    auto form = Create();
+    EXPECT_EQ(form->windowTitle(), "Velquarro BlackJack");
+    EXPECT_EQ(form->size(), QSize(385, 259));
+    const std::pair<const char*, QRect> places[] = {
+        {"spSkinPanel1", QRect(0, 0, 385, 161)},  {"Image1", QRect(0, 0, 385, 161)},
+        {"spSkinPanel2", QRect(0, 161, 385, 98)}, {"spSkinEdit1", QRect(112, 26, 153, 18)},
+        {"spSkinButton1", QRect(1, 72, 383, 25)},
+    };
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(form->findChild<QWidget*>(name)->geometry(), place) << name;
+    EXPECT_EQ(form->findChild<QLabel*>("spSkinStdLabel1")->text(), "Enter your player name ");
+    EXPECT_EQ(form->findChild<QLabel*>("spSkinStdLabel1")->pos(), QPoint(128, 8));
+    EXPECT_EQ(Edit(*form)->font().pixelSize(), 14);
+    EXPECT_EQ(Edit(*form)->nextInFocusChain(), form->findChild<QPushButton*>("spSkinButton1"));
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(39, 123, 39));
+}
+
+} // namespace
