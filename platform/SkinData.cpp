@@ -1,0 +1,176 @@
+#include "platform/SkinData.h"
+
+#include "platform/Exceptions.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+[[noreturn]] void NotASkin(const std::string& name) {
+    throw EInvalidGraphic("Not a valid skin file: " + name);
+}
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Decodes one picture of the skin, refusing anything that is not a PNG of a
+// sensible size, and gives it back encoded afresh so that the style sheet
+// reads only what was checked here.
+QByteArray CheckedPicture(const QByteArray& data, const std::string& name) {
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() < 1 || size.height() < 1 ||
+        size.width() > TspSkinData::MaxPictureSide || size.height() > TspSkinData::MaxPictureSide)
+        NotASkin(name);
+    const QImage image = reader.read();
+    if (image.isNull())
+        NotASkin(name);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, "PNG"))
+        NotASkin(name);
+    return png;
+}
+
+// The sheet without its /* comments */, so that nothing in a comment is taken
+// for a picture reference.
+QString WithoutComments(const QString& sheet) {
+    QString out;
+    out.reserve(sheet.size());
+    qsizetype at = 0;
+    while (at < sheet.size()) {
+        const qsizetype open = sheet.indexOf(QLatin1String("/*"), at);
+        if (open < 0) {
+            out += sheet.mid(at);
+            break;
+        }
+        out += sheet.mid(at, open - at);
+        const qsizetype close = sheet.indexOf(QLatin1String("*/"), open + 2);
+        if (close < 0)
+            break;
+        out += QLatin1Char(' ');
+        at = close + 2;
+    }
+    return out;
+}
+
+} // namespace
+
+TspCompressedStoredSkin::TspCompressedStoredSkin(QObject* owner) : QObject(owner) {
+    setObjectName("spCompressedStoredSkin1");
+}
+
+void TspCompressedStoredSkin::LoadFromCompressedFile(const std::string& fileName) {
+    QFile file(QString::fromLocal8Bit(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
+    data_ = file.readAll();
+    fileName_ = BaseName(fileName);
+}
+
+TspSkinData::TspSkinData(QObject* owner) : QObject(owner) {
+    setObjectName("spSkinData1");
+}
+
+TspSkinData::~TspSkinData() {
+    if (!styleSheet_.isEmpty() && qApp && qApp->styleSheet() == styleSheet_)
+        qApp->setStyleSheet(QString());
+}
+
+void TspSkinData::SetCompressedStoredSkin(TspCompressedStoredSkin* skin) {
+    storedSkin_ = skin;
+    if (skin && !skin->Empty())
+        LoadCompressedStoredSkin(*skin);
+}
+
+void TspSkinData::LoadFromCompressedFile(const std::string& fileName) {
+    LoadSkin(TSkinFile::LoadFromFile(fileName), fileName);
+}
+
+void TspSkinData::LoadCompressedStoredSkin(const TspCompressedStoredSkin& skin) {
+    LoadSkin(TSkinFile::Decode(skin.CompressedData(), skin.FileName()), skin.FileName());
+}
+
+void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name) {
+    const TSkinEntry* sheetEntry = skin.Find(TSkinFile::StyleSheetName);
+    if (!sheetEntry)
+        NotASkin(name);
+    const QString sheet = WithoutComments(QString::fromUtf8(sheetEntry->Data));
+
+    // Pictures are named in the sheet as url(skin:<entry>); a skin reaches
+    // nothing outside itself, so every other url() is refused.
+    static const QRegularExpression url(QStringLiteral(R"(url\(\s*(["']?)([^"')]*)\1\s*\))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    std::unique_ptr<QTemporaryDir> pictures;
+    QString resolved;
+    qsizetype last = 0;
+    for (auto it = url.globalMatch(sheet); it.hasNext();) {
+        const auto match = it.next();
+        const QString target = match.captured(2).trimmed();
+        if (!target.startsWith(QLatin1String("skin:")))
+            NotASkin(name);
+        const std::string entryName = target.mid(5).toStdString();
+        const TSkinEntry* entry = skin.Find(entryName);
+        if (!entry || entryName == TSkinFile::StyleSheetName)
+            NotASkin(name);
+        if (!pictures) {
+            pictures = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vqskin-XXXXXX");
+            if (!pictures->isValid())
+                throw Exception("Cannot unpack the skin " + name + ": no temporary folder");
+        }
+        const QString path = pictures->filePath(QString::fromStdString(entryName));
+        if (!QFile::exists(path)) {
+            const QByteArray png = CheckedPicture(entry->Data, name);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+                throw Exception("Cannot unpack the skin " + name + ": the disk is full");
+        }
+        resolved += sheet.mid(last, match.capturedStart() - last);
+        resolved += QStringLiteral("url(\"") + path + QStringLiteral("\")");
+        last = match.capturedEnd();
+    }
+    resolved += sheet.mid(last);
+    if (resolved.trimmed().isEmpty())
+        NotASkin(name);
+    Apply(resolved, std::move(pictures), BaseName(name));
+}
+
+void TspSkinData::ClearSkin() {
+    Apply(QString(), nullptr, std::string());
+}
+
+void TspSkinData::Apply(const QString& styleSheet, std::unique_ptr<QTemporaryDir> pictures,
+                        const std::string& name) {
+    // The new pictures are in place before the new sheet names them, and the
+    // old ones go only once no sheet names them any more.
+    styleSheet_ = styleSheet;
+    skinFile_ = name;
+    if (qApp)
+        qApp->setStyleSheet(styleSheet_);
+    pictures_ = std::move(pictures);
+    emit SkinChanged();
+}
+
+void TspSkinData::SetSkinRole(QWidget* widget, const char* role) {
+    if (!widget)
+        return;
+    widget->setProperty(RoleProperty, QString::fromLatin1(role));
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}

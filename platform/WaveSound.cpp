@@ -1,0 +1,198 @@
+#include "platform/WaveSound.h"
+
+#include "platform/Exceptions.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The audio back end complains on standard error when it finds no sound
+// server; having no sound is normal for the game, so that stays quiet.
+void QuietHandler(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+QAudioDevice DefaultOutput() {
+    const QtMessageHandler previous = qInstallMessageHandler(QuietHandler);
+    const bool any = !QMediaDevices::audioOutputs().isEmpty();
+    QAudioDevice device = any ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    qInstallMessageHandler(previous);
+    return device;
+}
+
+QAudioFormat FormatOf(const TWaveData& wave) {
+    QAudioFormat format;
+    format.setSampleRate(wave.SampleRate);
+    format.setChannelCount(wave.Channels);
+    format.setSampleFormat(wave.BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return format;
+}
+
+// The sound in a format the device takes: linear resampling, channels copied
+// or mixed, samples converted.
+QByteArray Convert(const TWaveData& wave, const QAudioFormat& to) {
+    const int inChannels = wave.Channels;
+    const std::int64_t inFrames = wave.FrameCount();
+    const int outChannels = std::max(1, to.channelCount());
+    const std::int64_t outFrames = inFrames * to.sampleRate() / wave.SampleRate;
+    const auto* in = reinterpret_cast<const unsigned char*>(wave.Pcm.constData());
+    auto sample = [&](std::int64_t frame, int channel) -> float {
+        frame = std::clamp<std::int64_t>(frame, 0, inFrames - 1);
+        channel = std::min(channel, inChannels - 1);
+        if (wave.BitsPerSample == 8)
+            return (in[frame * inChannels + channel] - 128) / 128.0f;
+        const unsigned char* s = in + (frame * inChannels + channel) * 2;
+        return static_cast<std::int16_t>(s[0] | (s[1] << 8)) / 32768.0f;
+    };
+    QByteArray out(static_cast<qsizetype>(outFrames * outChannels * to.bytesPerSample()), '\0');
+    char* o = out.data();
+    for (std::int64_t f = 0; f < outFrames; ++f) {
+        const double at = static_cast<double>(f) * wave.SampleRate / to.sampleRate();
+        const auto i = static_cast<std::int64_t>(at);
+        const float t = static_cast<float>(at - i);
+        for (int c = 0; c < outChannels; ++c) {
+            const float v = std::clamp(sample(i, c) * (1 - t) + sample(i + 1, c) * t, -1.0f, 1.0f);
+            switch (to.sampleFormat()) {
+            case QAudioFormat::UInt8:
+                *reinterpret_cast<std::uint8_t*>(o) = static_cast<std::uint8_t>(128 + v * 127);
+                break;
+            case QAudioFormat::Int16: {
+                const auto s = static_cast<std::int16_t>(v * 32767);
+                std::memcpy(o, &s, 2);
+                break;
+            }
+            case QAudioFormat::Int32: {
+                const auto s = static_cast<std::int32_t>(v * 2147483647.0);
+                std::memcpy(o, &s, 4);
+                break;
+            }
+            case QAudioFormat::Float:
+                std::memcpy(o, &v, 4);
+                break;
+            default:
+                return QByteArray();
+            }
+            o += to.bytesPerSample();
+        }
+    }
+    return out;
+}
+
+// The one sound output of the program. It lives as long as the application
+// object, so that no audio object outlives the audio back end.
+class WaveOutput : public QObject {
+public:
+    using QObject::QObject;
+
+    static WaveOutput* Instance(bool create) {
+        static QPointer<WaveOutput> instance;
+        if (!instance && create && QCoreApplication::instance())
+            instance = new WaveOutput(QCoreApplication::instance());
+        return instance;
+    }
+
+    void Play(const TWaveData& wave, const void* owner) {
+        Stop();
+        const QAudioDevice device = DefaultOutput();
+        if (device.isNull() || wave.Empty())
+            return;
+        QAudioFormat format = FormatOf(wave);
+        QByteArray pcm = wave.Pcm;
+        if (!device.isFormatSupported(format)) {
+            format = device.preferredFormat();
+            pcm = format.isValid() ? Convert(wave, format) : QByteArray();
+            if (pcm.isEmpty())
+                return;
+        }
+        sink_ = new QAudioSink(device, format, this);
+        owner_ = owner;
+        auto* buffer = new QBuffer(sink_);
+        buffer->setData(pcm);
+        buffer->open(QIODevice::ReadOnly);
+        QAudioSink* sink = sink_;
+        connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+            if (sink == sink_ && (state == QAudio::IdleState || state == QAudio::StoppedState))
+                Stop();
+        });
+        sink->start(buffer);
+    }
+
+    void Stop() {
+        if (!sink_)
+            return;
+        QAudioSink* sink = sink_;
+        sink_ = nullptr;
+        owner_ = nullptr;
+        sink->stop();
+        sink->deleteLater();
+    }
+
+    bool PlayingFor(const void* owner) const { return sink_ && owner_ == owner; }
+
+private:
+    QAudioSink* sink_ = nullptr;
+    const void* owner_ = nullptr;
+};
+
+} // namespace
+
+TLMDWaveComp::TLMDWaveComp(QObject* owner) : QObject(owner) {}
+
+TLMDWaveComp::~TLMDWaveComp() {
+    Stop();
+}
+
+void TLMDWaveComp::LoadFromFile(const std::string& fileName) {
+    QFile file(QString::fromLocal8Bit(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
+    // Nothing valid is larger than the biggest data chunk and its headers.
+    const qint64 limit = static_cast<qint64>(TWaveData::MaxPcmSize) + 64 * 1024;
+    const QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit)
+        throw EStreamError("Not a valid wave sound: " + fileName);
+    SetWave(bytes, fileName);
+}
+
+void TLMDWaveComp::SetWave(const QByteArray& riffWave, const std::string& name) {
+    TWaveData wave = TWaveData::Parse(riffWave, name);
+    Stop();
+    wave_ = std::move(wave);
+}
+
+void TLMDWaveComp::Play() {
+    if (wave_.Empty() || (condition_ && !condition_()))
+        return;
+    if (WaveOutput* output = WaveOutput::Instance(true))
+        output->Play(wave_, this);
+}
+
+void TLMDWaveComp::Stop() {
+    WaveOutput* output = WaveOutput::Instance(false);
+    if (output && output->PlayingFor(this))
+        output->Stop();
+}
+
+bool TLMDWaveComp::Playing() const {
+    const WaveOutput* output = WaveOutput::Instance(false);
+    return output && output->PlayingFor(this);
+}
+
+bool TLMDWaveComp::OutputAvailable() {
+    return !DefaultOutput().isNull();
+}
+
+void TLMDWaveComp::StopAll() {
+    if (WaveOutput* output = WaveOutput::Instance(false))
+        output->Stop();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The wave-sound component: holds one RIFF WAVE in memory and plays it
+// asynchronously. All components share one output, so a sound started while
+// another still plays cuts the first one off. Nothing plays, silently and at
+// once, when the machine has no sound output or while the play condition
+// (the game's sound switch) says no.
+
+#include "platform/WaveFile.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+class TLMDWaveComp : public QObject {
+    Q_OBJECT
+public:
+    explicit TLMDWaveComp(QObject* owner = nullptr);
+    // Stops this component's sound if it is still playing.
+    ~TLMDWaveComp() override;
+
+    // Take the sound. A file (or resource such as ":/sounds/card.wav") that
+    // cannot be read raises EFOpenError "Cannot open file <name>"; bytes that
+    // are not a valid wave raise EStreamError "Not a valid wave sound: <name>".
+    // The sound held before stays when either fails.
+    void LoadFromFile(const std::string& fileName);
+    void SetWave(const QByteArray& riffWave, const std::string& name);
+    const TWaveData& Wave() const { return wave_; }
+    bool Empty() const { return wave_.Empty(); }
+
+    // Play does nothing while the condition returns false. Unset: always plays.
+    void SetPlayCondition(std::function<bool()> condition) { condition_ = std::move(condition); }
+
+    // Starts the sound and returns at once; stops whatever sound plays.
+    void Play();
+    // Stops the sound if it is this component's.
+    void Stop();
+    bool Playing() const;
+
+    // Whether the machine has a sound output at all.
+    static bool OutputAvailable();
+    // Stops any sound that plays.
+    static void StopAll();
+
+private:
+    TWaveData wave_;
+    std::function<bool()> condition_;
+};
