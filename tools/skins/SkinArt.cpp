@@ -1,0 +1,186 @@
+#include "SkinArt.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+struct ArtStyle {
+    QColor arrow;         // arrows of enabled controls
+    QColor arrowDisabled; // and of disabled ones
+    QColor arrowHighlight;
+    enum Texture { Brushed, Carbon, Leather } texture;
+    QColor base; // the texture's middle tone
+};
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A small solid triangle pointing up, rotated by angle, with a one-pixel
+// highlight under it so it looks pressed into the control.
+QImage Arrow(const QColor& colour, const QColor& highlight, int angle) {
+    QImage image(9, 9, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(4.5, 4.5);
+    p.rotate(angle);
+    QPainterPath triangle;
+    triangle.moveTo(-4, 2);
+    triangle.lineTo(0, -2.2);
+    triangle.lineTo(4, 2);
+    triangle.closeSubpath();
+    p.setPen(Qt::NoPen);
+    if (highlight.alpha() > 0) {
+        p.setBrush(highlight);
+        p.drawPath(triangle.translated(0, 1));
+    }
+    p.setBrush(colour);
+    p.drawPath(triangle);
+    return image;
+}
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : state_(seed) {}
+    double Next() { // 0..1
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) / 16777216.0;
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+int Clamp(double v) {
+    return std::max(0, std::min(255, static_cast<int>(std::lround(v))));
+}
+
+QColor Shade(const QColor& base, double delta) {
+    return QColor(Clamp(base.red() + delta), Clamp(base.green() + delta),
+                  Clamp(base.blue() + delta));
+}
+
+// Brushed metal: long horizontal streaks of slightly different greys. The
+// tile wraps around so it repeats without seams.
+QImage Brushed(const QColor& base) {
+    const int w = 256, h = 64;
+    QImage image(w, h, QImage::Format_RGB32);
+    Random random(1234);
+    for (int y = 0; y < h; ++y) {
+        const double rowTone = (random.Next() - 0.5) * 10;
+        double streak = 0;
+        std::vector<double> row(w);
+        for (int x = 0; x < w; ++x) {
+            streak = streak * 0.9 + (random.Next() - 0.5) * 6;
+            row[x] = streak;
+        }
+        for (int x = 0; x < w; ++x) {
+            // Blend the two ends of the streak into each other for the wrap.
+            const double t = static_cast<double>(x) / w;
+            const double v = row[x] * (1 - t) + row[(x + w / 2) % w] * t;
+            image.setPixel(x, y, Shade(base, rowTone + v).rgb());
+        }
+    }
+    return image;
+}
+
+// A fine woven carbon pattern.
+QImage Carbon(const QColor& base) {
+    const int s = 8;
+    QImage image(s * 4, s * 4, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int cell = ((x / s) + (y / s)) % 2;
+            const double along = cell ? (x % s) : (y % s);
+            const double across = cell ? (y % s) : (x % s);
+            const double v = (cell ? 3 : -1) + 3 * std::sin(along / s * 3.14159) -
+                             3 * std::abs(across - s / 2.0) / s;
+            image.setPixel(x, y, Shade(base, v).rgb());
+        }
+    }
+    return image;
+}
+
+// Grained leather: soft mottling with small dark pores.
+QImage Leather(const QColor& base) {
+    const int w = 96, h = 96;
+    QImage image(w, h, QImage::Format_RGB32);
+    Random random(777);
+    std::vector<double> field(w * h);
+    for (auto& v : field)
+        v = random.Next() - 0.5;
+    // Two passes of a wrapping box blur make the mottling.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<double> next(field.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double sum = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        sum += field[((y + dy + h) % h) * w + (x + dx + w) % w];
+                next[y * w + x] = sum / 25 * 2.2;
+            }
+        field.swap(next);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double v = field[y * w + x] * 40;
+            if (random.Next() < 0.04)
+                v -= 14;
+            image.setPixel(x, y, Shade(base, v).rgb());
+        }
+    return image;
+}
+
+ArtStyle StyleOf(const std::string& skinName) {
+    if (skinName == "Midnight")
+        return {QColor(150, 190, 255), QColor(90, 98, 118), QColor(0, 0, 0, 0), ArtStyle::Carbon,
+                QColor(34, 38, 48)};
+    if (skinName == "Casino")
+        return {QColor(236, 200, 110), QColor(150, 110, 100), QColor(60, 0, 10, 160),
+                ArtStyle::Leather, QColor(112, 22, 36)};
+    // MetalGreen and any other skin: dark green arrows on brushed steel.
+    return {QColor(24, 92, 36), QColor(150, 154, 150), QColor(255, 255, 255, 170),
+            ArtStyle::Brushed, QColor(196, 200, 198)};
+}
+
+} // namespace
+
+std::map<std::string, QByteArray> PaintSkinArt(const std::string& skinName) {
+    const ArtStyle style = StyleOf(skinName);
+    std::map<std::string, QByteArray> art;
+    const struct {
+        const char* name;
+        int angle;
+    } arrows[] = {{"up", 0}, {"right", 90}, {"down", 180}, {"left", 270}};
+    for (const auto& a : arrows) {
+        art[std::string("arrow-") + a.name + ".png"] =
+            Png(Arrow(style.arrow, style.arrowHighlight, a.angle));
+        art[std::string("arrow-") + a.name + "-off.png"] =
+            Png(Arrow(style.arrowDisabled, QColor(0, 0, 0, 0), a.angle));
+    }
+    switch (style.texture) {
+    case ArtStyle::Brushed:
+        art["texture.png"] = Png(Brushed(style.base));
+        break;
+    case ArtStyle::Carbon:
+        art["texture.png"] = Png(Carbon(style.base));
+        break;
+    case ArtStyle::Leather:
+        art["texture.png"] = Png(Leather(style.base));
+        break;
+    }
+    return art;
+}
