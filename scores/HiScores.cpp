@@ -1,5 +1,6 @@
 #include "scores/HiScores.h"
 
+#include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 
@@ -56,6 +57,8 @@ TForm2::TForm2(THiScoresBindings bindings, QWidget* parent)
     spSkinButton1->setObjectName("spSkinButton1");
     spSkinButton1->setGeometry(0, height() - 33, width(), 33);
     connect(spSkinButton1, &QPushButton::clicked, this, &TForm2::spSkinButton1Click);
+
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
 
     reportError_ = [this](const std::string& message) {
         QMessageBox::critical(this, "VQ BlackJack", QString::fromStdString(message));

@@ -22,6 +22,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TAnimationEffect;
 
 struct THiScoresBindings {
     // The flag that asks the next showing to enter the cash ("True").
@@ -53,6 +54,7 @@ public:
     QLabel* spSkinLabel1 = nullptr;
     QListWidget* spSkinListBox1 = nullptr;
     QPushButton* spSkinButton1 = nullptr;
+    TAnimationEffect* AnimationEffect1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

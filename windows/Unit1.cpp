@@ -1,5 +1,6 @@
 #include "windows/Unit1.h"
 
+#include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
 #include "windows/LinkImage.h"
 #include "windows/ScrollText.h"
@@ -65,6 +66,8 @@ TForm1::TForm1(QWidget* parent)
     spSkinButton1->setObjectName("spSkinButton1");
     spSkinButton1->setGeometry(0, height() - 25, width(), 25);
     connect(spSkinButton1, &QPushButton::clicked, this, &TForm1::spSkinButton1Click);
+
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
 
     Timer1.setObjectName("Timer1");
     Timer1.setInterval(1000);

@@ -14,6 +14,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class TAnimationEffect;
 class TLinkImage;
 class TScrollText;
 
@@ -40,6 +41,7 @@ public:
     QFrame* spSkinPanel1 = nullptr;
     TScrollText* JvScrollText1 = nullptr;
     QPushButton* spSkinButton1 = nullptr;
+    TAnimationEffect* AnimationEffect1 = nullptr;
     QTimer Timer1;
 
 protected:

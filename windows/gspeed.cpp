@@ -1,5 +1,6 @@
 #include "windows/gspeed.h"
 
+#include "effects/AnimationEffect.h"
 #include "windows/SettingsAccess.h"
 #include "windows/TrackEdit.h"
 
@@ -33,6 +34,8 @@ TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
     spSkinTrackEdit1->setFont(arial);
     // Connected only now: setting up the field is no choice of the player's.
     connect(spSkinTrackEdit1, &TTrackEdit::Changed, this, &TForm3::spSkinTrackEdit1Change);
+
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
 
     setTabOrder(spSkinButton1, spSkinTrackEdit1);
     spSkinButton1->setFocus();

@@ -16,6 +16,7 @@
 
 class ISettingsAccess;
 class QPushButton;
+class TAnimationEffect;
 class TTrackEdit;
 
 class TForm3 : public QDialog {
@@ -36,6 +37,7 @@ public:
 
     TTrackEdit* spSkinTrackEdit1 = nullptr;
     QPushButton* spSkinButton1 = nullptr;
+    TAnimationEffect* AnimationEffect1 = nullptr;
 
 private:
     ISettingsAccess* settings_;

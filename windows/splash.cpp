@@ -1,5 +1,6 @@
 #include "windows/splash.h"
 
+#include "effects/AnimationEffect.h"
 #include "windows/SettingsAccess.h"
 
 #include <QFrame>
@@ -56,6 +57,8 @@ TForm4::TForm4(ISettingsAccess* settings, std::function<void(const std::string&)
     spSkinButton1->setGeometry(1, 98 - 1 - 25, 383, 25);
     spSkinButton1->setDefault(true);
     connect(spSkinButton1, &QPushButton::clicked, this, &TForm4::spSkinButton1Click);
+
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etFireworks);
 
     setTabOrder(spSkinEdit1, spSkinButton1);
     spSkinEdit1->setFocus();

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TAnimationEffect;
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     QLabel* spSkinStdLabel1 = nullptr;
     QLineEdit* spSkinEdit1 = nullptr;
     QPushButton* spSkinButton1 = nullptr;
+    TAnimationEffect* AnimationEffect1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

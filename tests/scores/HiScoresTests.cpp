@@ -1,12 +1,14 @@
 // The Hi Scores window: loading beside the program, the submission of a
 // showing with the flag "True", showings that add nothing, and a failed save.
 
+#include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "scores/HiScores.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +84,26 @@ TEST_F(HiScoresTest, WithoutAFileShowsFiveZeroLinesAndWritesNothing) {
     ShowAndOk(*form);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(Platform::FileExists(FilePath()));
+}
+
+TEST_F(HiScoresTest, LayoutAndTexts) {
+    auto form = Create();
+    EXPECT_EQ(form->windowTitle(), "Hi Scores");
+    EXPECT_EQ(form->size(), QSize(386, 224));
+    const std::pair<const char*, QRect> places[] = {
+        {"spSkinLabel1", QRect(64, 12, 257, 17)},
+        {"spSkinListBox1", QRect(40, 37, 305, 129)},
+        {"spSkinButton1", QRect(0, 191, 386, 33)},
+    };
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(form->findChild<QWidget*>(name)->geometry(), place) << name;
+    EXPECT_EQ(form->findChild<QLabel*>("spSkinLabel1")->text(), "Top 5 BlackJack Players");
+    EXPECT_EQ(form->findChild<QPushButton*>("spSkinButton1")->text(), "Ok");
+    auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->EffectType(), etSpin);
+    EXPECT_TRUE(effect->AnimateOnShow());
+    EXPECT_TRUE(effect->AnimateOnHide());
 }
 
 TEST_F(HiScoresTest, FileLiesBesideTheExecutableWhateverTheWorkingDirectory) {

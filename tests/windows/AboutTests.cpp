@@ -1,6 +1,7 @@
 // The About window: the scrolling text restarting on every showing, its cycle
 // and its dragging, the start-up stop, the link and the layout.
 
+#include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TestSupport.h"
 #include "windows/LinkImage.h"
@@ -161,6 +162,11 @@ TEST(AboutTest, LayoutAndTexts) {
         EXPECT_EQ(form.findChild<QWidget*>(name)->geometry(), place) << name;
     EXPECT_EQ(form.findChild<QLabel*>("spSkinStdLabel1")->pos(), QPoint(16, 152));
     EXPECT_EQ(Text(form)->font().pixelSize(), 11);
+    auto* effect = form.findChild<TAnimationEffect*>("AnimationEffect1");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->EffectType(), etSpin);
+    EXPECT_TRUE(effect->AnimateOnShow());
+    EXPECT_TRUE(effect->AnimateOnHide());
 }
 
 TEST(AboutTest, LinkPictureTakesItsSizeAndSeesThroughItsCornerColour) {

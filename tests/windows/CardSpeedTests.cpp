@@ -1,6 +1,7 @@
 // The card speed window: what reaches the table and the store on closing, the
 // speed kept within a run, and the field's keys, wheel and pop-up slider.
 
+#include "effects/AnimationEffect.h"
 #include "tests/support/TestSupport.h"
 #include "tests/windows/FakeSettings.h"
 #include "windows/TrackEdit.h"
@@ -216,6 +217,11 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     EXPECT_EQ(ok->text(), "Ok");
     EXPECT_EQ(ok->nextInFocusChain(), Field(*form));
     EXPECT_EQ(form->ChosenSpeed, 0);
+    auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->EffectType(), etSpin);
+    EXPECT_TRUE(effect->AnimateOnShow());
+    EXPECT_TRUE(effect->AnimateOnHide());
 }
 
 } // namespace

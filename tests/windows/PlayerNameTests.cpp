@@ -1,6 +1,7 @@
 // The player-name window: the proposed name, the name taken and stored on every
 // kind of close, and its layout.
 
+#include "effects/AnimationEffect.h"
 #include "tests/support/TestSupport.h"
 #include "tests/windows/FakeSettings.h"
 #include "windows/splash.h"
@@ -128,6 +129,11 @@ TEST_F(PlayerNameTest, LayoutAndTexts) {
     EXPECT_EQ(Edit(*form)->font().pixelSize(), 14);
     EXPECT_EQ(Edit(*form)->nextInFocusChain(), form->findChild<QPushButton*>("spSkinButton1"));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(39, 123, 39));
+    auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->EffectType(), etFireworks);
+    EXPECT_TRUE(effect->AnimateOnShow());
+    EXPECT_TRUE(effect->AnimateOnHide());
 }
 
 } // namespace
