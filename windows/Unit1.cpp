@@ -81,8 +81,7 @@ QString TForm1::HomePage() {
     return QStringLiteral(VQ_HOME_PAGE);
 }
 
-QUrl TForm1::HomePageUrl() {
-    const QString page = HomePage();
+QUrl TForm1::HomePageUrl(const QString& page) {
     const QUrl url(page);
     // A scheme of one letter would be a drive, not a web address.
     if (url.isValid() && url.scheme().size() > 1)

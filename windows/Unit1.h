@@ -26,7 +26,8 @@ public:
 
     // The address the link opens, and the text the window shows for it.
     static QString HomePage();
-    static QUrl HomePageUrl();
+    // A URL as it is; a file name relative to the program folder.
+    static QUrl HomePageUrl(const QString& page = HomePage());
 
     void Timer1Timer();
     void FormShow();

@@ -148,6 +148,18 @@ TEST(AboutTest, LinkOpensTheHomePageBesideTheProgram) {
     EXPECT_EQ(form.findChild<QLabel*>("spSkinStdLabel1")->text(), TForm1::HomePage());
 }
 
+TEST(AboutTest, HomePageIsAWebAddressOrAFileOfTheProgramFolder) {
+    const QString programDir = QString::fromStdString(Platform::ExecutableDir());
+    const std::pair<const char*, QUrl> cases[] = {
+        {"https://example.org/vq/", QUrl("https://example.org/vq/")},
+        {"README.md", QUrl::fromLocalFile(programDir + "/README.md")},
+        {"docs/../help/index.html", QUrl::fromLocalFile(programDir + "/help/index.html")},
+        {"/usr/share/doc/vq/index.html", QUrl::fromLocalFile("/usr/share/doc/vq/index.html")},
+    };
+    for (const auto& [page, url] : cases)
+        EXPECT_EQ(TForm1::HomePageUrl(page), url) << page;
+}
+
 TEST(AboutTest, LayoutAndTexts) {
     TForm1 form;
     EXPECT_EQ(form.windowTitle(), "About");
