@@ -15,11 +15,15 @@ std::string RankSection(int rank) {
     return "Rank " + std::to_string(rank);
 }
 
-// The whole file, or empty text when it is missing or unreadable.
+// Far more than five ranks can take; a bigger file is no hi-score file.
+constexpr std::streamoff MaxFileSize = 64 * 1024;
+
+// The whole file, or empty text when it is missing, unreadable or too big.
 std::string ReadWholeFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() < 0 || in.tellg() > MaxFileSize)
         return {};
+    in.seekg(0);
     std::ostringstream text;
     text << in.rdbuf();
     return in.bad() ? std::string() : text.str();

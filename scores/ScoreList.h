@@ -29,9 +29,9 @@ public:
     // (so below every equal score) and returns its 0-based position.
     int AddSorted(std::unique_ptr<TScoreObj> entry);
 
-    // Replaces the list with the file's MaxCount ranks. A missing or unreadable
-    // file, a missing rank or key and a score that is not a number read as
-    // score 0 and an empty name.
+    // Replaces the list with the file's MaxCount ranks. A missing, unreadable
+    // or oversized (over 64 KiB) file, a missing rank or key and a score that is not a number read
+    // as score 0 and an empty name.
     void LoadFromFile(const std::string& fileName);
     // Writes all MaxCount ranks, whole or not at all; raises EFCreateError
     // "Unable to write to <file>" when the file cannot be written.

@@ -194,6 +194,18 @@ TEST_F(ScoreListTest, ScoreThatIsNotAWholeNumberReadsAsZero) {
     }
 }
 
+TEST_F(ScoreListTest, UnreadableFilesLoadAsAnEmptyList) {
+    TScores list = Loaded({{5, "a"}});
+    // A folder in the file's place, and a file too big to be a hi-score file.
+    list.LoadFromFile(dir.path().toStdString());
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
+    std::string huge = "[Rank 1]\r\nScore=77\r\nName=Big\r\n";
+    huge += std::string(70 * 1024, ';');
+    TestSupport::WriteFile(PathOf("huge.scr"), huge);
+    list.LoadFromFile(PathOf("huge.scr"));
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
+}
+
 TEST_F(ScoreListTest, BinaryGarbageLoadsAsAnEmptyList) {
     std::string garbage;
     for (int i = 0; i < 4096; ++i)
