@@ -1,11 +1,7 @@
 #include "game/MainForm.h"
 
 #include "cards/CardDeck.h"
-#if __has_include("data/DataResources.h")
 #include "data/DataResources.h"
-#else
-static void InitDataResources() {}
-#endif
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
 #include "game/Globals.h"
@@ -517,6 +513,7 @@ void TMainForm::StartUpOnce() {
         return;
     startupStarted_ = true;
     RunCommand([this] { FormActivate(); });
+    startupDone_ = true;
 }
 
 void TMainForm::FormActivate() {

@@ -95,6 +95,8 @@ public:
 
     // Whether the start-up sequence has run (or is running).
     bool StartupStarted() const { return startupStarted_; }
+    // Whether it has run to its end (the deck lies on the table).
+    bool StartupDone() const { return startupDone_; }
 
     // Handlers.
     void FormActivate(); // the start-up sequence
@@ -236,6 +238,7 @@ private:
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
     bool startupStarted_ = false;
+    bool startupDone_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
 };

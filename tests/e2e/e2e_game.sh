@@ -1,0 +1,120 @@
+#!/bin/bash
+# The whole game, end to end, under a private X server: once with a window
+# manager (openbox) and once without one. A copy of the program folder plays a
+# round, is closed, and must leave the player's name and result in the
+# hi-score file and the settings store; a second start proposes the name.
+#
+# Usage: e2e_game.sh <program folder> [wm|nowm ...]
+
+set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/x11_helpers.sh"
+
+PROGRAM_DIR=${1:?program folder}
+shift
+MODES=("$@")
+[ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm)
+[ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-e2e.XXXXXX")
+cleanup() {
+    stop_x
+    if [ -n "${KEEP_E2E:-}" ]; then echo "kept $WORK"; else rm -rf "$WORK"; fi
+}
+trap cleanup EXIT
+
+FELT="#649678" # the backdrop's own colour, red 100, green 150, blue 120
+NAME=Tester
+
+# Window sizes and positions inside their client areas.
+MAIN_W=662 MAIN_H=529
+NAME_W=385 NAME_H=259
+SCORES_W=386 SCORES_H=224
+
+close_game() {
+    local mode=$1 main=$2
+    if [ "$mode" = wm ]; then
+        focus_window "$main"
+        xdotool key --clearmodifiers alt+F4 # the window manager's close
+    else
+        click_at "$main" 18 11 # "&Play"
+        sleep 0.5
+        xdotool key x # "E&xit"
+    fi
+    local scores
+    scores=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: no Hi Scores window"
+    sleep 0.5
+    click_at "$scores" 193 208 # "Ok"
+    wait_game_exit 30 || fail "$mode: the game did not end"
+    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
+}
+
+answer_name_window() {
+    local mode=$1 typed=$2 window
+    window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no player-name window"
+    sleep 0.5
+    focus_window "$window"
+    if [ -n "$typed" ]; then
+        click_at "$window" 188 196 # the name field
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$typed"
+    fi
+    click_at "$window" 192 245 # "Ok"
+    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
+}
+
+run_mode() {
+    local mode=$1
+    local folder="$WORK/$mode/VQBlackJack"
+    mkdir -p "$WORK/$mode"
+    cp -r "$PROGRAM_DIR" "$folder"
+    rm -f "$folder/Settings.ini" "$folder/Topscores.scr" "$folder/Config.txt" "$folder"/*.log
+    start_x "$mode" "$WORK/$mode"
+
+    log "$mode: first start"
+    start_game "$folder" "$WORK/$mode/runtime"
+    answer_name_window "$mode" "$NAME"
+    local main
+    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    sleep 1
+    click_at "$main" 81 480 # "&Deal"
+    # The deal animates; wait until both rows show cards.
+    local end=$((SECONDS + 30)) dealer player
+    while [ $SECONDS -lt $end ]; do
+        dealer=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
+        player=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
+        [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] && break
+        sleep 0.3
+    done
+    [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] ||
+        fail "$mode: no cards on the felt (dealer $dealer, player $player of 2400 pixels)"
+    sleep 3 # the rest of the deal
+    click_at "$main" 569 480 # "H&old" (disabled after a blackjack, then nothing happens)
+    sleep 4
+    import -window "$main" "$WORK/$mode/round.png" 2>/dev/null
+    close_game "$mode" "$main"
+
+    grep -q "^Name=$NAME" "$folder/Topscores.scr" || fail "$mode: the result is not in Topscores.scr"
+    grep -A0 -B1 "^Name=$NAME" "$folder/Topscores.scr" | grep -q "^Score=[0-9-]" ||
+        fail "$mode: no score beside the name"
+    grep -q "^LastPlayer=$NAME" "$folder/Settings.ini" || fail "$mode: the name is not stored"
+    log "$mode: $(grep -B1 "^Name=$NAME" "$folder/Topscores.scr" | head -1 | tr -d '\r') stored"
+
+    log "$mode: second start"
+    start_game "$folder" "$WORK/$mode/runtime"
+    answer_name_window "$mode" "" # Ok on the name proposed
+    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    sleep 1
+    close_game "$mode" "$main"
+    [ "$(grep -c "^Name=$NAME" "$folder/Topscores.scr")" = 2 ] ||
+        fail "$mode: the second result is not under the proposed name"
+    grep -q "^Name=Player" "$folder/Topscores.scr" && fail "$mode: the default name was used"
+    grep -q "^LastPlayer=$NAME" "$folder/Settings.ini" || fail "$mode: the stored name changed"
+    stop_x
+    log "$mode: passed"
+}
+
+for mode in "${MODES[@]}"; do
+    run_mode "$mode"
+done
+echo "e2e passed: ${MODES[*]}"

@@ -1,0 +1,135 @@
+# Helpers for driving the game under a private X server; sourced by the
+# end-to-end scripts. Everything started here is stopped by stop_x.
+
+X_PIDS=()
+GAME_PID=""
+
+log() { echo "[$(date +%H:%M:%S)] $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself, so parallel runs do not collide.
+start_x() {
+    local with_wm=$1 dir=$2
+    local display_file="$dir/display.$$"
+    rm -f "$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" \
+        >"$dir/xvfb.log" 2>&1 &
+    X_PIDS+=($!)
+    local i
+    for i in $(seq 1 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
+    if [ "$with_wm" = wm ]; then
+        openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+        X_PIDS+=($!)
+        for i in $(seq 1 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+            fail "openbox did not start"
+    fi
+    log "X server on $DISPLAY ($with_wm)"
+}
+
+stop_x() {
+    local pid
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+    fi
+    GAME_PID=""
+    for ((i = ${#X_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${X_PIDS[$i]}
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    X_PIDS=()
+}
+
+# Starts the game in its program folder (the working directory the game expects).
+start_game() {
+    local folder=$1 runtime=$2
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    (cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+        ./VQBlackJack >"$folder/game.log" 2>&1) &
+    GAME_PID=$!
+}
+
+# Prints the id of a visible window with this exact title and client size;
+# waits up to timeout seconds.
+find_window() {
+    local title=$1 width=$2 height=$3 timeout=${4:-30}
+    local end=$((SECONDS + timeout)) id
+    while [ $SECONDS -lt $end ]; do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+            if [ "${WIDTH:-0}" = "$width" ] && [ "${HEIGHT:-0}" = "$height" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null && return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until no visible window with this title and size is left.
+wait_window_gone() {
+    local title=$1 width=$2 height=$3 timeout=${4:-30}
+    local end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        find_window "$title" "$width" "$height" 0 >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+focus_window() {
+    local id=$1
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    else
+        xdotool windowfocus --sync "$id" 2>/dev/null || true
+    fi
+}
+
+# Clicks at a position relative to the window's client area.
+click_at() {
+    local id=$1 x=$2 y=$3
+    xdotool mousemove --window "$id" "$x" "$y"
+    sleep 0.1
+    xdotool click 1
+}
+
+# Counts the pixels of a window rectangle that differ from a colour (#RRGGBB).
+pixels_unlike() {
+    local id=$1 geometry=$2 colour=$3
+    import -window "$id" -crop "$geometry" +repage txt:- 2>/dev/null |
+        grep -v '^#' | grep -vic "$colour"
+}
+
+# Waits for the game to end by itself and sets GAME_EXIT to its exit code.
+# (Not in a subshell: only this shell can wait for the game.)
+wait_game_exit() {
+    local end=$((SECONDS + ${1:-30}))
+    GAME_EXIT=""
+    while [ $SECONDS -lt $end ]; do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            wait "$GAME_PID"
+            GAME_EXIT=$?
+            GAME_PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

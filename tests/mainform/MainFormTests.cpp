@@ -1,0 +1,668 @@
+// The main window driven through its controls: start-up with and without
+// stored settings, the bet arrows, the look commands, the menus that show the
+// small windows, the cheat panel and closing the game.
+
+#include "game/BlackjackRound.h"
+#include "game/Globals.h"
+#include "game/MainForm.h"
+#include "platform/Bitmap.h"
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+#include "platform/Registry.h"
+#include "platform/SkinData.h"
+#include "scores/HiScores.h"
+#include "table/CardTable.h"
+#include "tests/support/TestSupport.h"
+#include "windows/Unit1.h"
+#include "windows/gspeed.h"
+#include "windows/splash.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Closes the next modal window the way its own button does.
+void PressOkOnNextModal(std::string* seenName = nullptr) {
+    TestSupport::OnNextModal([seenName](QWidget* modal) {
+        if (seenName)
+            *seenName = modal->objectName().toStdString();
+        if (auto* ok = modal->findChild<QPushButton*>("spSkinButton1"))
+            ok->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(programDir.isValid());
+        PlayerName.clear();
+        SoundMode = 0;
+        GamesPlayed = 0;
+        SubmitScore.clear();
+        ScoreFileName = "Topscores.scr";
+        TCardTable::SetAnimationPacing(false);
+        Platform::SetRandSeed(1234);
+    }
+
+    void TearDown() override { DestroyStandingWindows(); }
+
+    std::string Path(const std::string& name) const {
+        return Platform::PathJoin(programDir.path().toStdString(), name);
+    }
+    std::string StoreFile() const { return Path("Settings.ini"); }
+    std::string ScoreFile() const { return Path("Topscores.scr"); }
+
+    void Store(const std::string& name, const std::string& value) {
+        TmRegistry store(nullptr, StoreFile());
+        Settings::ConfigureStore(store, StoreFile());
+        store.PutValue(name, value);
+        ASSERT_TRUE(store.SaveValues());
+    }
+    std::string Stored(const std::string& name) const {
+        TmRegistry store(nullptr, StoreFile());
+        Settings::ConfigureStore(store, StoreFile());
+        return store.ReadValue(name);
+    }
+
+    // Builds the windows, shows the main window and waits for the start-up
+    // sequence, answering the player-name window with name.
+    void StartGame(const std::string& name = {}) {
+        ScoreFileName = "Topscores.scr";
+        CreateStandingWindows(
+            {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+        MainForm->SetErrorReporter(
+            [this](const std::string& message) { errors.push_back(message); });
+        QObject::connect(MainForm, &TMainForm::SoundStarted, [this](const QString& component) {
+            sounds.push_back(component.toStdString());
+        });
+        TestSupport::OnNextModal([name](QWidget* modal) {
+            auto* nameWindow = qobject_cast<TForm4*>(modal);
+            if (!nameWindow)
+                return;
+            if (!name.empty())
+                nameWindow->spSkinEdit1->setText(QString::fromStdString(name));
+            nameWindow->spSkinButton1->click();
+        });
+        MainForm->show();
+        ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
+    }
+
+    // Leaves the game with its close button, pressing Ok in the Hi Scores window.
+    void CloseGame() {
+        std::string seen;
+        PressOkOnNextModal(&seen);
+        MainForm->close();
+        EXPECT_EQ(seen, "Form2");
+    }
+
+    template <class T> T* Control(const char* name) const {
+        T* control = MainForm->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    void Trigger(const char* actionName) {
+        QAction* action = Control<QAction>(actionName);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+
+    // Runs a menu command whose dialog is answered by answer.
+    void TriggerWithModal(const char* actionName, std::function<void(QWidget*)> answer) {
+        bool answered = false;
+        TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
+            answer(modal);
+            answered = true;
+        });
+        Trigger(actionName);
+        ASSERT_TRUE(WaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
+        QCoreApplication::processEvents();
+    }
+
+    void ChooseFile(const char* actionName, const std::string& path) {
+        TriggerWithModal(actionName, [path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QString::fromStdString(path));
+            dialog->accept();
+        });
+    }
+
+    void ChooseColor(const QColor& color) {
+        TriggerWithModal("BackgroundColor1", [color](QWidget* modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Set color");
+            dialog->setCurrentColor(color);
+            dialog->accept();
+        });
+    }
+
+    // Deals until a round is open (a blackjack settles at once).
+    void DealOpenRound() {
+        for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
+            MainForm->DealBtn->click();
+        ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    }
+
+    QTemporaryDir programDir;
+    TestSupport::ScopedCurrentDir inProgramDir{TestSupport::ProgramDir()};
+    std::vector<std::string> errors;
+    std::vector<std::string> sounds;
+};
+
+struct TPlace {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
+    CreateStandingWindows(
+        {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+    EXPECT_EQ(MainForm->windowTitle(), "Velquarro BlackJack");
+    EXPECT_EQ(MainForm->size(), QSize(662, 529));
+    EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
+    EXPECT_FALSE(MainForm->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(MainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
+    MainForm->ensurePolished();
+    MainForm->layout()->activate();
+
+    const TPlace places[] = {
+        {"spSkinMainMenuBar1", "MainForm", {0, 0, 662, 22}},
+        {"spSkinPanel2", "MainForm", {0, 22, 662, 507}},
+        {"spSkinStatusBar1", "spSkinPanel2", {1, 485, 660, 21}},
+        {"spSkinStatusPanel1", "spSkinStatusBar1", {0, 0, 153, 21}},
+        {"spSkinComboBox1", "spSkinStatusBar1", {452, 0, 88, 21}},
+        {"spSkinStatusPanel2", "spSkinStatusBar1", {540, 0, 120, 21}},
+        {"spSkinPanel1", "spSkinPanel2", {1, 430, 660, 55}},
+        {"DealBtn", "spSkinPanel1", {32, 16, 97, 25}},
+        {"HitBtn", "spSkinPanel1", {194, 16, 100, 25}},
+        {"DblBtn", "spSkinPanel1", {357, 16, 95, 25}},
+        {"HoldBtn", "spSkinPanel1", {520, 16, 97, 25}},
+        {"spSkinPanel4", "spSkinPanel2", {1, 1, 660, 429}},
+        {"CardTable1", "spSkinPanel4", {0, 0, 660, 429}},
+        {"spSkinPanel3", "spSkinPanel4", {432, 16, 201, 169}},
+        {"BetEdit", "spSkinPanel3", {32, 56, 57, 18}},
+        {"spSkinUpDown1", "spSkinPanel3", {93, 52, 17, 25}},
+        {"Image1", "spSkinPanel3", {136, 32, 48, 48}},
+        {"spSkinPanel5", "spSkinPanel3", {1, 88, 199, 63}},
+        {"UserPic", "spSkinPanel5", {136, 8, 48, 48}},
+        {"DealerPic", "spSkinPanel5", {136, 8, 48, 48}},
+        {"CheatPanel", "spSkinPanel4", {304, 16, 105, 89}},
+    };
+    for (const TPlace& place : places) {
+        auto* widget = MainForm->findChild<QWidget*>(place.name);
+        ASSERT_NE(widget, nullptr) << place.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), place.parent) << place.name;
+        EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+    }
+
+    const struct {
+        const char* name;
+        const char* text;
+        QPoint at;
+    } labels[] = {
+        {"spSkinLabel1", "Game Information", {1, 1}},
+        {"spSkinStdLabel1", "Cash:", {8, 32}},
+        {"spSkinStdLabel2", "$", {39, 32}},
+        {"CashLabel", "100", {48, 32}},
+        {"BetLabel", "Bet", {8, 56}},
+        {"spSkinStdLabel5", "", {16, 8}},
+        {"spSkinStdLabel6", "", {16, 32}},
+        {"spSkinLabel2", "Ready to play!", {1, 151}},
+        {"spSkinLabel3", "Cheat Display", {1, 1}},
+        {"spSkinStdLabel3", "Dealer:", {8, 32}},
+        {"DealLbl", "0", {48, 32}},
+        {"spSkinStdLabel4", "Player:", {8, 56}},
+        {"PlayLbl", "0", {48, 56}},
+        {"spSkinStatusPanel1", "Ready", {0, 0}},
+        {"spSkinStatusPanel2", "Games Played: 0", {540, 0}},
+    };
+    for (const auto& label : labels) {
+        QLabel* widget = Control<QLabel>(label.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->text(), label.text) << label.name;
+        EXPECT_EQ(widget->pos(), label.at) << label.name;
+    }
+    EXPECT_TRUE(MainForm->spSkinLabel2->font().bold());
+    EXPECT_EQ(MainForm->BetEdit->value(), 10);
+    EXPECT_TRUE(MainForm->BetEdit->isReadOnly());
+    EXPECT_EQ(MainForm->DealBtn->text(), "&Deal");
+    EXPECT_EQ(MainForm->HitBtn->text(), "Hi&t Me");
+    EXPECT_EQ(MainForm->DblBtn->text(), "Double Dow&n");
+    EXPECT_EQ(MainForm->HoldBtn->text(), "H&old");
+    EXPECT_TRUE(MainForm->DealBtn->isEnabled());
+    EXPECT_FALSE(MainForm->HitBtn->isEnabled());
+    EXPECT_FALSE(MainForm->DblBtn->isEnabled());
+    EXPECT_FALSE(MainForm->HoldBtn->isEnabled());
+    EXPECT_TRUE(MainForm->UserPic->isHidden());
+    EXPECT_TRUE(MainForm->DealerPic->isHidden());
+    EXPECT_TRUE(MainForm->CheatPanel->isHidden());
+    EXPECT_FALSE(MainForm->Image1->pixmap().isNull());
+    EXPECT_EQ(MainForm->spSkinComboBox1->count(), 2);
+    EXPECT_EQ(MainForm->spSkinComboBox1->itemText(0), "Sound On");
+    EXPECT_EQ(MainForm->spSkinComboBox1->itemText(1), "Sound Off");
+    EXPECT_FALSE(MainForm->spSkinComboBox1->isEditable());
+
+    // Menus: every item with its text, accelerator and state, no shortcut keys.
+    const struct {
+        const char* menu;
+        QStringList items; // "-" is a separator
+    } menus[] = {
+        {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "E&xit"}},
+        {"View", {"Hi Scores"}},
+        {"Options", {"Card Speed", "Game Graphics"}},
+        {"&Help", {"&Cheat", "-", "&About"}},
+    };
+    const QList<QAction*> top = MainForm->spSkinMainMenuBar1->actions();
+    ASSERT_EQ(top.size(), 4);
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(top[m]->text(), menus[m].menu);
+        QStringList texts;
+        for (QAction* item : top[m]->menu()->actions()) {
+            texts << (item->isSeparator() ? "-" : item->text());
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        }
+        EXPECT_EQ(texts, menus[m].items) << menus[m].menu;
+    }
+    QStringList graphics;
+    for (QAction* item : MainForm->GameGraphics1->actions())
+        graphics << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(graphics,
+              QStringList({"Game Skin", "Select Deck", "Deck Background", "-", "Background Color",
+                           "Background Image", "-", "Restore Defaults"}));
+    for (const char* disabled : {"Hit1", "Hold1", "DoubleDown1"})
+        EXPECT_FALSE(Control<QAction>(disabled)->isEnabled()) << disabled;
+    EXPECT_TRUE(MainForm->Cheat1->isCheckable());
+    EXPECT_FALSE(MainForm->Cheat1->isChecked());
+
+    // The dialogs.
+    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->windowTitle(), "Open picture");
+    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->nameFilters().front(),
+              "All (*.bmp *.ico *.emf *.wmf *.jpg)");
+    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->nameFilters().size(), 6);
+    EXPECT_EQ(MainForm->spOpenSkinDialog1->windowTitle(), "Open skin");
+    EXPECT_EQ(MainForm->spOpenSkinDialog1->nameFilters(), QStringList("Compressed skin (*.skn)"));
+    EXPECT_TRUE(MainForm->spSkinColorDialog1->testOption(QColorDialog::DontUseNativeDialog));
+    EXPECT_EQ(MainForm->spSkinColorDialog1->currentColor(), QColor(Qt::black));
+
+    // Building the windows does nothing beyond that: no start-up yet.
+    EXPECT_FALSE(MainForm->StartupStarted());
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 4);
+    EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 5);
+}
+
+TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
+    StartGame();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(table->CardDeck()->DeckName(), "Standard");
+    EXPECT_EQ(table->CardDeck()->CardBack(), 1);
+    EXPECT_EQ(table->BackDrop()->StartR(), 100);
+    EXPECT_EQ(table->BackDrop()->StartG(), 150);
+    EXPECT_EQ(table->BackDrop()->StartB(), 120);
+    EXPECT_TRUE(table->BackDrop()->Enabled());
+    EXPECT_EQ(table->BackgroundPicture(), "None");
+    EXPECT_EQ(table->CardSpeed(), 1);
+    // The felt has the backdrop's colour, away from the deck.
+    EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(100 | 150 << 8 | 120 << 16));
+    EXPECT_EQ(sounds, std::vector<std::string>{"LMDWaveComp3"});
+    EXPECT_EQ(SoundMode, 0);
+    EXPECT_EQ(MainForm->spSkinComboBox1->currentText(), "Sound On");
+    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Ready");
+    EXPECT_EQ(MainForm->spSkinStatusPanel2->text(), "Games Played: 0");
+    EXPECT_EQ(PlayerName, "Player");
+    EXPECT_EQ(Stored("LastPlayer"), "Player");
+    // The shuffled deck lies as a stack at its place.
+    EXPECT_EQ(table->CardDeck()->CardsLeft(), 52);
+    EXPECT_TRUE(table->CardDeck()->Cards[52]->Drawn);
+    EXPECT_EQ(table->CardDeck()->Cards[52]->X, 500);
+    EXPECT_EQ(table->CardDeck()->Cards[52]->Y, 250);
+    // Nothing is written but the player's name.
+    EXPECT_EQ(Stored("Sound"), "");
+    EXPECT_FALSE(Platform::FileExists(ScoreFile()));
+}
+
+TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
+    Store("Sound", "1");
+    StartGame();
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(SoundMode, 1);
+    EXPECT_EQ(MainForm->spSkinComboBox1->currentText(), "Sound Off");
+    MainForm->DealBtn->click();
+    MainForm->spSkinUpDown1->UpButton->click();
+    EXPECT_TRUE(sounds.empty());
+
+    MainForm->spSkinComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(SoundMode, 0);
+    EXPECT_EQ(Stored("Sound"), "0");
+    if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
+        MainForm->HoldBtn->click();
+    MainForm->DealBtn->click();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "LMDWaveComp1");
+
+    MainForm->spSkinComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(Stored("Sound"), "1");
+}
+
+TEST_F(MainFormTest, BetArrowsMoveByFiveWithinTheCashAndAlwaysSound) {
+    StartGame();
+    sounds.clear();
+    TBlackjackRound& round = MainForm->Round();
+    round.Cash = 12;
+    round.Bet = 10;
+    QToolButton* up = MainForm->spSkinUpDown1->UpButton;
+    QToolButton* down = MainForm->spSkinUpDown1->DownButton;
+
+    up->click();
+    EXPECT_EQ(round.Bet, 12);
+    EXPECT_EQ(MainForm->BetEdit->value(), 12);
+    EXPECT_EQ(MainForm->spSkinUpDown1->Max, 12);
+    down->click();
+    EXPECT_EQ(round.Bet, 7);
+    EXPECT_EQ(MainForm->BetEdit->value(), 7);
+
+    round.Bet = 0;
+    down->click();
+    EXPECT_EQ(round.Bet, 0);
+    EXPECT_EQ(MainForm->BetEdit->value(), 0);
+    EXPECT_EQ(sounds, std::vector<std::string>(3, "LMDWaveComp2"));
+
+    // During a round the arrows cannot be used.
+    DealOpenRound();
+    EXPECT_FALSE(MainForm->spSkinUpDown1->isEnabled());
+    EXPECT_FALSE(MainForm->BetEdit->isEnabled());
+    EXPECT_FALSE(MainForm->BetLabel->isEnabled());
+}
+
+TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
+    TBitmap picture(40, 30);
+    picture.Fill(0x0000ff00); // green
+    const std::string pictureFile = Path("felt.bmp");
+    picture.SaveToFile(pictureFile);
+
+    StartGame();
+    ChooseFile("BackgroundImage1", pictureFile);
+    TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(table->BackgroundPicture(), pictureFile);
+    EXPECT_EQ(Stored("BackImage"), pictureFile);
+    EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff00));
+
+    ChooseColor(QColor(255, 0, 0));
+    EXPECT_EQ(table->BackgroundPicture(), "None");
+    EXPECT_EQ(table->BackDrop()->StartR(), 255);
+    EXPECT_EQ(table->BackDrop()->StartG(), 0);
+    EXPECT_EQ(table->BackDrop()->StartB(), 0);
+    EXPECT_EQ(Stored("BackColor"), "clRed");
+    EXPECT_EQ(Stored("BackImage"), "");
+    // The picture switched the backdrop off for this run: the table's own green shows.
+    EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x408000));
+    // The dialog keeps the colour last chosen.
+    EXPECT_EQ(MainForm->spSkinColorDialog1->currentColor(), QColor(255, 0, 0));
+
+    CloseGame();
+    DestroyStandingWindows();
+    StartGame();
+    table = MainForm->CardTable1;
+    EXPECT_EQ(table->BackgroundPicture(), "None");
+    EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainFormTest, CancelledDialogsChangeAndStoreNothing) {
+    StartGame();
+    const std::string before = ReadText(StoreFile());
+    for (const char* command : {"BackgroundImage1", "BackgroundColor1", "LoadSkin1"})
+        TriggerWithModal(command, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(ReadText(StoreFile()), before);
+    EXPECT_EQ(MainForm->CardTable1->BackgroundPicture(), "None");
+    EXPECT_EQ(MainForm->CardTable1->BackDrop()->StartR(), 100);
+    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+}
+
+TEST_F(MainFormTest, BrokenSkinFileIsReportedAndNotStored) {
+    const std::string broken = Path("broken.skn");
+    TestSupport::WriteFile(broken, "not a skin at all");
+    StartGame();
+    ChooseFile("LoadSkin1", broken);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("broken.skn"), std::string::npos) << errors.front();
+    EXPECT_EQ(Stored("Skin"), "");
+    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    // The game goes on.
+    MainForm->DealBtn->click();
+    EXPECT_GE(MainForm->Round().RoundCards.size(), 4u);
+}
+
+TEST_F(MainFormTest, StoredValuesThatDoNotLoadCountAsNotStored) {
+    const std::string broken = Path("gone.skn");
+    Store("Skin", broken);
+    Store("DeckBack", "two");
+    Store("CSpeed", "fast");
+    Store("Sound", "loud");
+    Store("BackColor", "greenish");
+    StartGame();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 1);
+    EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 1);
+    EXPECT_EQ(MainForm->CardTable1->BackDrop()->StartR(), 100);
+    EXPECT_EQ(SoundMode, 0);
+    EXPECT_EQ(sounds, std::vector<std::string>{"LMDWaveComp3"});
+    EXPECT_EQ(PlayerName, "Player");
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardsLeft(), 52);
+    // What was stored stays.
+    EXPECT_EQ(Stored("Skin"), broken);
+    EXPECT_EQ(Stored("CSpeed"), "fast");
+}
+
+TEST_F(MainFormTest, StoredSettingsAreApplied) {
+    Store("DeckBack", "3");
+    Store("CSpeed", "12");
+    Store("BackColor", "$00204080");
+    Store("LastPlayer", "Ann");
+    StartGame();
+    TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(table->CardDeck()->CardBack(), 3);
+    EXPECT_EQ(table->CardSpeed(), 12);
+    EXPECT_EQ(table->BackDrop()->StartR(), 0x80);
+    EXPECT_EQ(table->BackDrop()->StartG(), 0x40);
+    EXPECT_EQ(table->BackDrop()->StartB(), 0x20);
+    EXPECT_EQ(PlayerName, "Ann");
+}
+
+TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
+    Store("Deck", "Standard");
+    Store("DeckBack", "2");
+    Store("Sound", "1");
+    Store("CSpeed", "9");
+    TBitmap picture(8, 8);
+    picture.Fill(0x00ffffff);
+    const std::string pictureFile = Path("white.bmp");
+    picture.SaveToFile(pictureFile);
+    Store("BackImage", pictureFile);
+    StartGame();
+    ASSERT_EQ(MainForm->CardTable1->BackgroundPicture(), pictureFile);
+
+    Trigger("RestoreDefaults1");
+    ASSERT_TRUE(WaitFor([&] { return Stored("CSpeed") == "1"; }));
+    TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(table->BackgroundPicture(), "None");
+    EXPECT_EQ(table->BackDrop()->StartR(), 0);
+    EXPECT_EQ(table->BackDrop()->StartG(), 128);
+    EXPECT_EQ(table->BackDrop()->StartB(), 64);
+    EXPECT_EQ(table->CardSpeed(), 9);
+    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    EXPECT_EQ(Stored("Skin"), "");
+    EXPECT_EQ(Stored("BackColor"), "$00408000");
+    EXPECT_EQ(Stored("BackImage"), "");
+    EXPECT_EQ(Stored("DeckBack"), "2");
+    EXPECT_EQ(Stored("Sound"), "1");
+    EXPECT_EQ(Stored("LastPlayer"), "Player");
+}
+
+TEST_F(MainFormTest, MenusShowTheSmallWindowsModally) {
+    StartGame();
+    const struct {
+        const char* action;
+        const char* window;
+    } commands[] = {{"HiScores1", "Form2"}, {"GameSpeeds1", "Form3"}, {"About1", "Form1"}};
+    for (const auto& command : commands) {
+        std::string seen;
+        TriggerWithModal(command.action, [&seen](QWidget* modal) {
+            seen = modal->objectName().toStdString();
+            modal->findChild<QPushButton*>("spSkinButton1")->click();
+        });
+        EXPECT_EQ(seen, command.window) << command.action;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainFormTest, HiScoresFromTheMenuAddsNothing) {
+    StartGame("Zed");
+    int lines = -1;
+    TriggerWithModal("HiScores1", [&lines](QWidget* modal) {
+        auto* scores = qobject_cast<TForm2*>(modal);
+        ASSERT_NE(scores, nullptr);
+        lines = scores->spSkinListBox1->count();
+        for (int i = 0; i < lines; ++i)
+            EXPECT_EQ(scores->spSkinListBox1->item(i)->text(), "     0  ");
+        scores->spSkinButton1->click();
+    });
+    EXPECT_EQ(lines, 5);
+    EXPECT_EQ(SubmitScore, "");
+    EXPECT_FALSE(Platform::FileExists(ScoreFile()));
+}
+
+TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
+    StartGame("Mia");
+    DealOpenRound();
+    const int cash = MainForm->Round().Cash;
+    ASSERT_EQ(MainForm->CashLabel->text().toInt(), cash);
+
+    CloseGame();
+    EXPECT_FALSE(MainForm->isVisible());
+    EXPECT_EQ(MainForm->mRegistry1, nullptr);
+    EXPECT_EQ(SubmitScore, "");
+    const std::string scores = ReadText(ScoreFile());
+    EXPECT_NE(scores.find("Mia"), std::string::npos) << scores;
+    EXPECT_NE(scores.find(std::to_string(cash)), std::string::npos) << scores;
+    EXPECT_EQ(Stored("LastPlayer"), "Mia");
+    // A second close goes straight through.
+    MainForm->close();
+    EXPECT_EQ(ReadText(ScoreFile()), scores);
+}
+
+TEST_F(MainFormTest, ExitItemRunsTheShutDown) {
+    StartGame("Ed");
+    std::string seen;
+    PressOkOnNextModal(&seen);
+    Trigger("Close1");
+    ASSERT_TRUE(WaitFor([] { return !MainForm->isVisible(); }));
+    EXPECT_EQ(seen, "Form2");
+    EXPECT_NE(ReadText(ScoreFile()).find("Ed"), std::string::npos);
+}
+
+TEST_F(MainFormTest, CheatItemShowsAndHidesTheTotals) {
+    StartGame();
+    Trigger("Cheat1");
+    EXPECT_TRUE(MainForm->Cheat1->isChecked());
+    EXPECT_TRUE(MainForm->CheatPanel->isVisible());
+    DealOpenRound();
+    EXPECT_EQ(MainForm->PlayLbl->text().toInt(), MainForm->Round().PlayerTotal);
+    EXPECT_EQ(MainForm->DealLbl->text().toInt(), MainForm->Round().DealerTotal);
+    Trigger("Cheat1");
+    EXPECT_FALSE(MainForm->Cheat1->isChecked());
+    EXPECT_FALSE(MainForm->CheatPanel->isVisible());
+}
+
+TEST_F(MainFormTest, RoundCommandsFollowTheRound) {
+    StartGame();
+    DealOpenRound();
+    EXPECT_FALSE(MainForm->DealBtn->isEnabled());
+    EXPECT_FALSE(MainForm->Deal1->isEnabled());
+    for (QWidget* button :
+         {(QWidget*)MainForm->HitBtn, (QWidget*)MainForm->HoldBtn, (QWidget*)MainForm->DblBtn})
+        EXPECT_TRUE(button->isEnabled());
+    // The menus other than Play stay usable during a round.
+    for (const char* item : {"HiScores1", "GameSpeeds1", "Cheat1", "About1", "RestoreDefaults1"})
+        EXPECT_TRUE(Control<QAction>(item)->isEnabled()) << item;
+    MainForm->HoldBtn->click();
+    EXPECT_EQ(MainForm->Round().Phase(), TBlackjackRound::phBetweenRounds);
+    EXPECT_TRUE(MainForm->DealBtn->isEnabled());
+    EXPECT_FALSE(MainForm->HitBtn->isEnabled());
+    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Place Your Bet");
+    EXPECT_EQ(MainForm->spSkinStatusPanel2->text(), QString("Games Played: %1").arg(GamesPlayed));
+    EXPECT_GE(GamesPlayed, 1);
+}
+
+TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {
+    QTemporaryDir empty;
+    TestSupport::ScopedCurrentDir there(empty.path().toStdString());
+    const std::string path = Platform::GetEnvironmentVariableNoCase("PATH");
+    ::setenv("PATH", empty.path().toLocal8Bit().constData(), 1);
+    // The player is asked for the card sets and gives up.
+    TestSupport::OnNextModal([](QWidget* modal) {
+        if (auto* cancel = modal->findChild<QPushButton*>("Button2"))
+            cancel->click();
+    });
+    try {
+        CreateStandingWindows({.StoreFile = empty.filePath("s.ini").toStdString(),
+                               .ProgramDir = empty.path().toStdString()});
+        ADD_FAILURE() << "the windows were built without card sets";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Cardsets directory not found.");
+    }
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(MainForm, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+} // namespace
