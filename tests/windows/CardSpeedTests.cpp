@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionSlider>
@@ -203,6 +204,19 @@ TEST_F(CardSpeedTest, SliderOpensBelowTheFieldAndMovesOnlyByItsThumb) {
     slider->setStyle(nullptr);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(table.speed, 30);
+}
+
+TEST_F(CardSpeedTest, SliderOpensAboveTheFieldAtTheBottomOfTheScreen) {
+    auto form = Create();
+    const QRect screen = form->screen()->availableGeometry();
+    form->move(screen.left() + 10, screen.bottom() - 60);
+    form->show();
+    TTrackEdit* field = Field(*form);
+    ASSERT_GT(field->mapToGlobal(QPoint(0, field->height())).y() + 24, screen.bottom());
+    field->OpenSlider();
+    EXPECT_EQ(field->Popup()->geometry().bottom() + 1, field->mapToGlobal(QPoint(0, 0)).y());
+    field->CloseSlider();
+    form->hide();
 }
 
 TEST_F(CardSpeedTest, LayoutAndTexts) {
