@@ -1,0 +1,666 @@
+// Rounds of blackjack played through calls on a real card table whose deck the
+// test arranges, with every output of the round recorded.
+
+#include "cards/Card.h"
+#include "cards/CardDeck.h"
+#include "game/BlackjackRound.h"
+#include "game/Globals.h"
+#include "game/RoundDisplay.h"
+#include "platform/Bitmap.h"
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+#include "table/CardTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the round showed, as the main window would show it.
+class TRecordingDisplay : public TRoundDisplay {
+public:
+    void SetStatusText(const std::string& text) override { statuses.push_back(text); }
+    void SetGamesPlayedText(const std::string& text) override { gamesPlayed = text; }
+    void SetOutcomeLine(const std::string& text) override { outcome = text; }
+    void SetResultLine(const std::string& text) override { result = text; }
+    void SetLastHandLine(const std::string& text) override { lastHand = text; }
+    void SetPlayerTotal(int total) override { playerTotal = total; }
+    void SetDealerTotal(int total) override { dealerTotal = total; }
+    void SetCash(int value) override { cash = value; }
+    void SetBet(int value) override { bet = value; }
+    void ShowPlayerPicture(bool shown) override { playerPicture = shown; }
+    void ShowDealerPicture(bool shown) override { dealerPicture = shown; }
+    void EnableDeal(bool enabled) override { deal = enabled; }
+    void EnableHit(bool enabled) override { hit = enabled; }
+    void EnableHold(bool enabled) override { hold = enabled; }
+    void EnableDoubleDown(bool enabled) override { doubleDown = enabled; }
+    void EnableBetControls(bool enabled) override { betControls = enabled; }
+    void PlaySound(TRoundSound sound) override { sounds.push_back(sound); }
+    // Like the Hi Scores window: takes the cash shown and clears the flag.
+    void ShowHiScores() override {
+        submitted.push_back({cash, SubmitScore});
+        SubmitScore.clear();
+    }
+
+    int Count(TRoundSound sound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    std::vector<std::string> statuses;
+    std::string gamesPlayed, outcome, result, lastHand;
+    int playerTotal = -1, dealerTotal = -1, cash = -1, bet = -1;
+    bool playerPicture = false, dealerPicture = false;
+    bool deal = true, hit = false, hold = false, doubleDown = false, betControls = true;
+    std::vector<TRoundSound> sounds;
+    struct TSubmission {
+        int cash;
+        std::string submitScore;
+    };
+    std::vector<TSubmission> submitted;
+};
+
+// A card set of plain pictures, enough for the table to load "Standard".
+void WriteFixtureCardset(const std::string& cardsets) {
+    const std::string deck = Platform::PathJoin(cardsets, "Standard");
+    QDir().mkpath(QString::fromStdString(deck));
+    const auto save = [&](const std::string& name, int w, int h, TColor color) {
+        TBitmap bitmap(w, h);
+        bitmap.Fill(color);
+        bitmap.SaveToFile(Platform::PathJoin(deck, name));
+    };
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v)
+            save(FaceFileName(static_cast<TCardSuit>(s), static_cast<TCardValue>(v)), 71, 96,
+                 0xFFFFFF);
+    save("Back1.bmp", 71, 96, 0x800000);
+    save("CardMask.bmp", 71, 96, 0x000000);
+    for (const char* name : {"Bottom01.bmp", "Bottom02.bmp", "Bottom04.bmp", "Bottom05.bmp",
+                             "Bottom06.bmp", "Bottom07.bmp", "Shade.bmp"})
+        save(name, 71, 96, 0x404040);
+    save("Shadow00.bmp", 71, 4, 0x202020);
+    save("Shadow01.bmp", 4, 96, 0x202020);
+}
+
+enum TMove { Hit, Hold, Double };
+
+class RoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        WriteFixtureCardset(Platform::PathJoin(dir_.path().toStdString(), "Cardsets"));
+        cwd_ = std::make_unique<TestSupport::ScopedCurrentDir>(dir_.path().toStdString());
+        Platform::SetRandSeed(1234);
+        owner_ = std::make_unique<QWidget>();
+        owner_->resize(660, 429);
+        TCardTable::SetAnimationPacing(false);
+        table_ = new TCardTable(owner_.get());
+        table_->SetTableBounds(0, 0, 660, 429);
+        round_ = std::make_unique<TBlackjackRound>(*table_, display_);
+        PlayerName = "Ann";
+        SoundMode = 0;
+        GamesPlayed = 0;
+        SubmitScore.clear();
+    }
+    void TearDown() override {
+        round_.reset();
+        owner_.reset();
+        cwd_.reset();
+    }
+
+    TCardDeck& Deck() { return *table_->CardDeck(); }
+
+    // Puts cards of these ranks (suits as they come) in the dealing order from
+    // slot `first` on, by swapping undealt cards.
+    void Permute(const std::vector<TCardValue>& order, int first) {
+        TCardDeck& deck = Deck();
+        int slot = first;
+        for (const TCardValue value : order) {
+            ASSERT_LE(slot, deck.CardCount);
+            int from = deck.DealtCount + 1;
+            while (from <= deck.CardCount &&
+                   ((from >= first && from < slot) || deck.Cards[from]->Value != value))
+                ++from;
+            ASSERT_LE(from, deck.CardCount) << "no card of rank " << int(value) << " left";
+            std::swap(deck.Cards[slot], deck.Cards[from]);
+            ++slot;
+        }
+    }
+
+    // A gathered deck whose next cards have these ranks, laid as the stack.
+    void NewDeck(const std::vector<TCardValue>& order) {
+        table_->ResetTable();
+        Permute(order, 1);
+        table_->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+    }
+
+    // The same with only `left` cards on the stack, the first of them of
+    // these ranks; the others were taken as earlier rounds would have.
+    void NewDeckLeaving(int left, const std::vector<TCardValue>& order) {
+        table_->ResetTable();
+        Permute(order, Deck().CardCount - left + 1);
+        table_->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+        while (Deck().CardsLeft() > left)
+            ASSERT_NE(table_->DealCard(), nullptr);
+    }
+
+    void Play(const std::vector<TMove>& moves) {
+        round_->DealRound();
+        for (const TMove move : moves) {
+            if (move == Hit)
+                round_->DealPlayerCard();
+            else if (move == Hold)
+                round_->Hold();
+            else
+                round_->DoubleDown();
+        }
+    }
+
+    // The cards the dealer holds, in the order dealt.
+    std::vector<TCard*> DealerCards() const {
+        std::vector<TCard*> cards;
+        const auto& all = round_->RoundCards;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i]->Y == TBlackjackRound::DealerRowY)
+                cards.push_back(all[i]);
+        return cards;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TestSupport::ScopedCurrentDir> cwd_;
+    std::unique_ptr<QWidget> owner_;
+    TCardTable* table_ = nullptr; // owned by owner_
+    TRecordingDisplay display_;
+    std::unique_ptr<TBlackjackRound> round_;
+};
+
+// Deals in order: player, dealer's hole card, player, dealer, then every card
+// drawn.
+struct TArrangedDeal {
+    const char* name;
+    std::vector<TCardValue> cards;
+    std::vector<TMove> moves;
+    int bet;
+    int cashChange;
+    const char* outcome;
+    const char* result;
+    const char* lastHand;
+    int dealerCards;      // how many cards the dealer ends with
+    int dealerTotalShown; // aces as 1
+    int playerTotalShown;
+};
+
+TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
+    const TArrangedDeal deals[] = {
+        {"player blackjack pays half again",
+         {cvAce, cvNine, cvKing, cvSeven},
+         {},
+         15,
+         22,
+         "BLACKJACK!",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         2,
+         16,
+         11},
+        {"both blackjacks push",
+         {cvAce, cvAce, cvKing, cvQueen},
+         {},
+         10,
+         0,
+         "BLACKJACK!",
+         "Push - No Wins!",
+         "Last Hand: ",
+         2,
+         11,
+         11},
+        {"dealer blackjack",
+         {cvNine, cvAce, cvEight, cvKing},
+         {},
+         10,
+         -10,
+         "BLACKJACK!",
+         "Dealer wins!",
+         "Last Hand: Dealer won!",
+         2,
+         11,
+         17},
+        {"ace-six draws",
+         {cvTen, cvAce, cvTen, cvSix, cvTwo, cvFive},
+         {Hold},
+         10,
+         10,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         3,
+         9,
+         20},
+        {"ace-seven stands on soft 18",
+         {cvTen, cvAce, cvNine, cvSeven, cvFive},
+         {Hold},
+         10,
+         10,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         2,
+         8,
+         19},
+        {"ace-five-five draws again at 11",
+         {cvTen, cvAce, cvNine, cvFive, cvFive, cvSix},
+         {Hold},
+         10,
+         10,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         4,
+         17,
+         19},
+        {"ten-six-ace stands at hard 17",
+         {cvTen, cvTen, cvSeven, cvSix, cvAce, cvFive},
+         {Hold},
+         10,
+         0,
+         "",
+         "Push - No Wins!",
+         "Last Hand: ",
+         3,
+         17,
+         17},
+        {"an ace drawn later keeps the plain rule",
+         {cvTen, cvFive, cvEight, cvTwo, cvAce, cvNine, cvFive},
+         {Hold},
+         10,
+         10,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         4,
+         17,
+         18},
+        {"dealer busts",
+         {cvTen, cvTen, cvEight, cvSix, cvKing},
+         {Hold},
+         10,
+         10,
+         "Dealer Busted!",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         3,
+         26,
+         18},
+        {"player busts, dealer draws nothing",
+         {cvTen, cvNine, cvSix, cvSeven, cvKing, cvTwo},
+         {Hit},
+         10,
+         -10,
+         "Ann Busted!",
+         "Dealer wins!",
+         "Last Hand: Dealer won!",
+         2,
+         16,
+         26},
+        {"player soft 21 beats 20",
+         {cvAce, cvTen, cvFive, cvKing, cvFive},
+         {Hit, Hold},
+         10,
+         10,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         2,
+         20,
+         11},
+        {"double down bust loses twice, no hold",
+         {cvTen, cvNine, cvSix, cvEight, cvKing, cvTwo},
+         {Double},
+         10,
+         -20,
+         "Ann Busted!",
+         "Dealer wins!",
+         "Last Hand: Dealer won!",
+         2,
+         17,
+         26},
+        {"double down win pays twice",
+         {cvSix, cvTen, cvFive, cvSeven, cvTen, cvFour},
+         {Double},
+         10,
+         20,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         2,
+         17,
+         21},
+        {"double down loss costs twice",
+         {cvSix, cvTen, cvFive, cvEight, cvTwo},
+         {Double},
+         10,
+         -20,
+         "",
+         "Dealer wins!",
+         "Last Hand: Dealer won!",
+         2,
+         18,
+         13},
+        {"bet 0 win",
+         {cvTen, cvTen, cvNine, cvEight},
+         {Hold},
+         0,
+         0,
+         "",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         2,
+         18,
+         19},
+        {"bet 0 blackjack",
+         {cvAce, cvNine, cvKing, cvSeven},
+         {},
+         0,
+         0,
+         "BLACKJACK!",
+         "Ann wins!",
+         "Last Hand: Ann won!",
+         2,
+         16,
+         11},
+        {"bet 0 double-down loss",
+         {cvSix, cvTen, cvFive, cvEight, cvTwo},
+         {Double},
+         0,
+         0,
+         "",
+         "Dealer wins!",
+         "Last Hand: Dealer won!",
+         2,
+         18,
+         13},
+    };
+    int games = 0;
+    for (const auto& deal : deals) {
+        SCOPED_TRACE(deal.name);
+        NewDeck(deal.cards);
+        round_->Bet = deal.bet;
+        round_->Cash = 100;
+        display_.sounds.clear();
+
+        Play(deal.moves);
+
+        EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
+        EXPECT_EQ(round_->Cash, 100 + deal.cashChange);
+        EXPECT_EQ(display_.cash, 100 + deal.cashChange);
+        EXPECT_EQ(display_.outcome, deal.outcome);
+        EXPECT_EQ(display_.result, deal.result);
+        EXPECT_EQ(display_.lastHand, deal.lastHand);
+        EXPECT_EQ(display_.dealerTotal, deal.dealerTotalShown);
+        EXPECT_EQ(display_.playerTotal, deal.playerTotalShown);
+        EXPECT_EQ(static_cast<int>(DealerCards().size()), deal.dealerCards);
+        // Every card of the round lies face up once it is settled.
+        for (const TCard* card : round_->RoundCards)
+            EXPECT_TRUE(card->FaceUp);
+        EXPECT_EQ(round_->RoundCards.size(), static_cast<std::size_t>(Deck().DealtCount));
+
+        const std::string first = deal.result;
+        const bool playerWon = first == "Ann wins!";
+        const bool dealerWon = first == "Dealer wins!";
+        EXPECT_EQ(display_.playerPicture, playerWon);
+        EXPECT_EQ(display_.dealerPicture, dealerWon);
+        EXPECT_EQ(display_.Count(TRoundSound::rsPlayerWins), playerWon ? 1 : 0);
+        EXPECT_EQ(display_.Count(TRoundSound::rsDealerWins), dealerWon ? 1 : 0);
+        EXPECT_EQ(display_.Count(TRoundSound::rsCard), static_cast<int>(round_->RoundCards.size()));
+
+        // Between rounds again.
+        EXPECT_TRUE(display_.deal);
+        EXPECT_FALSE(display_.hit);
+        EXPECT_FALSE(display_.hold);
+        EXPECT_FALSE(display_.doubleDown);
+        EXPECT_TRUE(display_.betControls);
+        EXPECT_EQ(display_.statuses.back(), "Place Your Bet");
+        EXPECT_EQ(display_.gamesPlayed, "Games Played: " + std::to_string(++games));
+        EXPECT_EQ(GamesPlayed, games);
+    }
+}
+
+TEST_F(RoundTest, CardsAreLaidInTwoRowsHalfACardApart) {
+    NewDeck({cvTwo, cvThree, cvFour, cvFive, cvSix});
+    round_->DealRound();
+    round_->DealPlayerCard();
+    const auto& cards = round_->RoundCards;
+    ASSERT_EQ(cards.size(), 5u);
+    const int step = Deck().CardWidth / 2; // 71 wide: 35
+    EXPECT_EQ(step, 35);
+    const int expected[][2] = {
+        {20, 225}, {20, 45}, {20 + step, 225}, {20 + step, 45}, {20 + 2 * step, 225}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->X, expected[i][0]) << i;
+        EXPECT_EQ(cards[i]->Y, expected[i][1]) << i;
+    }
+    // The hole card stays down during the player's turn; the rest are up.
+    EXPECT_FALSE(cards[1]->FaceUp);
+    EXPECT_TRUE(cards[0]->FaceUp && cards[2]->FaceUp && cards[3]->FaceUp && cards[4]->FaceUp);
+    EXPECT_EQ(display_.playerTotal, 12);
+    EXPECT_EQ(display_.dealerTotal, 8);
+}
+
+TEST_F(RoundTest, CommandsFollowThePlayersTurn) {
+    NewDeck({cvTwo, cvTen, cvThree, cvSeven, cvFour, cvTwo});
+    round_->DealRound();
+    EXPECT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
+    EXPECT_FALSE(display_.deal);
+    EXPECT_TRUE(display_.hit && display_.hold && display_.doubleDown);
+    EXPECT_FALSE(display_.betControls);
+    EXPECT_EQ(display_.statuses, (std::vector<std::string>{"Dealing...", "Ready."}));
+
+    // After one Hit, Double Down is off and calling it does nothing.
+    round_->DealPlayerCard();
+    EXPECT_TRUE(display_.hit && display_.hold);
+    EXPECT_FALSE(display_.doubleDown);
+    round_->DoubleDown();
+    EXPECT_FALSE(round_->DoubledDown);
+    EXPECT_EQ(round_->RoundCards.size(), 5u);
+
+    // Deal and bet changes are refused during the round.
+    round_->DealRound();
+    round_->ChangeBet(5);
+    EXPECT_EQ(round_->RoundCards.size(), 5u);
+    EXPECT_EQ(round_->Bet, 10);
+
+    round_->Hold();
+    EXPECT_EQ(round_->Cash, 90); // 9 against 17: one bet, not two
+    EXPECT_EQ(GamesPlayed, 1);
+    // A stray Hold or Hit between rounds settles nothing again.
+    round_->Hold();
+    round_->DealPlayerCard();
+    round_->DoubleDown();
+    EXPECT_EQ(GamesPlayed, 1);
+    EXPECT_EQ(round_->Cash, 90);
+    EXPECT_EQ(round_->RoundCards.size(), 5u);
+}
+
+TEST_F(RoundTest, ReshuffleOnlyAtTenCardsOrFewer) {
+    // 11 left: dealt straight from the stack.
+    NewDeckLeaving(11, {cvTen, cvTen, cvNine, cvEight});
+    TCard* next = Deck().Cards[Deck().DealtCount + 1].get();
+    round_->DealRound();
+    EXPECT_EQ(display_.statuses, (std::vector<std::string>{"Dealing...", "Ready."}));
+    EXPECT_EQ(display_.Count(TRoundSound::rsShuffle), 0);
+    EXPECT_EQ(round_->RoundCards.front(), next);
+    EXPECT_EQ(Deck().CardsLeft(), 7);
+    round_->Hold();
+
+    // With 10 or 7 left: gathered, shuffled, laid.
+    for (const int left : {7, 10}) {
+        SCOPED_TRACE(left);
+        NewDeckLeaving(left, {});
+        display_.statuses.clear();
+        display_.sounds.clear();
+        round_->DealRound();
+        // (A blackjack from the shuffled deck would add "Place Your Bet".)
+        ASSERT_GE(display_.statuses.size(), 3u);
+        EXPECT_EQ(
+            std::vector<std::string>(display_.statuses.begin(), display_.statuses.begin() + 3),
+            (std::vector<std::string>{"Reshuffling and dealing", "Ready.", "Ready."}));
+        ASSERT_FALSE(display_.sounds.empty());
+        EXPECT_EQ(display_.sounds.front(), TRoundSound::rsShuffle);
+        EXPECT_EQ(Deck().CardsLeft(), 48);
+        // The stack lies at the deck's place.
+        const TCard& undealt = *Deck().Cards[Deck().CardCount];
+        EXPECT_TRUE(undealt.Drawn);
+        EXPECT_EQ(undealt.X, TBlackjackRound::DeckX);
+        EXPECT_EQ(undealt.Y, TBlackjackRound::DeckY);
+        if (round_->Phase() == TBlackjackRound::phPlayerTurn)
+            round_->Hold();
+    }
+}
+
+TEST_F(RoundTest, BankruptcyAtZeroSubmitsAndStartsANewGame) {
+    round_->Cash = 10;
+    NewDeck({cvTen, cvTen, cvSeven, cvEight});
+    round_->DealRound();
+    round_->Hold();
+
+    ASSERT_EQ(display_.submitted.size(), 1u);
+    EXPECT_EQ(display_.submitted[0].cash, 0);
+    EXPECT_EQ(display_.submitted[0].submitScore, "True");
+    EXPECT_EQ(round_->Cash, 100);
+    EXPECT_EQ(round_->Bet, 10);
+    EXPECT_EQ(display_.cash, 100);
+    EXPECT_EQ(display_.bet, 10);
+    EXPECT_EQ(display_.lastHand, "New Game");
+    EXPECT_EQ(display_.outcome, "");
+    EXPECT_EQ(display_.result, "");
+    EXPECT_FALSE(display_.playerPicture || display_.dealerPicture);
+    // The dealer-wins sound, then the shuffle of the new game.
+    ASSERT_GE(display_.sounds.size(), 2u);
+    EXPECT_EQ(display_.sounds[display_.sounds.size() - 2], TRoundSound::rsDealerWins);
+    EXPECT_EQ(display_.sounds.back(), TRoundSound::rsShuffle);
+    // A fresh deck, shuffled, nothing of the old round left on the table.
+    EXPECT_EQ(Deck().CardsLeft(), 52);
+    int inFillOrder = 0;
+    for (int i = 1; i <= 52; ++i)
+        inFillOrder += Deck().Cards[i]->Value == ((i - 1) / 4) % 13 ? 1 : 0;
+    EXPECT_LT(inFillOrder, 30);
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_FALSE(Deck().Cards[i]->FaceUp);
+    EXPECT_TRUE(display_.deal);
+    EXPECT_EQ(GamesPlayed, 1);
+}
+
+TEST_F(RoundTest, ABetAboveTheCashDrivesItBelowZero) {
+    round_->Cash = 15;
+    round_->Bet = 20; // left from before a loss; not clamped again
+    NewDeck({cvTen, cvTen, cvSeven, cvEight});
+    round_->DealRound();
+    round_->Hold();
+    ASSERT_EQ(display_.submitted.size(), 1u);
+    EXPECT_EQ(display_.submitted[0].cash, -5);
+    EXPECT_EQ(round_->Cash, 100);
+
+    // A cash that stays above 0 is no bankruptcy.
+    round_->Cash = 11;
+    round_->Bet = 10;
+    NewDeck({cvTen, cvTen, cvSeven, cvEight});
+    round_->DealRound();
+    round_->Hold();
+    EXPECT_EQ(display_.submitted.size(), 1u);
+    EXPECT_EQ(round_->Cash, 1);
+}
+
+TEST_F(RoundTest, GamesPlayedCountsEveryRoundAcrossBankruptcy) {
+    GamesPlayed = 0;
+    const std::vector<std::vector<TCardValue>> rounds = {
+        {cvAce, cvAce, cvKing, cvQueen},         // push of blackjacks
+        {cvTen, cvNine, cvSix, cvSeven, cvKing}, // bust
+    };
+    round_->Cash = 10;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& cards : rounds) {
+            NewDeck(cards);
+            Play(cards.size() > 4 ? std::vector<TMove>{Hit} : std::vector<TMove>{});
+        }
+    // The first bust bankrupted the player; the count went on.
+    EXPECT_EQ(display_.submitted.size(), 1u);
+    EXPECT_EQ(GamesPlayed, 4);
+    EXPECT_EQ(display_.gamesPlayed, "Games Played: 4");
+    EXPECT_EQ(round_->Cash, 90);
+}
+
+TEST_F(RoundTest, NoSoundWhileSoundIsOff) {
+    SoundMode = 1;
+    NewDeckLeaving(8, {});
+    round_->DealRound(); // with a reshuffle
+    if (round_->Phase() == TBlackjackRound::phPlayerTurn)
+        round_->Hold();
+    EXPECT_TRUE(display_.sounds.empty());
+    EXPECT_EQ(GamesPlayed, 1);
+}
+
+TEST_F(RoundTest, BetArrowsClampBetweenZeroAndTheCash) {
+    round_->Cash = 12;
+    round_->ChangeBet(+5);
+    EXPECT_EQ(round_->Bet, 12);
+    round_->ChangeBet(-5);
+    EXPECT_EQ(round_->Bet, 7);
+    round_->ChangeBet(-5);
+    round_->ChangeBet(-5);
+    EXPECT_EQ(round_->Bet, 0);
+    EXPECT_EQ(display_.bet, 0);
+}
+
+TEST_F(RoundTest, ALongRoundRunsOutOfCardsWithoutDealingOneTwice) {
+    // The player: eleven cards from the last eleven; no card left to hit.
+    NewDeckLeaving(
+        11, {cvAce, cvAce, cvAce, cvTwo, cvAce, cvTwo, cvTwo, cvThree, cvThree, cvThree, cvFour});
+    round_->DealRound();
+    for (int i = 0; i < 7; ++i)
+        round_->DealPlayerCard();
+    EXPECT_EQ(Deck().CardsLeft(), 0);
+    EXPECT_EQ(display_.playerTotal, 20);
+    EXPECT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
+    EXPECT_FALSE(display_.hit); // nothing left to deal
+    EXPECT_FALSE(display_.doubleDown);
+    EXPECT_TRUE(display_.hold);
+    round_->DealPlayerCard(); // a Hit anyway deals nothing
+    EXPECT_EQ(round_->RoundCards.size(), 11u);
+    round_->Hold(); // dealer A+2 would draw, but stands with what it has
+    EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
+    EXPECT_EQ(DealerCards().size(), 2u);
+    EXPECT_EQ(display_.result, "Ann wins!"); // 20 against soft 13
+    std::set<TCard*> unique(round_->RoundCards.begin(), round_->RoundCards.end());
+    EXPECT_EQ(unique.size(), 11u);
+
+    // The dealer runs out instead: it stands at 15 without a card to draw.
+    NewDeckLeaving(
+        11, {cvTen, cvTwo, cvNine, cvTwo, cvAce, cvAce, cvAce, cvAce, cvTwo, cvTwo, cvThree});
+    round_->DealRound();
+    round_->Hold();
+    EXPECT_EQ(Deck().CardsLeft(), 0);
+    EXPECT_EQ(DealerCards().size(), 9u);
+    EXPECT_EQ(display_.dealerTotal, 15);
+    EXPECT_EQ(display_.result, "Ann wins!");
+    unique = std::set<TCard*>(round_->RoundCards.begin(), round_->RoundCards.end());
+    EXPECT_EQ(unique.size(), 11u);
+
+    // The next deal reshuffles and plays on.
+    round_->DealRound();
+    EXPECT_EQ(Deck().CardsLeft(), 48);
+    EXPECT_NE(
+        std::find(display_.statuses.begin(), display_.statuses.end(), "Reshuffling and dealing"),
+        display_.statuses.end());
+    EXPECT_NE(round_->Phase(), TBlackjackRound::phDealing);
+}
+
+} // namespace
