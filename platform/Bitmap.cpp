@@ -2,13 +2,12 @@
 
 #include "platform/Exceptions.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -25,24 +24,38 @@ std::uint16_t ReadU16(const unsigned char* p) {
     throw EInvalidGraphic(InvalidBitmap);
 }
 
-// Checks the headers of a BMP before the decoder sees it: sizes, offsets, the
+// What the headers of a BMP say, once checked.
+struct BmpInfo {
+    int width = 0;
+    int rows = 0;
+    bool topDown = false;
+    int bpp = 0;
+    std::uint32_t compression = 0;      // 0 plain, 1 RLE8, 2 RLE4, 3 bitfields
+    std::vector<std::uint32_t> palette; // 0xffRRGGBB
+    std::uint32_t masks[3] = {0, 0, 0}; // red, green, blue
+    std::uint64_t offBits = 0;
+    std::uint64_t dataEnd = 0; // end of the pixel data in the file
+};
+
+// Checks the headers of a BMP before any pixel is read: sizes, offsets, the
 // palette and, for uncompressed pictures, that every row is in the file.
-// Returns the number of palette entries (0 for true-colour pictures).
-int ValidateBmpHeaders(const QByteArray& data) {
+BmpInfo ReadBmpHeaders(const QByteArray& data) {
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
     const auto size = static_cast<std::uint64_t>(data.size());
     if (size < 14 + 12 || p[0] != 'B' || p[1] != 'M')
         Invalid();
-    const std::uint64_t offBits = ReadU32(p + 10);
+    BmpInfo info;
+    info.offBits = ReadU32(p + 10);
     const std::uint32_t headerSize = ReadU32(p + 14);
     std::int64_t width = 0, height = 0;
-    int bpp = 0;
-    std::uint32_t compression = 0, colorsUsed = 0, imageSize = 0;
+    std::uint32_t colorsUsed = 0, imageSize = 0;
     int paletteEntrySize = 4;
     if (headerSize == 12) {
         width = ReadU16(p + 18);
         height = static_cast<std::int16_t>(ReadU16(p + 20));
-        bpp = ReadU16(p + 24);
+        if (ReadU16(p + 22) != 1)
+            Invalid();
+        info.bpp = ReadU16(p + 24);
         paletteEntrySize = 3;
     } else if (headerSize >= 40 && headerSize <= 124) {
         if (size < 14 + static_cast<std::uint64_t>(headerSize))
@@ -51,8 +64,8 @@ int ValidateBmpHeaders(const QByteArray& data) {
         height = static_cast<std::int32_t>(ReadU32(p + 22));
         if (ReadU16(p + 26) != 1)
             Invalid();
-        bpp = ReadU16(p + 28);
-        compression = ReadU32(p + 30);
+        info.bpp = ReadU16(p + 28);
+        info.compression = ReadU32(p + 30);
         imageSize = ReadU32(p + 34);
         colorsUsed = ReadU32(p + 46);
     } else {
@@ -61,7 +74,10 @@ int ValidateBmpHeaders(const QByteArray& data) {
     const std::int64_t rows = height < 0 ? -height : height;
     if (width <= 0 || rows <= 0 || width > TBitmap::MaxSide || rows > TBitmap::MaxSide)
         Invalid();
-    switch (bpp) {
+    info.width = static_cast<int>(width);
+    info.rows = static_cast<int>(rows);
+    info.topDown = height < 0;
+    switch (info.bpp) {
     case 1:
     case 4:
     case 8:
@@ -72,32 +88,189 @@ int ValidateBmpHeaders(const QByteArray& data) {
     default:
         Invalid();
     }
+    const std::uint32_t compression = info.compression;
     const bool rle8 = compression == 1, rle4 = compression == 2, bitfields = compression == 3;
-    if (compression > 3 || (rle8 && bpp != 8) || (rle4 && bpp != 4) ||
-        (bitfields && bpp != 16 && bpp != 32) || ((rle8 || rle4) && height < 0))
+    if (compression > 3 || (rle8 && info.bpp != 8) || (rle4 && info.bpp != 4) ||
+        (bitfields && info.bpp != 16 && info.bpp != 32) || ((rle8 || rle4) && info.topDown))
         Invalid();
 
-    int paletteEntries = 0;
-    if (bpp <= 8) {
-        const std::uint32_t maxEntries = 1u << bpp;
+    std::uint64_t headersEnd = 14 + static_cast<std::uint64_t>(headerSize);
+    if (bitfields) {
+        // The three colour masks follow a 40-byte header and are part of longer ones.
+        if (headerSize == 40)
+            headersEnd += 12;
+        if (size < 14 + 40 + 12)
+            Invalid();
+        for (int i = 0; i < 3; ++i)
+            info.masks[i] = ReadU32(p + 54 + 4 * i);
+    } else if (info.bpp == 16) {
+        info.masks[0] = 0x7c00;
+        info.masks[1] = 0x03e0;
+        info.masks[2] = 0x001f;
+    } else if (info.bpp == 32) {
+        info.masks[0] = 0xff0000;
+        info.masks[1] = 0x00ff00;
+        info.masks[2] = 0x0000ff;
+    }
+    if (info.bpp <= 8) {
+        const std::uint32_t maxEntries = 1u << info.bpp;
         if (colorsUsed > maxEntries)
             Invalid();
-        paletteEntries = static_cast<int>(colorsUsed ? colorsUsed : maxEntries);
-    }
-    std::uint64_t headersEnd = 14 + static_cast<std::uint64_t>(headerSize);
-    if (bitfields && headerSize == 40)
-        headersEnd += 12; // the three colour masks follow the header
-    if (offBits < headersEnd + static_cast<std::uint64_t>(paletteEntries) * paletteEntrySize ||
-        offBits >= size)
-        Invalid();
-    const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width) * bpp + 31) / 32) * 4;
-    if (compression == 0 || bitfields) {
-        if (offBits + rowBytes * static_cast<std::uint64_t>(rows) > size)
+        const std::uint32_t entries = colorsUsed ? colorsUsed : maxEntries;
+        if (headersEnd + static_cast<std::uint64_t>(entries) * paletteEntrySize > size)
             Invalid();
-    } else if (imageSize != 0 && offBits + imageSize > size) {
-        Invalid();
+        for (std::uint32_t i = 0; i < entries; ++i) {
+            const unsigned char* e =
+                p + headersEnd + static_cast<std::uint64_t>(i) * paletteEntrySize;
+            info.palette.push_back(0xff000000u | (e[2] << 16) | (e[1] << 8) | e[0]);
+        }
+        headersEnd += static_cast<std::uint64_t>(entries) * paletteEntrySize;
     }
-    return paletteEntries;
+    if (info.offBits < headersEnd || info.offBits >= size)
+        Invalid();
+    const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width) * info.bpp + 31) / 32) * 4;
+    if (!rle8 && !rle4) {
+        info.dataEnd = info.offBits + rowBytes * static_cast<std::uint64_t>(rows);
+        if (info.dataEnd > size)
+            Invalid();
+    } else {
+        info.dataEnd = imageSize != 0 ? info.offBits + imageSize : size;
+        if (info.dataEnd > size)
+            Invalid();
+    }
+    return info;
+}
+
+// One colour channel of a packed pixel, scaled to the full 0..255 range, so a
+// 5-bit 31 is 255 and white stays white.
+struct Channel {
+    explicit Channel(std::uint32_t mask) : mask(mask) {
+        if (!mask)
+            return;
+        while (!((mask >> shift) & 1u))
+            ++shift;
+        std::uint32_t m = mask >> shift;
+        while (m & 1u) {
+            ++bits;
+            m >>= 1;
+        }
+        if (bits > 8) { // keep the top eight bits
+            shift += bits - 8;
+            bits = 8;
+        }
+        max = (1u << bits) - 1;
+    }
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        if (!mask)
+            return 0;
+        const std::uint32_t v = (pixel >> shift) & max;
+        return (v * 255 + max / 2) / max;
+    }
+    std::uint32_t mask;
+    int shift = 0;
+    int bits = 0;
+    std::uint32_t max = 1;
+};
+
+// Decodes the checked picture into 0xffRRGGBB pixels, rows top to bottom.
+// Every index must lie in the palette and every run inside the picture.
+std::vector<std::uint32_t> DecodeBmp(const QByteArray& data, const BmpInfo& info) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const int w = info.width, rows = info.rows;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * rows);
+    auto outRow = [&](int fileRow) {
+        const int y = info.topDown ? fileRow : rows - 1 - fileRow;
+        return pixels.data() + static_cast<size_t>(y) * w;
+    };
+    auto colour = [&](std::uint32_t index) {
+        if (index >= info.palette.size())
+            Invalid();
+        return info.palette[index];
+    };
+
+    if (info.compression == 1 || info.compression == 2) {
+        const bool rle4 = info.compression == 2;
+        std::uint64_t at = info.offBits;
+        const std::uint64_t end = info.dataEnd;
+        int x = 0, y = 0;
+        auto put = [&](std::uint32_t index) { outRow(y)[x++] = colour(index); };
+        const std::uint32_t background = colour(0);
+        std::fill(pixels.begin(), pixels.end(), background);
+        for (;;) {
+            if (at + 2 > end) {
+                if (y >= rows)
+                    break; // every row is there; a missing end mark is forgiven
+                Invalid();
+            }
+            const unsigned count = p[at], value = p[at + 1];
+            at += 2;
+            if (count > 0) {
+                if (y >= rows || x + static_cast<int>(count) > w)
+                    Invalid();
+                for (unsigned i = 0; i < count; ++i)
+                    put(rle4 ? ((i & 1) ? value & 0x0f : value >> 4) : value);
+                continue;
+            }
+            if (value == 0) { // end of line
+                x = 0;
+                ++y;
+            } else if (value == 1) { // end of bitmap
+                break;
+            } else if (value == 2) { // move right and up
+                if (at + 2 > end)
+                    Invalid();
+                x += p[at];
+                y += p[at + 1];
+                at += 2;
+                if (x > w || y >= rows)
+                    Invalid();
+            } else { // absolute run of value indices
+                const unsigned bytes = rle4 ? (value + 1) / 2 : value;
+                const unsigned padded = (bytes + 1) & ~1u;
+                if (y >= rows || x + static_cast<int>(value) > w || at + bytes > end)
+                    Invalid();
+                for (unsigned i = 0; i < value; ++i)
+                    put(rle4 ? ((i & 1) ? p[at + i / 2] & 0x0f : p[at + i / 2] >> 4) : p[at + i]);
+                at += std::min<std::uint64_t>(padded, end - at);
+            }
+            if (y > rows)
+                Invalid();
+        }
+        return pixels;
+    }
+
+    const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(w) * info.bpp + 31) / 32) * 4;
+    const Channel red(info.masks[0]), green(info.masks[1]), blue(info.masks[2]);
+    for (int r = 0; r < rows; ++r) {
+        const unsigned char* s = p + info.offBits + rowBytes * r;
+        std::uint32_t* d = outRow(r);
+        switch (info.bpp) {
+        case 1:
+            for (int x = 0; x < w; ++x)
+                d[x] = colour((s[x >> 3] >> (7 - (x & 7))) & 1u);
+            break;
+        case 4:
+            for (int x = 0; x < w; ++x)
+                d[x] = colour((x & 1) ? s[x >> 1] & 0x0f : s[x >> 1] >> 4);
+            break;
+        case 8:
+            for (int x = 0; x < w; ++x)
+                d[x] = colour(s[x]);
+            break;
+        case 24:
+            for (int x = 0; x < w; ++x)
+                d[x] = 0xff000000u | (s[3 * x + 2] << 16) | (s[3 * x + 1] << 8) | s[3 * x];
+            break;
+        case 16:
+        case 32:
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t v = info.bpp == 16 ? ReadU16(s + 2 * x) : ReadU32(s + 4 * x);
+                d[x] = 0xff000000u | (red(v) << 16) | (green(v) << 8) | blue(v);
+            }
+            break;
+        }
+    }
+    return pixels;
 }
 
 } // namespace
@@ -157,6 +330,14 @@ void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, i
     h = std::min(h, height_ - dy);
     if (w <= 0 || h <= 0)
         return;
+    if (&src == this && op != RasterOp::Copy) {
+        // ANDing or ORing a bitmap with an overlapping part of itself would read
+        // pixels already combined; combine with a copy of the part instead.
+        TBitmap piece(w, h);
+        piece.CopyRect(0, 0, *this, sx, sy, w, h);
+        Combine(op, dx, dy, piece, 0, 0, w, h);
+        return;
+    }
     // Copying a bitmap onto itself with overlap needs the right row order.
     const bool backwards = &src == this && dy > sy;
     for (int i = 0; i < h; ++i) {
@@ -243,31 +424,11 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
 }
 
 void TBitmap::LoadFromBmpData(const QByteArray& data) {
-    const int paletteEntries = ValidateBmpHeaders(data);
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        Invalid();
-    if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
-        image.format() == QImage::Format_MonoLSB) {
-        // An index beyond the palette is a broken file, not black.
-        const int colors = std::min(image.colorCount(), paletteEntries ? paletteEntries : 256);
-        if (image.format() == QImage::Format_Indexed8) {
-            for (int y = 0; y < image.height(); ++y) {
-                const uchar* line = image.constScanLine(y);
-                for (int x = 0; x < image.width(); ++x)
-                    if (line[x] >= colors)
-                        Invalid();
-            }
-        } else if (colors < 2) {
-            Invalid();
-        }
-    }
-    Assign(image);
+    const BmpInfo info = ReadBmpHeaders(data);
+    std::vector<std::uint32_t> pixels = DecodeBmp(data, info);
+    pixels_ = std::move(pixels);
+    width_ = info.width;
+    height_ = info.rows;
 }
 
 void TBitmap::SaveToFile(const std::string& fileName) const {

@@ -1,0 +1,181 @@
+// Raster operations of TBitmap: clipping at both bitmaps, AND, OR, overlap
+// within one bitmap, and the scaled forms.
+
+#include "platform/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A bitmap whose every pixel is different, so a pixel out of place shows.
+TBitmap Numbered(int w, int h, std::uint32_t salt) {
+    TBitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.SetPixel(x, y, (salt * 0x10101u) ^ static_cast<std::uint32_t>(y * 0x1301 + x * 0x71));
+    return b;
+}
+
+enum class Op { Copy, And, Or };
+
+// The definition, pixel by pixel: every pixel of the rectangle that lies in both
+// bitmaps is combined, nothing else changes.
+TBitmap Expected(Op op, TBitmap dst, const TBitmap& src, int dx, int dy, int sx, int sy, int w,
+                 int h) {
+    const TBitmap before = dst;
+    // Offsets in the cases stay above -256, so no pixel lies further in than that.
+    for (int j = 0; j < std::min(h, 256); ++j)
+        for (int i = 0; i < std::min(w, 256); ++i) {
+            const int x = dx + i, y = dy + j, u = sx + i, v = sy + j;
+            if (x < 0 || y < 0 || x >= dst.Width() || y >= dst.Height() || u < 0 || v < 0 ||
+                u >= src.Width() || v >= src.Height())
+                continue;
+            const std::uint32_t s = src.Pixel(u, v), d = before.Pixel(x, y);
+            dst.SetPixel(x, y, op == Op::Copy ? s : op == Op::And ? (d & s) : (d | s));
+        }
+    return dst;
+}
+
+void Apply(Op op, TBitmap& dst, const TBitmap& src, int dx, int dy, int sx, int sy, int w, int h) {
+    switch (op) {
+    case Op::Copy:
+        dst.CopyRect(dx, dy, src, sx, sy, w, h);
+        break;
+    case Op::And:
+        dst.AndRect(dx, dy, src, sx, sy, w, h);
+        break;
+    case Op::Or:
+        dst.OrRect(dx, dy, src, sx, sy, w, h);
+        break;
+    }
+}
+
+struct Rect {
+    int dx, dy, sx, sy, w, h;
+};
+
+// Inside, off every edge of the destination, off every edge of the source, both
+// at once, empty and negative sizes, and rectangles far larger than either.
+const Rect Rects[] = {
+    {2, 3, 1, 1, 4, 3},       {-3, 2, 0, 0, 6, 4},
+    {5, -2, 1, 0, 6, 6},      {7, 6, 0, 0, 5, 5},
+    {1, 1, -2, -1, 5, 4},     {0, 0, 4, 3, 9, 9},
+    {-2, -2, -3, -1, 20, 20}, {3, 3, 0, 0, 0, 4},
+    {3, 3, 0, 0, -4, 4},      {12, 0, 0, 0, 4, 4},
+    {0, 0, 7, 0, 4, 4},       {-100, -100, 0, 0, 90, 90},
+    {2, 1, 6, 4, 3, 3},       {0, 0, 0, 0, 1 << 30, 1 << 30},
+};
+
+TEST(BitmapRasterOps, CombineMatchesDefinitionForEveryClippingCase) {
+    const TBitmap src = Numbered(7, 5, 3);
+    for (Op op : {Op::Copy, Op::And, Op::Or})
+        for (const Rect& r : Rects) {
+            TBitmap dst = Numbered(9, 8, 11);
+            const TBitmap want = Expected(op, dst, src, r.dx, r.dy, r.sx, r.sy, r.w, r.h);
+            Apply(op, dst, src, r.dx, r.dy, r.sx, r.sy, r.w, r.h);
+            EXPECT_EQ(dst, want) << "op " << static_cast<int>(op) << " rect " << r.dx << "," << r.dy
+                                 << " from " << r.sx << "," << r.sy << " " << r.w << "x" << r.h;
+        }
+}
+
+TEST(BitmapRasterOps, OverlappingCombineWithinOneBitmapReadsTheOriginalPixels) {
+    // Moving a piece of the table picture over itself, in every direction.
+    const Rect moves[] = {{1, 2, 0, 0, 6, 5},
+                          {0, 0, 1, 2, 6, 5},
+                          {2, 0, 0, 0, 6, 6},
+                          {0, 0, 2, 0, 6, 6},
+                          {1, 1, 0, 0, 8, 7}};
+    for (Op op : {Op::Copy, Op::And, Op::Or})
+        for (const Rect& r : moves) {
+            TBitmap b = Numbered(9, 8, 5);
+            const TBitmap copy = b;
+            const TBitmap want = Expected(op, b, copy, r.dx, r.dy, r.sx, r.sy, r.w, r.h);
+            Apply(op, b, b, r.dx, r.dy, r.sx, r.sy, r.w, r.h);
+            EXPECT_EQ(b, want) << "op " << static_cast<int>(op) << " move " << r.dx - r.sx << ","
+                               << r.dy - r.sy;
+        }
+}
+
+TEST(BitmapRasterOps, MaskThenFaceGivesCardOverTable) {
+    // The two passes of drawing a card: AND with the mask, OR with the face.
+    TBitmap table(3, 1), mask(3, 1), face(3, 1);
+    table.Fill(0x00336699);
+    mask.SetPixel(0, 0, 0xffffff); // corner: table shows through
+    mask.SetPixel(1, 0, 0x000000);
+    mask.SetPixel(2, 0, 0x000000);
+    face.SetPixel(0, 0, 0x000000); // black outside the card
+    face.SetPixel(1, 0, 0xffffff);
+    face.SetPixel(2, 0, 0x123456);
+    table.And(0, 0, mask);
+    table.Or(0, 0, face);
+    EXPECT_EQ(table.PixelColor(0, 0), 0x00336699u);
+    EXPECT_EQ(table.Pixel(1, 0), 0xffffffffu);
+    EXPECT_EQ(table.Pixel(2, 0), 0xff123456u);
+}
+
+TEST(BitmapRasterOps, StretchPicksNearestSourcePixelsAndClips) {
+    TBitmap src(2, 2);
+    src.SetPixel(0, 0, 0x000001);
+    src.SetPixel(1, 0, 0x000002);
+    src.SetPixel(0, 1, 0x000003);
+    src.SetPixel(1, 1, 0x000004);
+
+    TBitmap up(4, 4);
+    up.StretchCopy(0, 0, 4, 4, src);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(up.Pixel(x, y), src.Pixel(x / 2, y / 2)) << x << "," << y;
+
+    // Half off the top-left edge: only the visible quarter lands, from the
+    // source's bottom-right pixel; the rest is left alone.
+    TBitmap clipped(3, 3);
+    clipped.Fill(0x00ffffff);
+    clipped.StretchCopy(-2, -2, 4, 4, src);
+    EXPECT_EQ(clipped.Pixel(0, 0), src.Pixel(1, 1));
+    EXPECT_EQ(clipped.Pixel(1, 1), src.Pixel(1, 1));
+    EXPECT_EQ(clipped.Pixel(2, 0), 0xffffffffu);
+    EXPECT_EQ(clipped.Pixel(0, 2), 0xffffffffu);
+
+    TBitmap down(1, 1);
+    down.StretchCopy(0, 0, 1, 1, Numbered(4, 4, 1));
+    EXPECT_EQ(down.Pixel(0, 0), Numbered(4, 4, 1).Pixel(0, 0));
+
+    TBitmap anded(4, 2), ored(4, 2);
+    anded.Fill(0x00ffff00);
+    ored.Fill(0x00000100);
+    anded.StretchAnd(0, 0, 4, 2, src);
+    ored.StretchOr(0, 0, 4, 2, src);
+    EXPECT_EQ(anded.Pixel(3, 1), 0xff000004u & ColorToPixel(0x00ffff00));
+    EXPECT_EQ(ored.Pixel(2, 0), 0xff000002u | ColorToPixel(0x00000100));
+
+    TBitmap untouched = Numbered(3, 3, 9);
+    const TBitmap before = untouched;
+    untouched.StretchCopy(0, 0, 0, 3, src);
+    untouched.StretchCopy(0, 0, -3, 3, src);
+    untouched.StretchCopy(5, 5, 3, 3, src);
+    untouched.StretchCopy(0, 0, 3, 3, TBitmap());
+    EXPECT_EQ(untouched, before);
+}
+
+TEST(BitmapRasterOps, ResizeKeepsOverlapAndBlackensNewPixels) {
+    TBitmap b = Numbered(3, 2, 4);
+    const TBitmap before = b;
+    b.SetSize(4, 3);
+    EXPECT_EQ(b.Pixel(2, 1), before.Pixel(2, 1));
+    EXPECT_EQ(b.Pixel(3, 0), 0xff000000u);
+    EXPECT_EQ(b.Pixel(0, 2), 0xff000000u);
+    b.SetSize(-1, 5);
+    EXPECT_TRUE(b.Empty());
+}
+
+TEST(BitmapColors, TColorIsRedInTheLowByte) {
+    TBitmap b(1, 1);
+    b.Fill(0x000000ff); // red
+    EXPECT_EQ(b.Pixel(0, 0), 0xffff0000u);
+    EXPECT_EQ(b.PixelColor(0, 0), 0x000000ffu);
+    EXPECT_EQ(b.AsImage().pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+} // namespace
