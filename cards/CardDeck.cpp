@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -179,9 +180,19 @@ void TCardDeck::Assign(const TCardDeck* source) {
 void TCardDeck::SetDeckName(const TDeckName& value) {
     if (value == deckName_ || !Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value)))
         return;
+    // A folder that cannot be loaded leaves the deck on the one it had, name
+    // included, so that the name always says where the pictures came from.
+    const TDeckName previousName = deckName_;
+    const int previousBackCount = BackCount;
     deckName_ = value;
-    BackCount = CountCardBacks();
-    LoadImages();
+    try {
+        BackCount = CountCardBacks();
+        LoadImages();
+    } catch (...) {
+        deckName_ = previousName;
+        BackCount = previousBackCount;
+        throw;
+    }
 }
 
 void TCardDeck::SetCardBack(TCardBack value) {
@@ -204,23 +215,41 @@ int TCardDeck::CountCardBacks() const {
 
 void TCardDeck::LoadImages() {
     CreateMissingCards();
+    // Every picture is read before any is replaced: a folder with a missing or
+    // broken file leaves the deck showing the pictures it had, not a mixture.
+    std::vector<TBitmap> faces(static_cast<size_t>(CardCount));
+    for (int i = 1; i <= CardCount; ++i)
+        LoadPicture(faces[i - 1], FaceFileName(Cards[i]->Suit, Cards[i]->Value));
+    std::array<TBitmap, BottomImageCount> bottoms;
+    for (int b = 0; b < BottomImageCount; ++b)
+        LoadPicture(bottoms[b], BottomFileNames[b]);
+    TBitmap back, mask, shadowBottom, shadowRight;
+    if (BackCount >= 1)
+        LoadPicture(back, "Back1.bmp");
+    LoadPicture(mask, "CardMask.bmp");
+    LoadPicture(shadowBottom, "Shadow00.bmp");
+    LoadPicture(shadowRight, "Shadow01.bmp");
+
     for (int i = 1; i <= CardCount; ++i) {
         TCard& card = *Cards[i];
-        LoadPicture(card.FaceImage, FaceFileName(card.Suit, card.Value));
+        card.FaceImage = std::move(faces[i - 1]);
         card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
     }
-    for (int b = 0; b < BottomImageCount; ++b)
-        LoadPicture(BottomImages[b], BottomFileNames[b]);
+    BottomImages = std::move(bottoms);
     for (int j = 1; j <= ShadeSlotCount; ++j) {
         TShadeSlot& slot = ShadeSlots[j];
         slot.Image = &BottomImages[BottomImageOfSlot(j)];
         slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
     }
+    // The back choice returns to 1.
     cardBack_ = 0;
-    SetCardBack(1);
-    LoadPicture(MaskImage, "CardMask.bmp");
-    LoadPicture(ShadowBottom, "Shadow00.bmp");
-    LoadPicture(ShadowRight, "Shadow01.bmp");
+    if (BackCount >= 1) {
+        BackImage = std::move(back);
+        cardBack_ = 1;
+    }
+    MaskImage = std::move(mask);
+    ShadowBottom = std::move(shadowBottom);
+    ShadowRight = std::move(shadowRight);
     ShadowBottomSave.SetSize(ShadowBottom.Width(), ShadowBottom.Height());
     ShadowRightSave.SetSize(ShadowRight.Width(), ShadowRight.Height());
     CardWidth = BackImage.Width();

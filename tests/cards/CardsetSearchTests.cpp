@@ -1,0 +1,169 @@
+// Finding the card-set directory: the current directory, "Config.txt", the
+// search path and the deck-path window.
+
+#include "cards/CardDeck.h"
+#include "cards/DeckPathForm.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "tests/cards/CardsetFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ExpectNotFound(const std::function<void()>& create) {
+    try {
+        create();
+        ADD_FAILURE() << "a deck was created";
+    } catch (const ECardTableError& e) {
+        EXPECT_STREQ(e.what(), "Cardsets directory not found.");
+    }
+}
+
+using CardsetSearch = CardsetTest;
+
+TEST_F(CardsetSearch, CurrentDirectoryBeatsConfigTxt) {
+    MakeDeck(work + "/Cardsets", "Standard");
+    const std::string other = Dir("other/Cardsets");
+    MakeDeck(other, "Standard");
+    TestSupport::WriteFile(work + "/Config.txt", other + "\n");
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, work + "/Cardsets");
+    EXPECT_EQ(deck.DeckName(), "Standard");
+    EXPECT_EQ(modalsSeen, 0);
+}
+
+TEST_F(CardsetSearch, ConfigTxtFirstLineIsUsedVerbatim) {
+    const std::string dir = Dir("elsewhere/My Cards");
+    MakeDeck(dir, "Standard");
+    TestSupport::WriteFile(work + "/Config.txt", dir + "\nignored second line\n");
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, dir);
+
+    // A trailing blank is part of the name: that directory does not exist.
+    TestSupport::WriteFile(work + "/Config.txt", dir + " \n");
+    AnswerPathWindow("", "Button2");
+    ExpectNotFound([] { TCardDeck deck; });
+    EXPECT_EQ(modalsSeen, 1);
+}
+
+TEST_F(CardsetSearch, BadConfigTxtAsksThePlayerInsteadOfTheSearchPath) {
+    const std::string bin = Dir("bin");
+    MakeDeck(bin + "/Cardsets", "Standard");
+    SetSearchPath(bin);
+    for (const std::string& content : {std::string(), Dir("nodeck") + "\n"}) {
+        TestSupport::WriteFile(work + "/Config.txt", content);
+        modalsSeen = 0;
+        AnswerPathWindow("", "Button2");
+        ExpectNotFound([] { TCardDeck deck; });
+        EXPECT_EQ(modalsSeen, 1) << "Config.txt: " << content;
+    }
+}
+
+TEST_F(CardsetSearch, SearchPathEntriesAreTriedInOrder) {
+    const std::string games = Dir("Games"); // holds a Standard folder, but no Cardsets
+    MakeDeck(games, "Standard");
+    const std::string first = Dir("first"), second = Dir("second");
+    MakeDeck(first + "/Cardsets", "Standard");
+    MakeDeck(second + "/Cardsets", "Standard");
+    SetSearchPath(":/nonexistent::" + games + ":" + second + "/:" + first);
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, second + "/Cardsets");
+    EXPECT_EQ(modalsSeen, 0);
+}
+
+TEST_F(CardsetSearch, OverlongSearchPathIsNotSearched) {
+    const std::string bin = Dir("bin");
+    MakeDeck(bin + "/Cardsets", "Standard");
+    // 999 characters fit the buffer with the terminator, 1000 do not.
+    std::string fits = bin + ":";
+    fits += std::string(999 - fits.size() - 1, 'x');
+    fits += "/";
+    ASSERT_EQ(fits.size(), 999u);
+    SetSearchPath(fits);
+    TCardDeck found;
+    EXPECT_EQ(found.CardsetsDir, bin + "/Cardsets");
+
+    SetSearchPath(fits + "y");
+    AnswerPathWindow("", "Button2");
+    ExpectNotFound([] { TCardDeck deck; });
+    EXPECT_EQ(modalsSeen, 1);
+}
+
+TEST_F(CardsetSearch, TypedPathIsTakenAndRememberedOnOk) {
+    const std::string dir = Dir("typed/Cardsets");
+    MakeDeck(dir, "Standard");
+    QString title, prompt;
+    OnModal([&](QWidget* window) {
+        title = window->windowTitle();
+        prompt = window->findChild<QLabel*>("Label1")->text();
+        EXPECT_EQ(window->size(), QSize(340, 175));
+        QTest::keyClicks(window->findChild<QLineEdit*>("Edit1"), QString::fromLocal8Bit(dir));
+        QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    TCardDeck deck;
+    EXPECT_EQ(modalsSeen, 1);
+    EXPECT_EQ(title, "CardTable Configuration.");
+    EXPECT_EQ(prompt, "Enter the path of the Cardsets directory:");
+    EXPECT_EQ(deck.CardsetsDir, dir);
+    EXPECT_EQ(ReadAll(work + "/Config.txt"), dir + "\n");
+
+    // The next deck finds it through Config.txt without asking.
+    modalsSeen = 0;
+    TCardDeck next;
+    EXPECT_EQ(next.CardsetsDir, dir);
+    EXPECT_EQ(modalsSeen, 0);
+}
+
+TEST_F(CardsetSearch, EnterInTheEditCountsAsOk) {
+    const std::string dir = Dir("typed/Cardsets");
+    MakeDeck(dir, "Standard");
+    AnswerPathWindow(dir, "Enter");
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, dir);
+    EXPECT_TRUE(Platform::FileExists(work + "/Config.txt"));
+}
+
+TEST_F(CardsetSearch, CancelOrAnInvalidPathFailsAndWritesNothing) {
+    const std::string dir = Dir("typed/Cardsets");
+    MakeDeck(dir, "Standard");
+    const struct {
+        std::string typed, how;
+    } cases[] = {{dir, "Button2"}, {Dir("typed"), "Button1"}, {"", "Enter"}};
+    for (const auto& c : cases) {
+        AnswerPathWindow(c.typed, c.how);
+        ExpectNotFound([] { TCardDeck deck; });
+        EXPECT_FALSE(Platform::FileExists(work + "/Config.txt")) << c.typed << " " << c.how;
+    }
+    EXPECT_EQ(modalsSeen, 3);
+}
+
+TEST_F(CardsetSearch, UnwritableConfigTxtStillTakesTheTypedPath) {
+    // The working directory cannot hold a new file: the typed answer is still used.
+    const std::string dir = Dir("typed/Cardsets");
+    MakeDeck(dir, "Standard");
+    QFile::setPermissions(QString::fromLocal8Bit(work),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    AnswerPathWindow(dir, "Button1");
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, dir);
+    QFile::setPermissions(QString::fromLocal8Bit(work),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The card sets the build paints, loaded the way the game loads them: from the
+// program folder, through the deck.
+
+#include "cards/CardDeck.h"
+#include "platform/FileSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expected {
+    const char* name;
+    int width, height, backs, shadow;
+};
+const Expected Decks[] = {
+    {"Standard", 71, 96, 9, 4},
+    {"Large Print", 96, 130, 5, 5},
+    {"Modern", 80, 112, 6, 4},
+};
+
+bool IsBlack(std::uint32_t pixel) {
+    return (pixel & 0xffffffu) == 0;
+}
+bool IsWhite(std::uint32_t pixel) {
+    return (pixel & 0xffffffu) == 0xffffffu;
+}
+
+// Where the mask lets the table through, the picture adds nothing to it.
+int PixelsOutsideTheCard(const TBitmap& mask, const TBitmap& picture) {
+    int wrong = 0;
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if (!IsBlack(mask.Pixel(x, y)) && !IsBlack(picture.Pixel(x, y)))
+                ++wrong;
+    return wrong;
+}
+
+TEST(GeneratedDecks, EveryDeckLoadsFromTheProgramFolder) {
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, TestSupport::GeneratedCardsetsDir());
+    const QStringList folders =
+        QDir(QString::fromStdString(deck.CardsetsDir)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(folders.size(), static_cast<qsizetype>(std::size(Decks)));
+
+    for (const Expected& e : Decks) {
+        SCOPED_TRACE(e.name);
+        deck.SetDeckName(e.name);
+        ASSERT_EQ(deck.DeckName(), e.name);
+        EXPECT_EQ(deck.CardWidth, e.width);
+        EXPECT_EQ(deck.CardHeight, e.height);
+        EXPECT_EQ(deck.BackCount, e.backs);
+        const TBitmap& mask = deck.MaskImage;
+        ASSERT_EQ(mask.Width(), e.width);
+        ASSERT_EQ(mask.Height(), e.height);
+        // Rounded corners: the four corner pixels show the table, the middle and
+        // the middle of every edge are card.
+        for (auto [x, y] :
+             {std::pair{0, 0}, {e.width - 1, 0}, {0, e.height - 1}, {e.width - 1, e.height - 1}})
+            EXPECT_TRUE(IsWhite(mask.Pixel(x, y))) << x << "," << y;
+        for (auto [x, y] : {std::pair{e.width / 2, e.height / 2},
+                            {e.width / 2, 0},
+                            {0, e.height / 2},
+                            {e.width - 1, e.height / 2}})
+            EXPECT_TRUE(IsBlack(mask.Pixel(x, y))) << x << "," << y;
+
+        for (int i = 1; i <= 52; ++i) {
+            const TBitmap& face = deck.Cards[i]->FaceImage;
+            ASSERT_EQ(face.Width(), e.width) << i;
+            ASSERT_EQ(face.Height(), e.height) << i;
+            EXPECT_EQ(PixelsOutsideTheCard(mask, face), 0)
+                << FaceFileName(deck.Cards[i]->Suit, deck.Cards[i]->Value);
+            EXPECT_FALSE(IsBlack(face.Pixel(e.width / 2, 1))) << "paper at the top edge";
+        }
+        for (int b = 1; b <= deck.BackCount; ++b) {
+            deck.SetCardBack(b);
+            ASSERT_EQ(deck.BackImage.Width(), e.width);
+            EXPECT_EQ(PixelsOutsideTheCard(mask, deck.BackImage), 0) << "Back" << b;
+        }
+        // Drawn by AND: white where the table is to stay as it is, darker inside.
+        for (int k = 0; k < TCardDeck::BottomImageCount; ++k) {
+            const TBitmap& bottom = deck.BottomImages[k];
+            ASSERT_EQ(bottom.Width(), e.width) << k;
+            ASSERT_EQ(bottom.Height(), e.height) << k;
+            EXPECT_TRUE(IsWhite(bottom.Pixel(0, 0))) << k;
+            EXPECT_FALSE(IsWhite(bottom.Pixel(e.width / 2, 2))) << k << ": an outline";
+        }
+        EXPECT_LT(deck.BottomImages[6].Pixel(e.width / 2, e.height / 2) & 0xff, 0xc0u)
+            << "the shade darkens";
+        EXPECT_EQ(deck.ShadowRight.Width(), e.shadow);
+        EXPECT_EQ(deck.ShadowRight.Height(), e.height);
+        EXPECT_EQ(deck.ShadowBottom.Width(), e.width);
+        EXPECT_EQ(deck.ShadowBottom.Height(), e.shadow);
+        // Darkest next to the card, fading outwards.
+        const int mid = e.height / 2;
+        EXPECT_LT(deck.ShadowRight.Pixel(0, mid) & 0xff,
+                  deck.ShadowRight.Pixel(e.shadow - 1, mid) & 0xff);
+        EXPECT_LT(deck.ShadowRight.Pixel(0, mid) & 0xff, 0xe0u);
+    }
+}
+
+TEST(GeneratedDecks, SuitsHaveTheirColours) {
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    TCardDeck deck;
+    // The ace's centre pip fills the middle of the card: red hearts, black spades.
+    auto centre = [&](int slot) {
+        const TBitmap& f = deck.Cards[slot]->FaceImage;
+        return f.PixelColor(f.Width() / 2, f.Height() / 2);
+    };
+    EXPECT_GT(centre(3) & 0xff, 0x80u);
+    EXPECT_LT((centre(3) >> 8) & 0xff, 0x40u);
+    EXPECT_LT(centre(4) & 0xff, 0x40u); // spade ace: dark
+    deck.SetDeckName("Large Print");
+    EXPECT_GT((centre(1) >> 8) & 0xff, 0x60u) << "green clubs";
+    EXPECT_GT((centre(2) >> 16) & 0xff, 0x80u) << "blue diamonds";
+}
+
+} // namespace
