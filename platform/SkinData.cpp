@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -172,5 +173,8 @@ void TspSkinData::SetSkinRole(QWidget* widget, const char* role) {
     widget->setProperty(RoleProperty, QString::fromLatin1(role));
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    // Frames work out their border width again only on a style change.
+    QEvent styleChange(QEvent::StyleChange);
+    QApplication::sendEvent(widget, &styleChange);
     widget->update();
 }

@@ -88,20 +88,20 @@ QByteArray Convert(const TWaveData& wave, const QAudioFormat& to) {
     return out;
 }
 
-// The one sound output of the program. It lives as long as the application
-// object, so that no audio object outlives the audio back end.
-class WaveOutput : public QObject {
+// The system's sound output. It lives as long as the application object, so
+// that no audio object outlives the audio back end.
+class SystemWaveOutput : public QObject, public TWaveOutput {
 public:
     using QObject::QObject;
 
-    static WaveOutput* Instance(bool create) {
-        static QPointer<WaveOutput> instance;
+    static SystemWaveOutput* Instance(bool create) {
+        static QPointer<SystemWaveOutput> instance;
         if (!instance && create && QCoreApplication::instance())
-            instance = new WaveOutput(QCoreApplication::instance());
+            instance = new SystemWaveOutput(QCoreApplication::instance());
         return instance;
     }
 
-    void Play(const TWaveData& wave, const void* owner) {
+    void Play(const TWaveData& wave, const void* owner) override {
         Stop();
         const QAudioDevice device = DefaultOutput();
         if (device.isNull() || wave.Empty())
@@ -127,7 +127,7 @@ public:
         sink->start(buffer);
     }
 
-    void Stop() {
+    void Stop() override {
         if (!sink_)
             return;
         QAudioSink* sink = sink_;
@@ -137,12 +137,20 @@ public:
         sink->deleteLater();
     }
 
-    bool PlayingFor(const void* owner) const { return sink_ && owner_ == owner; }
+    const void* PlayingOwner() const override { return sink_ ? owner_ : nullptr; }
 
 private:
     QAudioSink* sink_ = nullptr;
     const void* owner_ = nullptr;
 };
+
+TWaveOutput* replacementOutput = nullptr;
+
+TWaveOutput* Output(bool create) {
+    if (replacementOutput)
+        return replacementOutput;
+    return SystemWaveOutput::Instance(create);
+}
 
 } // namespace
 
@@ -173,19 +181,19 @@ void TLMDWaveComp::SetWave(const QByteArray& riffWave, const std::string& name) 
 void TLMDWaveComp::Play() {
     if (wave_.Empty() || (condition_ && !condition_()))
         return;
-    if (WaveOutput* output = WaveOutput::Instance(true))
+    if (TWaveOutput* output = Output(true))
         output->Play(wave_, this);
 }
 
 void TLMDWaveComp::Stop() {
-    WaveOutput* output = WaveOutput::Instance(false);
-    if (output && output->PlayingFor(this))
+    TWaveOutput* output = Output(false);
+    if (output && output->PlayingOwner() == this)
         output->Stop();
 }
 
 bool TLMDWaveComp::Playing() const {
-    const WaveOutput* output = WaveOutput::Instance(false);
-    return output && output->PlayingFor(this);
+    const TWaveOutput* output = Output(false);
+    return output && output->PlayingOwner() == this;
 }
 
 bool TLMDWaveComp::OutputAvailable() {
@@ -193,6 +201,12 @@ bool TLMDWaveComp::OutputAvailable() {
 }
 
 void TLMDWaveComp::StopAll() {
-    if (WaveOutput* output = WaveOutput::Instance(false))
+    if (TWaveOutput* output = Output(false))
         output->Stop();
+}
+
+void TLMDWaveComp::SetOutput(TWaveOutput* output) {
+    if (output != replacementOutput)
+        StopAll();
+    replacementOutput = output;
 }

@@ -12,6 +12,19 @@
 #include <functional>
 #include <string>
 
+// Where the sounds go: one output for the whole program. The system's sound
+// output is used unless another is put in its place (as tests do).
+class TWaveOutput {
+public:
+    virtual ~TWaveOutput() = default;
+    // Starts the sound for owner, cutting off any sound still playing; returns
+    // at once.
+    virtual void Play(const TWaveData& wave, const void* owner) = 0;
+    virtual void Stop() = 0;
+    // The owner of the sound that plays, nullptr when none does.
+    virtual const void* PlayingOwner() const = 0;
+};
+
 class TLMDWaveComp : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +54,9 @@ public:
     static bool OutputAvailable();
     // Stops any sound that plays.
     static void StopAll();
+    // Puts output in place of the system's sound output (nullptr: back to
+    // it); the caller keeps ownership.
+    static void SetOutput(TWaveOutput* output);
 
 private:
     TWaveData wave_;

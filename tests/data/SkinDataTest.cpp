@@ -1,0 +1,158 @@
+// Skins applied to the whole application: every shipped skin loads and gives
+// the controls a look of its own, roles and object names select the skinned
+// looks, and a skin's unpacked pictures live exactly as long as the skin.
+
+#include "tests/data/SkinTestHelpers.h"
+#include "tests/support/TestSupport.h"
+
+#include "data/DataResources.h"
+#include "platform/SkinData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace SkinTest;
+
+namespace {
+
+QImage Render(QWidget& widget) {
+    widget.ensurePolished();
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage RenderButton(bool enabled = true, bool down = false) {
+    QPushButton button("Deal");
+    button.resize(97, 25);
+    button.setEnabled(enabled);
+    button.setDown(down);
+    return Render(button);
+}
+
+QString SkinsDir() {
+    return QString::fromStdString(TestSupport::ProgramDir()) + "/Skins";
+}
+
+QStringList PicturePaths(const QString& sheet) {
+    QStringList paths;
+    static const QRegularExpression url(R"re(url\("([^"]+)"\))re");
+    for (auto it = url.globalMatch(sheet); it.hasNext();)
+        paths << it.next().captured(1);
+    return paths;
+}
+
+TEST(SkinDataTest, EveryShippedSkinLoadsAndLooksItsOwn) {
+    const QStringList files = QDir(SkinsDir()).entryList({"*.skn"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 3) << "MetalGreen and at least two more";
+    ASSERT_TRUE(files.contains("MetalGreen.skn"));
+    TspSkinData skinData;
+    std::map<std::string, QImage> looks;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        skinData.LoadFromCompressedFile((SkinsDir() + "/" + file).toStdString());
+        EXPECT_EQ(skinData.SkinFile(), file.toStdString());
+        EXPECT_EQ(qApp->styleSheet(), skinData.StyleSheet());
+        for (const QString& picture : PicturePaths(skinData.StyleSheet()))
+            EXPECT_TRUE(QFile::exists(picture)) << picture.toStdString();
+        const QImage button = RenderButton();
+        EXPECT_NE(button, RenderButton(false)) << "disabled buttons look like enabled ones";
+        EXPECT_NE(button, RenderButton(true, true)) << "pressed buttons look like raised ones";
+        for (const auto& [other, look] : looks)
+            EXPECT_NE(button, look) << "buttons look as in " << other;
+        looks[file.toStdString()] = button;
+    }
+    skinData.ClearSkin();
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+TEST(SkinDataTest, TheBuiltInSkinIsMetalGreen) {
+    InitDataResources();
+    TspCompressedStoredSkin stored;
+    stored.LoadFromCompressedFile(":/skins/MetalGreen.skn");
+    EXPECT_EQ(stored.FileName(), "MetalGreen.skn");
+    QFile shipped(SkinsDir() + "/MetalGreen.skn");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.CompressedData(), shipped.readAll());
+
+    const QImage plain = RenderButton();
+    TspSkinData skinData;
+    skinData.SetCompressedStoredSkin(&stored);
+    EXPECT_EQ(skinData.SkinFile(), "MetalGreen.skn");
+    EXPECT_FALSE(skinData.Empty());
+    EXPECT_NE(RenderButton(), plain);
+}
+
+TEST(SkinDataTest, ASkinRestylesControlsAlreadyShown) {
+    QPushButton button("Ok");
+    button.resize(60, 25);
+    TspSkinData skinData;
+    skinData.LoadSkin(TSkinFile::Decode(ButtonSkin(QColor(255, 0, 0)), "red"), "red");
+    const QImage red = Render(button);
+    EXPECT_EQ(red.pixelColor(3, 3), QColor(255, 0, 0));
+    skinData.LoadSkin(TSkinFile::Decode(ButtonSkin(QColor(0, 0, 255)), "blue"), "blue");
+    EXPECT_EQ(Render(button).pixelColor(3, 3), QColor(0, 0, 255));
+}
+
+TEST(SkinDataTest, RolesAndObjectNamesSelectTheSkinnedLooks) {
+    TspSkinData skinData;
+    skinData.LoadFromCompressedFile((SkinsDir() + "/Casino.skn").toStdString());
+    const struct {
+        const char* role;
+        const char* objectName;
+        bool label;
+    } kinds[] = {{"panel", "spSkinPanel7", false},
+                 {"framedLabel", "spSkinLabel3", true},
+                 {"statusPanel", "spSkinStatusPanel2", true}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.role);
+        auto make = [&](const char* name) -> std::unique_ptr<QFrame> {
+            std::unique_ptr<QFrame> w;
+            if (kind.label)
+                w = std::make_unique<QLabel>("Game Information");
+            else
+                w = std::make_unique<QFrame>();
+            w->setObjectName(name);
+            w->resize(120, 30);
+            return w;
+        };
+        auto plain = make("somethingElse");
+        auto named = make(kind.objectName);
+        auto withRole = make("somethingElse");
+        const QImage plainLook = Render(*plain);
+        // The role set after the control was styled still takes effect.
+        Render(*withRole);
+        TspSkinData::SetSkinRole(withRole.get(), kind.role);
+        EXPECT_NE(Render(*named), plainLook);
+        EXPECT_EQ(Render(*withRole), Render(*named));
+    }
+}
+
+TEST(SkinDataTest, PicturesLiveAsLongAsTheirSkin) {
+    QStringList firstPictures;
+    {
+        TspSkinData skinData;
+        skinData.LoadFromCompressedFile((SkinsDir() + "/Midnight.skn").toStdString());
+        firstPictures = PicturePaths(skinData.StyleSheet());
+        ASSERT_FALSE(firstPictures.isEmpty());
+        skinData.LoadFromCompressedFile((SkinsDir() + "/Casino.skn").toStdString());
+        for (const QString& picture : firstPictures)
+            EXPECT_FALSE(QFile::exists(picture)) << "left behind: " << picture.toStdString();
+        firstPictures = PicturePaths(skinData.StyleSheet());
+        for (const QString& picture : firstPictures)
+            EXPECT_TRUE(QFile::exists(picture));
+    }
+    EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "a freed skin stays on the application";
+    for (const QString& picture : firstPictures)
+        EXPECT_FALSE(QFile::exists(picture));
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// Playing sounds: one output for every component, so a new sound cuts off the
+// one still playing; nothing plays while the sound is switched off; and on a
+// machine without sound output, playing returns at once and says nothing.
+
+#include "platform/WaveSound.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray Sound(int rate, double seconds) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(rate * seconds));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>((i % 40) * 1000 - 20000);
+    return TWaveData::BuildMono16(rate, samples);
+}
+
+// An output that only remembers what it was asked to do.
+class RecordingOutput : public TWaveOutput {
+public:
+    void Play(const TWaveData& wave, const void* owner) override {
+        played.push_back(wave.SampleRate);
+        owner_ = owner;
+    }
+    void Stop() override { owner_ = nullptr; }
+    const void* PlayingOwner() const override { return owner_; }
+
+    std::vector<int> played;
+
+private:
+    const void* owner_ = nullptr;
+};
+
+class WaveSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { TLMDWaveComp::SetOutput(&output); }
+    void TearDown() override { TLMDWaveComp::SetOutput(nullptr); }
+
+    RecordingOutput output;
+};
+
+TEST_F(WaveSoundTest, ANewSoundCutsOffTheOneStillPlaying) {
+    TLMDWaveComp card, bet;
+    card.SetWave(Sound(8000, 0.51), "card");
+    bet.SetWave(Sound(44100, 0.35), "bet");
+    card.Play();
+    EXPECT_TRUE(card.Playing());
+    bet.Play();
+    EXPECT_FALSE(card.Playing());
+    EXPECT_TRUE(bet.Playing());
+    // Stopping a component that no longer plays leaves the other's sound.
+    card.Stop();
+    EXPECT_TRUE(bet.Playing());
+    EXPECT_EQ(output.played, (std::vector<int>{8000, 44100}));
+}
+
+TEST_F(WaveSoundTest, NothingPlaysWhileTheSoundIsOff) {
+    int soundMode = 1;
+    TLMDWaveComp card, bet;
+    card.SetWave(Sound(8000, 0.51), "card");
+    bet.SetWave(Sound(44100, 0.35), "bet");
+    card.SetPlayCondition([&soundMode] { return soundMode == 0; });
+    bet.Play();
+    card.Play();
+    EXPECT_TRUE(bet.Playing()) << "a sound that is off must not cut off another";
+    EXPECT_EQ(output.played, std::vector<int>{44100});
+    soundMode = 0;
+    card.Play();
+    EXPECT_TRUE(card.Playing());
+}
+
+TEST_F(WaveSoundTest, AComponentWithoutASoundCutsNothingOff) {
+    TLMDWaveComp card, empty;
+    card.SetWave(Sound(8000, 0.51), "card");
+    card.Play();
+    empty.Play();
+    EXPECT_TRUE(card.Playing());
+    EXPECT_EQ(output.played.size(), 1u);
+}
+
+TEST_F(WaveSoundTest, ASoundEndsWithItsComponentAndWhenItsWaveIsReplaced) {
+    auto card = std::make_unique<TLMDWaveComp>();
+    card->SetWave(Sound(8000, 0.51), "card");
+    card->Play();
+    ASSERT_NE(output.PlayingOwner(), nullptr);
+    card->SetWave(Sound(8000, 0.2), "other");
+    EXPECT_EQ(output.PlayingOwner(), nullptr);
+    card->Play();
+    card.reset();
+    EXPECT_EQ(output.PlayingOwner(), nullptr);
+}
+
+// Everything written to standard error while action runs.
+std::string StandardErrorOf(const std::function<void()>& action) {
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int capture = open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    dup2(capture, 2);
+    close(capture);
+    action();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QFile file(QString::fromLocal8Bit(path));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+TEST(WaveSoundNoOutputTest, PlayingWithoutSoundOutputReturnsAtOnceAndSaysNothing) {
+    std::string printed;
+    bool available = true;
+    printed += StandardErrorOf([&] { available = TLMDWaveComp::OutputAvailable(); });
+    if (available)
+        GTEST_SKIP() << "this machine has a sound output";
+
+    TLMDWaveComp wins, card;
+    wins.SetWave(Sound(8000, 4.88), "playerwins");
+    card.SetWave(Sound(8000, 0.51), "card");
+    QElapsedTimer clock;
+    printed += StandardErrorOf([&] {
+        clock.start();
+        wins.Play();
+        card.Play();
+        wins.Play();
+    });
+    // Waiting for the sound would take its whole length of almost five seconds.
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(wins.Playing());
+    EXPECT_FALSE(card.Playing());
+}
+
+} // namespace
