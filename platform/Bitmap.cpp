@@ -286,7 +286,7 @@ void TBitmap::SetSize(int width, int height) {
         return;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xff000000u);
     const int keepW = std::min(width, width_), keepH = std::min(height, height_);
-    for (int y = 0; y < keepH; ++y)
+    for (int y = 0; keepW > 0 && y < keepH; ++y)
         std::memcpy(pixels.data() + static_cast<size_t>(y) * width, Row(y), keepW * 4u);
     pixels_ = std::move(pixels);
     width_ = width;
