@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +28,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -181,12 +184,32 @@ int main(int argc, char** argv) {
     play->setActiveAction(play->actions().first());
     const QImage menu = play->grab().toImage();
 
-    QImage out(shot.width() + menu.width() + 24, std::max(shot.height(), menu.height()) + 16,
+    // The dialogs the game shows: a message box and the non-native file dialog.
+    QMessageBox box(QMessageBox::Warning, "VQ BlackJack", "Not a valid skin file: broken.skn",
+                    QMessageBox::Ok);
+    box.show();
+    app.processEvents();
+    const QImage message = box.grab().toImage();
+    QFileDialog files(nullptr, "Open skin", QString::fromLocal8Bit(argv[1]).section('/', 0, -2),
+                      "Compressed skin (*.skn)");
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.resize(520, 300);
+    files.show();
+    app.processEvents();
+    const QImage fileDialog = files.grab().toImage();
+
+    const int right = std::max({menu.width(), message.width()});
+    QImage out(shot.width() + right + 24,
+               std::max(shot.height(), menu.height() + message.height() + 8) + fileDialog.height() +
+                   24,
                QImage::Format_RGB32);
     out.fill(QColor(90, 90, 90));
     QPainter painter(&out);
     painter.drawImage(8, 8, shot);
     painter.drawImage(shot.width() + 16, 8, menu);
+    painter.drawImage(shot.width() + 16, menu.height() + 16, message);
+    painter.drawImage(8, std::max(shot.height(), menu.height() + message.height() + 8) + 16,
+                      fileDialog);
     painter.end();
     return out.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
