@@ -1,0 +1,317 @@
+// The table's background (colour, gradient, tiled and stretched pictures,
+// JPEG), laying the cards on a new background, painting, and following the
+// owner window's size.
+
+#include "tests/table/TableFixture.h"
+
+#include "platform/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <cstdlib>
+
+using FixtureCardset::CardHeight;
+using FixtureCardset::CardWidth;
+
+namespace {
+
+std::uint32_t Pattern(int x, int y) {
+    return 0xff000000u | (static_cast<std::uint32_t>(x) << 16) |
+           (static_cast<std::uint32_t>(y) << 8) | 0x55u;
+}
+
+// A BMP whose every pixel tells where in the picture it lies.
+std::string WritePatternBmp(const std::string& name, int width, int height) {
+    TBitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, Pattern(x, y));
+    picture.SaveToFile(name);
+    return name;
+}
+
+constexpr std::uint32_t JpegPixel = 0xff3c82c8u;
+
+std::string WriteSolidJpeg(const std::string& name, int width = 64, int height = 48) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(JpegPixel);
+    EXPECT_TRUE(image.save(QString::fromStdString(name), "JPG", 95));
+    return name;
+}
+
+int Channel(std::uint32_t p, int shift) {
+    return static_cast<int>((p >> shift) & 0xff);
+}
+
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance)
+            return false;
+    return true;
+}
+
+class TableRenderingTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        ASSERT_TRUE(pictures_.isValid());
+        dir_ = pictures_.path().toStdString() + "/";
+    }
+    bool AllPixels(std::uint32_t pixel) const {
+        const TBitmap& image = table_->TableImage();
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                if (image.Pixel(x, y) != pixel)
+                    return false;
+        return true;
+    }
+    QTemporaryDir pictures_;
+    std::string dir_;
+};
+
+} // namespace
+
+TEST_F(TableRenderingTest, ColourFillsTheWholeTableAtItsSize) {
+    EXPECT_EQ(table_->TableImage().Width(), 500);
+    EXPECT_EQ(table_->TableImage().Height(), 400);
+    EXPECT_TRUE(AllPixels(BackgroundPixel));
+    EXPECT_EQ(table_->BackgroundPicture(), "None");
+}
+
+TEST_F(TableRenderingTest, NoneEmptyAndVanishedNamesGiveTheColour) {
+    const std::string picture = WritePatternBmp(dir_ + "tile.bmp", 20, 20);
+    for (const std::string& name :
+         {std::string("None"), std::string(), dir_ + "missing.bmp", picture}) {
+        SCOPED_TRACE(name);
+        table_->SetBackgroundPicture(WritePatternBmp(picture, 20, 20));
+        ASSERT_EQ(table_->BackgroundPicture(), picture);
+        if (name == picture) {
+            QFile::remove(QString::fromStdString(picture)); // vanishes before a rebuild
+            table_->RefreshBackground();
+        } else {
+            table_->SetBackgroundPicture(name);
+        }
+        EXPECT_EQ(table_->BackgroundPicture(), "None");
+        EXPECT_TRUE(AllPixels(BackgroundPixel));
+    }
+}
+
+TEST_F(TableRenderingTest, SmallPictureIsTiledAndClippedAtTheEdges) {
+    table_->resize(250, 200);
+    table_->SetBackgroundPicture(WritePatternBmp(dir_ + "tile.bmp", 100, 80));
+    const TBitmap& image = table_->TableImage();
+    ASSERT_EQ(image.Width(), 250);
+    ASSERT_EQ(image.Height(), 200);
+    // Three columns (the last 50 wide) and three rows (the last 40 high).
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 250; ++x)
+            wrong += image.Pixel(x, y) != Pattern(x % 100, y % 80);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(TableRenderingTest, StretchedPictureCoversTheTable) {
+    table_->resize(250, 200);
+    const std::string picture = WritePatternBmp(dir_ + "small.bmp", 10, 8);
+    table_->SetBackgroundPicture(picture);
+    EXPECT_EQ(Px(15, 10), Pattern(5, 2)); // tiled
+    table_->SetStretchBackground(true);   // rebuilds at once
+    EXPECT_EQ(Px(0, 0), Pattern(0, 0));
+    EXPECT_EQ(Px(249, 199), Pattern(9, 7));
+    EXPECT_EQ(Px(125, 100), Pattern(5, 4));
+    EXPECT_EQ(Px(24, 24), Pattern(0, 0));
+    EXPECT_EQ(Px(25, 25), Pattern(1, 1));
+}
+
+TEST_F(TableRenderingTest, JpegNamesAreDecodedWhateverTheirCase) {
+    for (const char* name : {"upper.JPG", "lower.jpg"}) {
+        for (TJPEGPerformance mode : {jpBestQuality, jpBestSpeed}) {
+            SCOPED_TRACE(std::string(name) + (mode == jpBestSpeed ? " speed" : " quality"));
+            table_->SetJpegPerformance(mode);
+            table_->SetBackgroundPicture(WriteSolidJpeg(dir_ + name));
+            EXPECT_EQ(table_->BackgroundPicture(), dir_ + name);
+            EXPECT_EQ(table_->JpegImage().Performance(), mode);
+            // Ordered dither spreads a colour over its neighbours in the colour
+            // map; on average it is still the colour.
+            long sum[3] = {0, 0, 0};
+            // One step of the colour map lies about 51 levels apart.
+            const int tolerance = mode == jpBestQuality ? 4 : 52;
+            bool allNear = true;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const std::uint32_t p = Px(x, y);
+                    allNear = allNear && Near(p, JpegPixel, tolerance);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += Channel(p, 8 * c);
+                }
+            EXPECT_TRUE(allNear);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(sum[c] / (64 * 48), Channel(JpegPixel, 8 * c), 6);
+            table_->SetBackgroundPicture("None");
+        }
+    }
+}
+
+TEST_F(TableRenderingTest, JpegUnderAnotherExtensionIsReadAsBitmapAndFails) {
+    const std::string jpeg = WriteSolidJpeg(dir_ + "picture.jpeg");
+    try {
+        table_->SetBackgroundPicture(jpeg);
+        FAIL() << "no error";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_STREQ(e.what(), "Bitmap image is not valid");
+    }
+}
+
+TEST_F(TableRenderingTest, FailedPictureShowsTheColourAndKeepsTheOldName) {
+    const std::string good = WritePatternBmp(dir_ + "good.bmp", 30, 30);
+    table_->SetBackgroundPicture(good);
+    table_->PlaceDeck(300, 200);
+    TestSupport::WriteFile(dir_ + "bad.bmp", "BM not really a bitmap");
+    TestSupport::WriteFile(dir_ + "bad.jpg", std::string("\xff\xd8\xff\xe0 garbage", 12));
+    for (const std::string& bad : {dir_ + "bad.bmp", dir_ + "bad.jpg"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(table_->SetBackgroundPicture(bad), EInvalidGraphic);
+        EXPECT_EQ(table_->BackgroundPicture(), good);
+        EXPECT_EQ(Px(0, 0), BackgroundPixel);
+        EXPECT_EQ(Px(335, 250), Shows(Card(52))); // the stack was laid again
+    }
+    table_->RefreshBackground(); // the old picture comes back
+    EXPECT_EQ(Px(0, 0), Pattern(0, 0));
+}
+
+TEST_F(TableRenderingTest, BackdropGradientAndPicturesReplaceEachOther) {
+    TBackdrop* backdrop = table_->BackDrop();
+    backdrop->SetChangeRColour(false);
+    backdrop->SetChangeBColour(false);
+    backdrop->SetStartR(10);
+    backdrop->SetStartB(20);
+    backdrop->SetEnabled(true); // paints at once
+    EXPECT_EQ(Px(0, 0), 0xff0a0014u);
+    EXPECT_EQ(Px(499, 0), 0xff0aff14u);
+
+    // A picture turns the backdrop off; its colours then change nothing.
+    const std::string picture = WritePatternBmp(dir_ + "p.bmp", 16, 16);
+    table_->SetBackgroundPicture(picture);
+    EXPECT_FALSE(backdrop->Enabled());
+    backdrop->SetStartR(99);
+    EXPECT_EQ(Px(3, 4), Pattern(3, 4));
+    EXPECT_EQ(table_->BackgroundPicture(), picture);
+    // The colour now shows plainly.
+    table_->SetColor(0x0000ff);
+    EXPECT_TRUE(AllPixels(0xffff0000u));
+
+    // Enabling it again brings the gradient back and drops the picture.
+    table_->SetBackgroundPicture(picture);
+    backdrop->SetEnabled(true);
+    EXPECT_EQ(table_->BackgroundPicture(), "None");
+    EXPECT_EQ(Px(499, 0), 0xff63ff14u);
+}
+
+TEST_F(TableRenderingTest, RebuildKeepsTheStackAndShadesAndPaintBringsTableCardsBack) {
+    for (bool bufferFix : {true, false}) {
+        SCOPED_TRACE(bufferFix);
+        table_->SetBufferFix(bufferFix);
+        table_->GatherDeck();
+        table_->PlaceDeck(300, 200);
+        TCard* dealt = table_->DealCard();
+        dealt->FaceUp = true;
+        table_->MoveCard(dealt, 20, 20);
+        TShadeSlot& slot = Deck().ShadeSlots[39];
+        slot.Shown = true;
+        slot.X = 150;
+        slot.Y = 20;
+        Deck().SetCardBack(2);
+
+        table_->SetColor(0x00ff00);
+        const std::uint32_t green = 0xff00ff00u;
+        EXPECT_EQ(Px(335, 250), FixtureCardset::BackPixel(2)); // stack, with the new back
+        EXPECT_EQ(Px(55, 60), green);                          // the dealt card is gone
+        EXPECT_EQ(Px(160, 30), green & FixtureCardset::ShadePixel);
+        EXPECT_FALSE(dealt->Drawn);
+
+        table_->Paint();
+        EXPECT_EQ(Px(55, 60), bufferFix ? Shows(dealt) : green);
+        EXPECT_EQ(dealt->Drawn, bufferFix);
+        slot.Shown = false;
+        Deck().SetCardBack(1);
+    }
+}
+
+TEST_F(TableRenderingTest, BlitRunsNoPaintButAPaintStillOwedFollows) {
+    owner_->resize(600, 500);
+    owner_->show();
+    QCoreApplication::processEvents();
+    TCard* first = Lay(1, 20, 20);
+    // A gradient rebuild lays no table card and asks for a paint, which has
+    // not run yet when the next card is placed (a synchronous screen copy).
+    table_->BackDrop()->SetChangeRColour(false);
+    table_->BackDrop()->SetEnabled(true);
+    EXPECT_FALSE(first->Drawn);
+    Lay(2, 200, 20);
+    EXPECT_FALSE(first->Drawn) << "the screen copy ran the paint";
+    for (int i = 0; i < 20 && !first->Drawn; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(first->Drawn) << "the owed paint was lost";
+    EXPECT_EQ(Px(55, 60), Shows(first));
+}
+
+TEST_F(TableRenderingTest, ClientAlignedTableFollowsItsWindowAboveTheMinimum) {
+    table_->SetAlign(alClient);
+    owner_->resize(640, 480);
+    owner_->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table_->size(), QSize(640, 480));
+
+    owner_->resize(400, 300); // below 500 x 400 outer size: refused
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner_->frameGeometry().size(), QSize(500, 400));
+    EXPECT_EQ(table_->size(), owner_->size());
+
+    owner_->resize(700, 520);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner_->size(), QSize(700, 520));
+    EXPECT_EQ(table_->size(), QSize(700, 520));
+    EXPECT_EQ(table_->TableImage().Width(), 700);
+    EXPECT_EQ(table_->TableImage().Height(), 520);
+    EXPECT_EQ(Px(699, 519), BackgroundPixel);
+}
+
+TEST_F(TableRenderingTest, UnalignedTableKeepsItsSizeUnlessAutoResize) {
+    table_->move(10, 20);
+    owner_->resize(640, 480);
+    owner_->show();
+    QCoreApplication::processEvents();
+    owner_->resize(660, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table_->size(), QSize(500, 400));
+    table_->SetAutoResize(true);
+    owner_->resize(700, 520);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table_->geometry(), QRect(10, 20, 690, 500));
+    EXPECT_EQ(table_->TableImage().Width(), 690);
+}
+
+TEST_F(TableRenderingTest, JpegIsNotReadAgainWhenTheTableIsRebuilt) {
+    table_->SetAlign(alClient);
+    table_->SetStretchBackground(true);
+    owner_->resize(640, 480);
+    owner_->show();
+    QCoreApplication::processEvents();
+    const std::string name = WriteSolidJpeg(dir_ + "kept.jpg");
+    table_->SetBackgroundPicture(name);
+    // The file now holds garbage: reading it again would fail.
+    TestSupport::WriteFile(name, "garbage");
+    owner_->resize(700, 520);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table_->TableImage().Width(), 700);
+    EXPECT_TRUE(Near(Px(650, 500), JpegPixel, 4));
+    EXPECT_NO_THROW(table_->RefreshBackground());
+    // Another decoding option decodes the kept bytes again, not the file.
+    EXPECT_NO_THROW(table_->SetJpegPerformance(jpBestSpeed));
+    EXPECT_NO_THROW(table_->RefreshBackground());
+    EXPECT_TRUE(Near(Px(10, 10), JpegPixel, 52));
+    EXPECT_EQ(table_->BackgroundPicture(), name);
+}
