@@ -1,0 +1,35 @@
+#!/bin/sh
+# Runs the screen probe under an X server of its own: first on a plain screen,
+# then with a compositing manager. Usage: screen_test.sh <effects_screen_probe>
+set -u
+probe="$1"
+work=$(mktemp -d)
+xvfb_pid=""
+cm_pid=""
+cleanup() {
+    [ -n "$cm_pid" ] && kill "$cm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# -displayfd: the server picks a free display number and tells us which.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+i=0
+while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+echo "display $DISPLAY"
+
+status=0
+"$probe" screen || status=1
+
+xcompmgr >"$work/xcompmgr.log" 2>&1 &
+cm_pid=$!
+"$probe" composited || status=1
+exit $status
