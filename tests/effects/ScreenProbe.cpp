@@ -1,5 +1,6 @@
 // Runs window animations on a real X screen and checks what reaches it:
-//   effects_screen_probe speed         prints the measured processor clock
+//   effects_screen_probe speed         prints the measured processor clock and how
+//                                      long a default show and hide keep the program busy
 //   effects_screen_probe screen        plain X screen: outlines invert the screen
 //   effects_screen_probe composited    with a compositing manager: outlines on an overlay
 // Exits 0 when every check passes; prints what failed otherwise.
@@ -275,6 +276,22 @@ int main(int argc, char** argv) {
     if (mode == "speed") {
         std::printf("ProcessorSpeed %d MHz (cycle counter: %s)\n", ProcessorSpeed,
                     Platform::CycleCounterSource());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        TAnimationEffect effect(&window); // the defaults; draws nothing offscreen
+        effect.SetEffectType(etSpin);
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            effect.ShowEffect();
+            const qint64 show = timer.nsecsElapsed();
+            timer.restart();
+            effect.HideEffect();
+            std::printf("default show %.1f ms, hide %.1f ms\n", show / 1e6,
+                        timer.nsecsElapsed() / 1e6);
+        }
         return 0;
     }
     if (mode != "screen" && mode != "composited") {
