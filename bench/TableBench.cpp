@@ -170,6 +170,36 @@ void BM_DecodeJpeg1024x768(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeJpeg1024x768)->Arg(0)->Arg(1);
 
+// Paced, as the game runs them: a 100-step slide and a 32-frame turn. These
+// show the pacing (at least 100 ms and 192 ms), not the drawing cost.
+void BM_PacedSlide100Steps(benchmark::State& state) {
+    Bench& b = Shared();
+    b.table->GatherDeck();
+    TCard* card = b.Card(1);
+    b.table->PlaceCard(card, 100, 100);
+    b.table->SetCardSpeed(1);
+    TCardTable::SetAnimationPacing(true);
+    int x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 200 : 100;
+        b.table->MoveCard(card, x, 100);
+    }
+    TCardTable::SetAnimationPacing(false);
+}
+BENCHMARK(BM_PacedSlide100Steps)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PacedTurn32Frames(benchmark::State& state) {
+    Bench& b = Shared();
+    b.table->GatherDeck();
+    TCard* card = b.Card(1);
+    b.table->PlaceCard(card, 100, 100);
+    TCardTable::SetAnimationPacing(true);
+    for (auto _ : state)
+        b.table->TurnOverCard(card);
+    TCardTable::SetAnimationPacing(false);
+}
+BENCHMARK(BM_PacedTurn32Frames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Floors: copying the same bytes with memcpy.
 void BM_MemcpyFloor(benchmark::State& state) {
     const size_t bytes = static_cast<size_t>(state.range(0));

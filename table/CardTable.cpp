@@ -42,7 +42,8 @@ public:
             }
         }
         started_ = true;
-        next_ = std::max(next_, Clock::now() - interval_) + interval_;
+        // Keep the cadence when on time; a late step starts a new one.
+        next_ = std::max(next_, Clock::now()) + interval_;
     }
 
 private:
@@ -734,20 +735,19 @@ void TCardTable::RepaintSiblingLabels() {
 
 void TCardTable::HookWindows() {
     QWidget* parent = parentWidget();
-    QWidget* top = window() == this ? nullptr : window();
-    if (hookedParent_ != parent) {
+    QWidget* top = parent ? window() : nullptr;
+    if (parent != hookedParent_.data() || top != hookedWindow_.data()) {
         if (hookedParent_)
             hookedParent_->removeEventFilter(this);
+        if (hookedWindow_)
+            hookedWindow_->removeEventFilter(this);
+        if (top != hookedWindow_.data())
+            appliedMinimum_ = QSize();
         hookedParent_ = parent;
+        hookedWindow_ = top;
         if (parent)
             parent->installEventFilter(this);
-    }
-    if (hookedWindow_ != top) {
-        if (hookedWindow_ && hookedWindow_ != hookedParent_)
-            hookedWindow_->removeEventFilter(this);
-        hookedWindow_ = top;
-        appliedMinimum_ = QSize();
-        if (top && top != hookedParent_)
+        if (top && top != parent)
             top->installEventFilter(this);
     }
     ApplyMinimumSize();
@@ -761,8 +761,9 @@ void TCardTable::ApplyMinimumSize() {
     const QSize frame = top->frameGeometry().size() - top->size();
     QSize wanted(std::max(minWidth_ - frame.width(), 0), std::max(minHeight_ - frame.height(), 0));
     const QSize current = top->minimumSize();
-    if (appliedMinimum_.isValid() && current != appliedMinimum_)
-        wanted = wanted.expandedTo(current); // somebody else raised it: keep theirs
+    // A minimum the window had before, or set since (a fixed size, say), stays.
+    if (!appliedMinimum_.isValid() || current != appliedMinimum_)
+        wanted = wanted.expandedTo(current);
     if (wanted != current)
         top->setMinimumSize(wanted);
     appliedMinimum_ = wanted;
@@ -777,9 +778,9 @@ void TCardTable::FollowParentSize() {
 
 bool TCardTable::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == hookedWindow_ && (type == QEvent::Show || type == QEvent::Resize))
+    if (watched == hookedWindow_.data() && (type == QEvent::Show || type == QEvent::Resize))
         ApplyMinimumSize();
-    if (watched == hookedParent_ && type == QEvent::Resize) {
+    if (watched == hookedParent_.data() && type == QEvent::Resize) {
         // No error may leave through the event loop: the player is told instead.
         try {
             FollowParentSize();

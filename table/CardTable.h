@@ -10,6 +10,7 @@
 #include "platform/JpegImage.h"
 #include "table/Backdrop.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -198,8 +199,8 @@ private:
     bool paintOwed_ = false;
     bool repostQueued_ = false;
 
-    QWidget* hookedWindow_ = nullptr;
-    QWidget* hookedParent_ = nullptr;
+    QPointer<QWidget> hookedWindow_;
+    QPointer<QWidget> hookedParent_;
     QSize appliedMinimum_;
     AnimationObserver observer_;
 };

@@ -315,3 +315,17 @@ TEST_F(TableRenderingTest, JpegIsNotReadAgainWhenTheTableIsRebuilt) {
     EXPECT_TRUE(Near(Px(10, 10), JpegPixel, 52));
     EXPECT_EQ(table_->BackgroundPicture(), name);
 }
+
+TEST_F(TableRenderingTest, MinimumSizeNeverLowersAWindowsOwnMinimum) {
+    QWidget fixed;
+    fixed.setFixedSize(662, 529);
+    new TCardTable(&fixed); // owned by the window
+    EXPECT_EQ(fixed.minimumSize(), QSize(662, 529));
+    QWidget free;
+    auto* other = new TCardTable(&free);
+    EXPECT_EQ(free.minimumSize(), QSize(500, 400)); // no frame before it is shown
+    other->SetMinWidth(520);
+    EXPECT_EQ(free.minimumSize(), QSize(520, 400));
+    other->SetMinWidth(510); // a minimum the table set itself may go down again
+    EXPECT_EQ(free.minimumSize(), QSize(510, 400));
+}
