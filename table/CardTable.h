@@ -80,6 +80,9 @@ public:
     void SetCardDeck(const TCardDeck* deck);
     TCardDeck* SecondDeck() const { return secondDeck_; }
     void SetSecondDeck(TCardDeck* deck) { secondDeck_ = deck; } // not owned
+    // Whether the table's stream carries the game in progress (off at creation).
+    bool SaveTableState() const { return saveTableState_; }
+    void SetSaveTableState(bool value) { saveTableState_ = value; }
 
     TColor Color() const { return color_; }
     // Rebuilds the background as a colour (or the backdrop when it is enabled).
@@ -135,6 +138,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class TCardTableState; // reads and restores the stored state
+
     // Card primitives on the table picture.
     void DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save);
     void LiftCard(TCard* card);
@@ -172,6 +177,7 @@ private:
     std::unique_ptr<TBackdrop> backDrop_;
     std::array<TCard*, MaxTableCards + 1> tableCards_{}; // positions 1..tableCount_
     int tableCount_ = 0;
+    bool saveTableState_ = false;
 
     int cardSpeed_ = 10;
     int turnOverSpeed_ = 3;
