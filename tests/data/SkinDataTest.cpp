@@ -6,11 +6,13 @@
 #include "tests/support/TestSupport.h"
 
 #include "data/DataResources.h"
+#include "platform/Fonts.h"
 #include "platform/SkinData.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -153,6 +155,17 @@ TEST(SkinDataTest, PicturesLiveAsLongAsTheirSkin) {
     EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "a freed skin stays on the application";
     for (const QString& picture : firstPictures)
         EXPECT_FALSE(QFile::exists(picture));
+}
+
+TEST(SkinFontsTest, WindowsFontsAreDrawnWithTheirMetricTwins) {
+    Platform::InstallFonts();
+    for (const char* family : {"Arial", "MS Sans Serif"}) {
+        QFont font(family);
+        font.setPixelSize(11);
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << family;
+    }
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
 }
 
 } // namespace
