@@ -63,7 +63,7 @@ private:
         std::vector<int> dealt;
         int tableCount = 0;
         std::vector<int> codes;
-        std::vector<TSlot> slots;
+        std::vector<TSlot> shadeSlots;
         bool hasSecondName = false, hasSecondBack = false;
         std::string secondName;
         int secondBack = 0;
