@@ -98,9 +98,9 @@ TEST_F(TableTest, CardSlidesOutFromUnderTwoCardsThenGoesOnTop) {
     std::vector<int> expected = {5};
     expected.insert(expected.end(), 12, 7);  // 105 .. 189
     expected.insert(expected.end(), {6, 6}); // 195, 201
-    expected.insert(expected.end(), 39, 5);  // 206 .. 396
-    expected.push_back(4);                   // 400
-    EXPECT_EQ(testing::PrintToString(sizes), testing::PrintToString(expected));
+    expected.insert(expected.end(), 38, 5);  // 206 .. 391
+    expected.push_back(9);                   // from 391: 396 lies less than a step from 400
+    EXPECT_EQ(sizes, expected);
     for (const TAnimationStep& s : steps)
         EXPECT_EQ(s.ShadowShown, s.X >= 201) << "at x " << s.X;
 
