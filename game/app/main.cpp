@@ -42,7 +42,7 @@ public:
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
-    Platform::InstallFontSubstitutes();
+    Platform::InstallFonts();
     Platform::Randomize();
     try {
         CreateStandingWindows();

@@ -5,6 +5,7 @@
 #include "game/BlackjackRound.h"
 #include "game/Globals.h"
 #include "game/MainForm.h"
+#include "game/Settings.h"
 #include "platform/Bitmap.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +34,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -85,9 +88,28 @@ protected:
         ScoreFileName = "Topscores.scr";
         TCardTable::SetAnimationPacing(false);
         Platform::SetRandSeed(1234);
+        // A modal window nobody answers would hang the test: close it and fail.
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != watchedModal) {
+                watchedModal = modal;
+                watchedSince = std::chrono::steady_clock::now();
+            } else if (modal && std::chrono::steady_clock::now() - watchedSince > 15s) {
+                ADD_FAILURE() << "modal window left open: " << modal->objectName().toStdString()
+                              << " \"" << modal->windowTitle().toStdString() << "\" "
+                              << modal->metaObject()->className();
+                modal->close();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            }
+        });
+        watchdog.start(100);
     }
 
-    void TearDown() override { DestroyStandingWindows(); }
+    void TearDown() override {
+        watchdog.stop();
+        DestroyStandingWindows();
+    }
 
     std::string Path(const std::string& name) const {
         return Platform::PathJoin(programDir.path().toStdString(), name);
@@ -166,8 +188,11 @@ protected:
         TriggerWithModal(actionName, [path](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path));
-            dialog->accept();
+            // Typed into the file name field, as the player would.
+            auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(fileName, nullptr);
+            fileName->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
         });
     }
 
@@ -188,6 +213,9 @@ protected:
         ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
     }
 
+    QTimer watchdog;
+    QWidget* watchedModal = nullptr;
+    std::chrono::steady_clock::time_point watchedSince;
     QTemporaryDir programDir;
     TestSupport::ScopedCurrentDir inProgramDir{TestSupport::ProgramDir()};
     std::vector<std::string> errors;
