@@ -4,7 +4,7 @@
 # round, is closed, and must leave the player's name and result in the
 # hi-score file and the settings store; a second start proposes the name.
 #
-# Usage: e2e_game.sh <program folder> [wm|nowm ...]
+# Usage: e2e_game.sh <program folder> [wm|nowm|nocards ...]
 
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +13,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 PROGRAM_DIR=${1:?program folder}
 shift
 MODES=("$@")
-[ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm)
+[ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm nocards)
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-e2e.XXXXXX")
@@ -114,7 +114,37 @@ run_mode() {
     log "$mode: passed"
 }
 
+# Without card sets the player is asked for them; giving up ends the game
+# with the message, and nothing is written.
+run_without_cardsets() {
+    local folder="$WORK/nocards/VQBlackJack"
+    mkdir -p "$WORK/nocards"
+    cp -r "$PROGRAM_DIR" "$folder"
+    rm -rf "$folder/Cardsets" "$folder/Settings.ini" "$folder/Topscores.scr" "$folder/Config.txt"
+    start_x nowm "$WORK/nocards"
+    start_game "$folder" "$WORK/nocards/runtime"
+    local ask box
+    ask=$(find_window "CardTable Configuration." 340 175 30) || fail "nocards: not asked for the card sets"
+    sleep 0.3
+    click_at "$ask" 221 148 # "Cancel"
+    box=$(xdotool search --sync --onlyvisible --name "^VQ BlackJack\$" | head -1)
+    [ -n "$box" ] || fail "nocards: no message"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT / 2))
+    sleep 0.3
+    xdotool key Return
+    wait_game_exit 30 || fail "nocards: the game did not end"
+    [ "$GAME_EXIT" = 1 ] || fail "nocards: the game ended with code $GAME_EXIT"
+    [ ! -e "$folder/Settings.ini" ] && [ ! -e "$folder/Topscores.scr" ] ||
+        fail "nocards: files were written"
+    stop_x
+    log "nocards: passed"
+}
+
 for mode in "${MODES[@]}"; do
-    run_mode "$mode"
+    case $mode in
+    nocards) run_without_cardsets ;;
+    *) run_mode "$mode" ;;
+    esac
 done
 echo "e2e passed: ${MODES[*]}"
