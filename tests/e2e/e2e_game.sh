@@ -49,6 +49,17 @@ close_game() {
     [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
 }
 
+# The main window lies in the middle of the 1024 x 768 screen: exactly without a
+# window manager, give or take the frame with one.
+check_centred() {
+    local mode=$1 main=$2 slack=0
+    [ "$mode" = wm ] && slack=40
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    local dx=$((X - (1024 - MAIN_W) / 2)) dy=$((Y - (768 - MAIN_H) / 2))
+    [ ${dx#-} -le $slack ] && [ ${dy#-} -le $slack ] ||
+        fail "$mode: the main window is at $X,$Y, not centred"
+}
+
 answer_name_window() {
     local mode=$1 typed=$2 window
     window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no player-name window"
@@ -76,6 +87,7 @@ run_mode() {
     answer_name_window "$mode" "$NAME"
     local main
     main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    check_centred "$mode" "$main"
     sleep 1
     click_at "$main" 81 480 # "&Deal"
     # The deal animates; wait until both rows show cards.
