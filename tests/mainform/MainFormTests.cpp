@@ -407,11 +407,13 @@ TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
     MainForm->spSkinUpDown1->UpButton->click();
     EXPECT_TRUE(sounds.empty());
 
+    if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
+        MainForm->HoldBtn->click();
+    EXPECT_TRUE(sounds.empty());
+
     MainForm->spSkinComboBox1->setCurrentIndex(0);
     EXPECT_EQ(SoundMode, 0);
     EXPECT_EQ(Stored("Sound"), "0");
-    if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
-        MainForm->HoldBtn->click();
     MainForm->DealBtn->click();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.front(), "LMDWaveComp1");
@@ -620,8 +622,8 @@ TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
     EXPECT_EQ(MainForm->mRegistry1, nullptr);
     EXPECT_EQ(SubmitScore, "");
     const std::string scores = ReadText(ScoreFile());
-    EXPECT_NE(scores.find("Mia"), std::string::npos) << scores;
-    EXPECT_NE(scores.find(std::to_string(cash)), std::string::npos) << scores;
+    EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Mia\r\n"), std::string::npos)
+        << scores;
     EXPECT_EQ(Stored("LastPlayer"), "Mia");
     // A second close goes straight through.
     MainForm->close();
