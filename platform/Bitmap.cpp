@@ -301,6 +301,23 @@ TColor TBitmap::PixelColor(int x, int y) const {
     return PixelToColor(Pixel(x, y));
 }
 
+namespace {
+// One row of AND or OR between two bitmaps that share no pixels. Blocks of a
+// fixed number of pixels let the compiler use vector instructions even where it
+// would not vectorise a loop of unknown length.
+template <typename Op>
+inline void CombineRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w,
+                       Op op) {
+    constexpr int Block = 8;
+    int x = 0;
+    for (; x + Block <= w; x += Block)
+        for (int k = 0; k < Block; ++k)
+            d[x + k] = op(d[x + k], s[x + k]);
+    for (; x < w; ++x)
+        d[x] = op(d[x], s[x]);
+}
+} // namespace
+
 void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w,
                       int h) {
     // Clip the source rectangle to the source, then the destination to this bitmap.
@@ -338,23 +355,29 @@ void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, i
         Combine(op, dx, dy, piece, 0, 0, w, h);
         return;
     }
-    // Copying a bitmap onto itself with overlap needs the right row order.
-    const bool backwards = &src == this && dy > sy;
+    if (&src == this) {
+        // Copying a bitmap onto itself with overlap needs the right row order.
+        const bool backwards = dy > sy;
+        for (int i = 0; i < h; ++i) {
+            const int row = backwards ? h - 1 - i : i;
+            std::memmove(Row(dy + row) + dx, src.Row(sy + row) + sx, static_cast<size_t>(w) * 4);
+        }
+        return;
+    }
+    // Two different bitmaps never share pixels: telling the compiler so lets it
+    // combine whole vectors of pixels at a time.
     for (int i = 0; i < h; ++i) {
-        const int row = backwards ? h - 1 - i : i;
-        std::uint32_t* d = Row(dy + row) + dx;
-        const std::uint32_t* s = src.Row(sy + row) + sx;
+        std::uint32_t* __restrict d = Row(dy + i) + dx;
+        const std::uint32_t* __restrict s = src.Row(sy + i) + sx;
         switch (op) {
         case RasterOp::Copy:
-            std::memmove(d, s, static_cast<size_t>(w) * 4);
+            std::memcpy(d, s, static_cast<size_t>(w) * 4);
             break;
         case RasterOp::And:
-            for (int x = 0; x < w; ++x)
-                d[x] &= s[x];
+            CombineRow(d, s, w, [](std::uint32_t a, std::uint32_t b) { return a & b; });
             break;
         case RasterOp::Or:
-            for (int x = 0; x < w; ++x)
-                d[x] |= s[x];
+            CombineRow(d, s, w, [](std::uint32_t a, std::uint32_t b) { return a | b; });
             break;
         }
     }
