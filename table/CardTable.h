@@ -10,17 +10,36 @@
 #include "platform/JpegImage.h"
 #include "table/Backdrop.h"
 
+#include <QCursor>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum TAlign { alNone, alClient };
+
+// A mouse button went down on a card (any button).
+using TCardClickEvent = std::function<void(TCard* card, Qt::MouseButton button)>;
+// A dragged card was released at (X, Y); (RelX, RelY) is where inside the card
+// it was grabbed, Index the shaded drop point or -1.
+using TCardDropEvent =
+    std::function<void(TCard* card, int X, int Y, int RelX, int RelY, int Index)>;
+using TCardList = std::vector<TCard*>;
+using TDropPoints = std::vector<QPoint>; // top-left corners where a card may land
+
+// What becomes of a card that was dragged and released.
+enum TDropSettle {
+    dsPlaceHere,    // stays where it was dropped, without its shadow, on top of the table cards
+    dsReturnToStart // goes back where the drag began: its place among the table cards, or the stack
+};
 
 // One step of a card slide or one frame of a turn, as a test sees it.
 struct TAnimationStep {
@@ -67,6 +86,58 @@ public:
     // Lays the table cards again (BufferFix) and copies the whole table to the
     // screen at once.
     void Paint();
+
+    // --- Mouse -----------------------------------------------------------------
+    // The card under a point: a dragged or dropped card first (it lies on top),
+    // then the table cards from the top down, then each deck's placed stack from
+    // its bottom card upward. nullptr when there is none.
+    TCard* CardAt(int x, int y) const;
+    // The control's mouse handlers, in control coordinates (Qt's press, move and
+    // release events call them).
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Shows (hides) shade slot n of a kind 0..6 of the deck (default CardDeck) at
+    // (x, y). touchDragged: lift a dragged card off and lay it on top again.
+    void ShowShade(int kind, int x, int y, int n, TCardDeck* deck = nullptr,
+                   bool touchDragged = true);
+    void HideShade(int kind, int n, TCardDeck* deck = nullptr, bool touchDragged = true);
+    // The card released last, until it is settled: it lies on top with its
+    // shadow, outside the table cards. A drop handler (or anybody later) settles
+    // it; pressing, moving, turning or placing cards settles it dsPlaceHere.
+    TCard* DroppedCard() const { return dragging_ ? nullptr : draggedCard_; }
+    void SettleDroppedCard(TDropSettle mode);
+
+    bool DragAndDrop() const { return dragAndDrop_; }
+    void SetDragAndDrop(bool value) { dragAndDrop_ = value; }
+    bool DragFromDeck() const { return dragFromDeck_; }
+    void SetDragFromDeck(bool value) { dragFromDeck_ = value; }
+    bool DragFaceDown() const { return dragFaceDown_; }
+    void SetDragFaceDown(bool value) { dragFaceDown_ = value; }
+    // 1: shade the drop point the card overlaps; 2: the one under the pointer.
+    int AutoShadeMode() const { return autoShadeMode_; }
+    void SetAutoShadeMode(int value);
+    // When not empty, only the dealt cards in it can be dragged.
+    const TCardList& DraggableCards() const { return draggableCards_; }
+    void SetDraggableCards(TCardList cards) { draggableCards_ = std::move(cards); }
+    // Changing the drop points during a drag removes the shade.
+    const TDropPoints& DropPoints() const { return dropPoints_; }
+    void SetDropPoints(TDropPoints points);
+
+    TCardClickEvent OnCardClickEvent;
+    TCardDropEvent OnCardDropEvent;
+    std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+    std::function<void()> OnClick; // left button pressed and released over the control
+
+    // Drag state, for the control's user and the tests.
+    bool Dragging() const { return dragging_; }
+    QPoint DragStart() const { return dragStart_; }
+    QPoint GrabOffset() const { return grabOffset_; }
+    bool ShadeShown() const { return shadeShown_; }
+    int ShadedPoint() const { return shadedPoint_; }
+    // The drop points the dragged card overlaps, the most recent last.
+    std::vector<int> HitPoints() const;
+    static constexpr int MaxHitPoints = 10;
 
     // --- Properties ------------------------------------------------------------
     int CardSpeed() const { return cardSpeed_; }
@@ -134,6 +205,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -194,9 +268,44 @@ private:
     int minHeight_ = 400;
     TAlign align_ = alNone;
 
-    // A dragged card lies over everything (mouse handling sets these).
+    // Mouse and drag-and-drop.
+    TShadeSlot* ShadeSlot(int kind, int n, TCardDeck* deck) const;
+    void UpdateShadeByOverlap();
+    void UpdateShadeByPointer(int x, int y);
+    bool LiftDragged(); // the dragged card and its shadow off the picture
+    void DrawDragged(); // and on again, on top
+    void PushHitPoint(int index);
+    void RemoveHitPoint(int index);
+    void SettlePendingDrop();
+    void CancelDrag(); // the dragged or dropped card leaves the picture
+    void RestoreCursor();
+    void ResetShade(); // drop points or shade mode changed during a drag
+    void InsertTableCard(TCard* card, int position);
+    // Errors of the mouse and size handlers are shown, never thrown into Qt.
+    void ReportError(const std::exception& error);
+
+    bool dragAndDrop_ = false;
+    bool dragFromDeck_ = false;
+    bool dragFaceDown_ = false;
+    int autoShadeMode_ = 1;
+    TCardList draggableCards_;
+    TDropPoints dropPoints_;
+    // A dragged card lies over everything; after its release it stays there
+    // (draggedCard_ set, dragging_ off) until it is settled.
     bool dragging_ = false;
     TCard* draggedCard_ = nullptr;
+    QPoint dragStart_;
+    QPoint grabOffset_;
+    bool fromDeck_ = false;
+    int dragPosition_ = 0; // its place among the table cards before the drag
+    bool hadCursor_ = false;
+    QCursor savedCursor_;
+    bool shadeShown_ = false;
+    std::array<int, MaxHitPoints> hitPoints_{};
+    int hitTop_ = -1;
+    std::vector<bool> overlapped_; // per drop point, at the last move (shade mode 1)
+    int shadedPoint_ = -1;
+    bool leftPressed_ = false; // for OnClick
 
     // Screen copies: a blit repaints its rectangle synchronously and only copies
     // the picture; a paint that is still owed runs in the next real paint.
