@@ -55,6 +55,11 @@ public:
     void SetCardBack(TCardBack value);
     int CountCardBacks() const;
     void LoadImages();
+    // The card-back window: the back clicked becomes CardBack (a window closed
+    // without a click changes nothing). Card-set errors propagate.
+    void ChooseCardBack();
+    // The deck window: the folder selected when it closes becomes DeckName.
+    void ChooseDeck();
 
     // The folder of the current deck.
     std::string DeckDir() const;

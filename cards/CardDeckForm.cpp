@@ -1,0 +1,160 @@
+#include "cards/CardDeckForm.h"
+
+#include "cards/ChooserSupport.h"
+#include "effects/AnimationEffect.h"
+#include "table/CardTable.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& deckName,
+                             QWidget* centreOn)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      cardsetsDir_(cardsetsDir), deckName_(deckName), centreOn_(centreOn) {
+    setObjectName("CardDeckForm");
+    setWindowTitle("Select a card deck");
+    resize(290, 244);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setGeometry(32, 16, 225, 161);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->installEventFilter(this);
+    spSkinButton1 = new QPushButton("Ok", this);
+    spSkinButton1->setObjectName("spSkinButton1");
+    spSkinButton1->setGeometry(112, 200, 65, 25);
+    // Enter in the list closes the window through ListBox1KeyPress, not as a
+    // default button.
+    spSkinButton1->setAutoDefault(false);
+    connect(spSkinButton1, &QPushButton::clicked, this, &TCardDeckForm::Button1Click);
+
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+
+    FormCreate();
+    // A selection moved with the mouse or the keys shows its deck.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TCardDeckForm::ListBox1Click);
+}
+
+TCardDeckForm::~TCardDeckForm() = default;
+
+QStringList TCardDeckForm::ListDeckFolders(const std::string& path) {
+    // Without QDir::Hidden, hidden entries are not enumerated.
+    const QDir dir(QString::fromLocal8Bit(path));
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!name.startsWith('.'))
+            names << name;
+    // Regardless of case; names that differ only in case are two folders here,
+    // both listed, in a fixed order.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+std::string TCardDeckForm::SelectedDeck() const {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return {};
+    return selected.first()->text().toLocal8Bit().toStdString();
+}
+
+void TCardDeckForm::FormCreate() {
+    ListBox1->addItems(ListDeckFolders(cardsetsDir_));
+    const QString wanted = QString::fromLocal8Bit(deckName_);
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        if (ListBox1->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0) {
+            ListBox1->setCurrentRow(i);
+            break;
+        }
+    }
+    try {
+        TParentDirSwitch parentDir(cardsetsDir_);
+        preview_ = new TCardTable(this);
+        preview_->setObjectName("CardTable1");
+        preview_->move(300, 0);
+        preview_->SetMinWidth(0);
+        preview_->SetMinHeight(0);
+        ShowPreview();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(error.what());
+    }
+}
+
+void TCardDeckForm::ShowPreview() {
+    const std::string name = SelectedDeck();
+    if (name.empty() || !preview_)
+        return;
+    TCardDeck* deck = preview_->CardDeck();
+    if (name != deck->DeckName())
+        deck->SetDeckName(name);
+    preview_->GatherDeck();
+    const int width = 2 * deck->CardWidth + 10;
+    preview_->SetTableBounds(300, 0, width, deck->CardHeight + 24);
+    resize(width + 320, height());
+
+    // In the fill order the 24th card is the six of spades, the 52nd the king.
+    TCard* card = nullptr;
+    for (int i = 0; i < 24; ++i)
+        card = deck->NextCard();
+    preview_->TurnOverCard(card);
+    preview_->PlaceCard(card, 8, 8);
+    for (int i = 0; i < 28; ++i)
+        card = deck->NextCard();
+    preview_->TurnOverCard(card);
+    preview_->PlaceCard(card, deck->CardWidth + 8, 8);
+}
+
+void TCardDeckForm::ListBox1Click() {
+    try {
+        ShowPreview();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(error.what());
+    }
+}
+
+void TCardDeckForm::Button1Click() {
+    accept();
+}
+
+bool TCardDeckForm::eventFilter(QObject* watched, QEvent* event) {
+    // ListBox1KeyPress: Enter closes the window with OK; other keys go on.
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCardDeckForm::keyPressEvent(QKeyEvent* event) {
+    // The window closes with "Ok" or Enter; Escape does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TCardDeckForm::showEvent(QShowEvent* event) {
+    CentreWindowOn(this, centreOn_);
+    QDialog::showEvent(event);
+}
+
+void TCardDeckForm::done(int result) {
+    QDialog::done(result);
+    FormClose();
+}
+
+void TCardDeckForm::FormClose() {
+    if (preview_)
+        preview_->deleteLater();
+    preview_ = nullptr;
+}

@@ -1,0 +1,50 @@
+#include "cards/ChooserSupport.h"
+
+#include "platform/FileSystem.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+std::string CardsetsParent(const std::string& cardsetsDir) {
+    std::string path = cardsetsDir;
+    // "/games/Cardsets/" names the same folder as "/games/Cardsets".
+    while (path.size() > 1 && path.back() == Platform::PathDelim)
+        path.pop_back();
+    const auto at = path.rfind(Platform::PathDelim);
+    if (at == std::string::npos)
+        return {};
+    if (at == 0)
+        return std::string(1, Platform::PathDelim);
+    return path.substr(0, at);
+}
+
+TParentDirSwitch::TParentDirSwitch(const std::string& cardsetsDir)
+    : previous_(Platform::GetCurrentDir()) {
+    // Paths are compared exactly: two folders whose names differ only in case
+    // are two folders here.
+    const std::string parent = CardsetsParent(cardsetsDir);
+    if (!parent.empty() && parent != previous_)
+        switched_ = Platform::SetCurrentDir(parent);
+}
+
+TParentDirSwitch::~TParentDirSwitch() {
+    if (switched_)
+        Platform::SetCurrentDir(previous_);
+}
+
+void CentreWindowOn(QWidget* window, const QWidget* anchor) {
+    QRect area;
+    if (anchor && anchor->isVisible())
+        area = anchor->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void ShowErrorMessage(const char* message) {
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("VQ BlackJack"),
+                          QString::fromLocal8Bit(message));
+}

@@ -1,0 +1,42 @@
+// The deck's two choosers: the card back and the deck folder.
+
+#include "cards/CardBackForm.h"
+#include "cards/CardDeck.h"
+#include "cards/CardDeckForm.h"
+#include "table/CardTable.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+// The window the choosers are centred on: the game's, which holds the table
+// that made this deck.
+QWidget* GameWindow(TCardTable* table) {
+    if (table)
+        return table->window();
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->window() : nullptr;
+}
+} // namespace
+
+void TCardDeck::ChooseCardBack() {
+    auto form = std::make_unique<TCardBackForm>(CardsetsDir, GameWindow(Table));
+    form->LayOutBacks(DeckName());
+    const int result = form->exec();
+    form.reset();
+    // Closed by the window system without a click: the back stays as it is.
+    if (result > 0)
+        SetCardBack(result);
+}
+
+void TCardDeck::ChooseDeck() {
+    auto form = std::make_unique<TCardDeckForm>(CardsetsDir, DeckName(), GameWindow(Table));
+    form->exec();
+    const std::string chosen = form->SelectedDeck();
+    form.reset();
+    // Let the window disappear before the deck's pictures are reloaded.
+    QApplication::processEvents();
+    if (!chosen.empty())
+        SetDeckName(chosen);
+}

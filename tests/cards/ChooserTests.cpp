@@ -1,0 +1,293 @@
+// The card-back and deck choosers: what their windows show, what a click or
+// "Ok" changes on the game's deck, and the errors of decks that cannot load.
+
+#include "tests/cards/CardsetFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "cards/CardBackForm.h"
+#include "cards/CardDeck.h"
+#include "cards/CardDeckForm.h"
+#include "effects/AnimationEffect.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "table/CardTable.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr std::uint32_t SilverPixel = 0xffc0c0c0u;
+
+// Runs action once on the next modal window of type W.
+template <typename W> void OnModalOf(std::function<void(W*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(window);
+        }
+    });
+    timer->start();
+}
+
+DeckSpec Spec(int width, int height, int backs) {
+    DeckSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.backs = backs;
+    return spec;
+}
+
+} // namespace
+
+class ChooserTest : public CardsetTest {
+protected:
+    void SetUp() override {
+        CardsetTest::SetUp();
+        cardsets = Dir("work/Cardsets");
+        // No test may hang on a window nobody answers.
+        watchdog_.setSingleShot(true);
+        watchdog_.setInterval(20000);
+        QObject::connect(&watchdog_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window was left open";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+                    dialog->done(0);
+        });
+        watchdog_.start();
+    }
+    void TearDown() override {
+        watchdog_.stop();
+        CardsetTest::TearDown();
+    }
+
+    // What the card-back window showed.
+    struct BackWindow {
+        QSize table, window;
+        std::vector<std::uint32_t> cells; // the middle of each of the nine places
+        bool animated = false;
+    };
+    // Runs ChooseCardBack, records the window and clicks the back at (column,
+    // row), or closes the window when column is negative.
+    BackWindow ChooseBack(TCardDeck& deck, int column, int row, int rows = 3) {
+        BackWindow seen;
+        OnModalOf<TCardBackForm>([&, column, row, rows](TCardBackForm* form) {
+            auto* table = form->findChild<TCardTable*>("CardTable1");
+            auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+            seen.animated = effect && effect->EffectType() == etSpin && effect->AnimateOnShow() &&
+                            effect->AnimateOnHide();
+            if (!table) {
+                form->close();
+                return;
+            }
+            seen.table = table->size();
+            seen.window = form->size();
+            const TCardDeck& own = *table->CardDeck();
+            const int w = own.CardWidth, h = own.CardHeight;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < 3; ++c)
+                    seen.cells.push_back(
+                        table->TableImage().Pixel(8 + c * w + w / 2, 8 + r * h + h / 2));
+            if (column >= 0 && QTest::qWaitFor([table] { return table->isVisible(); }, 5000))
+                QTest::mouseClick(table, Qt::LeftButton, {},
+                                  QPoint(8 + column * w + w / 2, 8 + row * h + h / 2));
+            if (form->isVisible())
+                form->close();
+        });
+        deck.ChooseCardBack();
+        return seen;
+    }
+
+    std::string cardsets;
+    QTimer watchdog_;
+};
+
+TEST_F(ChooserTest, FourBacksLieInTwoRowsOfThreeAndAClickTakesTheBack) {
+    MakeDeck(cardsets, "Standard", Spec(4, 5, 4));
+    TCardDeck deck;
+    const BackWindow seen = ChooseBack(deck, 0, 1, 2);
+    EXPECT_EQ(seen.table, QSize(3 * 4 + 10, 2 * 5 + 24));
+    EXPECT_EQ(seen.window, QSize(3 * 4 + 20, 2 * 5 + 44));
+    EXPECT_EQ(seen.cells, (std::vector<std::uint32_t>{BackPixel(1), BackPixel(2), BackPixel(3),
+                                                      BackPixel(4), SilverPixel, SilverPixel}));
+    EXPECT_TRUE(seen.animated);
+    EXPECT_EQ(deck.CardBack(), 4);
+    EXPECT_EQ(deck.BackImage.Pixel(1, 1), BackPixel(4));
+}
+
+TEST_F(ChooserTest, ClickOnTheBackInUseReloadsNothing) {
+    MakeDeck(cardsets, "Standard", Spec(4, 5, 4));
+    TCardDeck deck;
+    deck.SetCardBack(2);
+    // The file changes once the window has laid its backs out; the game's deck
+    // must not read it again.
+    OnModalOf<TCardBackForm>([&](TCardBackForm* form) {
+        TBitmap other(4, 5);
+        other.Fill(0x123456);
+        other.SaveToFile(cardsets + "/Standard/Back2.bmp");
+        auto* table = form->findChild<TCardTable*>("CardTable1");
+        if (table && QTest::qWaitFor([table] { return table->isVisible(); }, 5000))
+            QTest::mouseClick(table, Qt::RightButton, {}, QPoint(8 + 4 + 2, 10));
+        if (form->isVisible())
+            form->close();
+    });
+    deck.ChooseCardBack();
+    EXPECT_EQ(deck.CardBack(), 2);
+    EXPECT_EQ(deck.BackImage.Pixel(1, 1), BackPixel(2));
+}
+
+TEST_F(ChooserTest, NineBacksFillThreeRowsAndATenthIsNeverShown) {
+    MakeDeck(cardsets, "Standard", Spec(4, 5, 10));
+    TCardDeck deck;
+    const BackWindow seen = ChooseBack(deck, 2, 2);
+    EXPECT_EQ(seen.table, QSize(22, 3 * 5 + 24));
+    std::vector<std::uint32_t> nine;
+    for (int n = 1; n <= 9; ++n)
+        nine.push_back(BackPixel(n));
+    EXPECT_EQ(seen.cells, nine);
+    EXPECT_EQ(deck.CardBack(), 9);
+}
+
+TEST_F(ChooserTest, FullSizeCardsWithFiveBacksAndAWindowClosedWithoutAClick) {
+    MakeDeck(cardsets, "Standard", Spec(71, 96, 5));
+    TCardDeck deck;
+    deck.SetCardBack(3);
+    const BackWindow seen = ChooseBack(deck, -1, -1, 2);
+    EXPECT_EQ(seen.table, QSize(223, 216));
+    EXPECT_EQ(seen.window, QSize(233, 236));
+    EXPECT_EQ(seen.cells[4], BackPixel(5));
+    // Closed by the window system: the back stays.
+    EXPECT_EQ(deck.CardBack(), 3);
+}
+
+TEST_F(ChooserTest, DeckFoldersAreListedAlphabeticallyWithoutDotNames) {
+    for (const char* name : {"beta", "Alpha", "gamma", ".hidden", "Zeta", "abc", "ABC"})
+        Dir(std::string("list/") + name);
+    TestSupport::WriteFile(Dir("list") + "/file.txt", "x");
+    EXPECT_EQ(TCardDeckForm::ListDeckFolders(Dir("list")),
+              (QStringList{"ABC", "abc", "Alpha", "beta", "gamma", "Zeta"}));
+}
+
+TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades) {
+    MakeDeck(cardsets, "Standard");
+    MakeDeck(cardsets, "Other", Spec(6, 7, 3));
+    Dir("work/Cardsets/.cache");
+    {
+        TCardDeckForm form(cardsets, "standard");
+        ASSERT_EQ(form.ListBox1->count(), 2);
+        EXPECT_EQ(form.ListBox1->item(0)->text(), "Other");
+        EXPECT_EQ(form.SelectedDeck(), "Standard");
+        EXPECT_EQ(form.windowTitle(), "Select a card deck");
+        TCardTable* preview = form.PreviewTable();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->geometry(), QRect(300, 0, 2 * 4 + 10, 5 + 24));
+        EXPECT_EQ(form.width(), 2 * 4 + 10 + 320);
+        EXPECT_EQ(preview->TableImage().Pixel(8 + 2, 10), FacePixel(csSpade, cvSix));
+        EXPECT_EQ(preview->TableImage().Pixel(4 + 8 + 2, 10), FacePixel(csSpade, cvKing));
+        // Another deck in the list shows its own cards.
+        form.ListBox1->setCurrentRow(0);
+        EXPECT_EQ(preview->CardDeck()->DeckName(), "Other");
+        EXPECT_EQ(preview->geometry(), QRect(300, 0, 2 * 6 + 10, 7 + 24));
+        EXPECT_EQ(preview->TableImage().Pixel(6 + 8 + 3, 11), FacePixel(csSpade, cvKing));
+    }
+    TCardDeckForm none(cardsets, "Missing");
+    EXPECT_EQ(none.SelectedDeck(), "");
+}
+
+TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
+    MakeDeck(cardsets, "Standard");
+    MakeDeck(cardsets, "Other", Spec(6, 7, 3));
+    TCardDeck deck;
+    deck.SetCardBack(3);
+
+    OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
+        QListWidget* list = form->ListBox1;
+        QListWidgetItem* other = list->item(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(other).center());
+        QTest::mouseClick(form->spSkinButton1, Qt::LeftButton);
+        if (form->isVisible())
+            form->close();
+    });
+    deck.ChooseDeck();
+    EXPECT_EQ(deck.DeckName(), "Other");
+    EXPECT_EQ(deck.CardBack(), 1);
+    EXPECT_EQ(deck.CardWidth, 6);
+
+    OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
+        form->ListBox1->setCurrentRow(1);
+        QTest::keyClick(form->ListBox1, Qt::Key_Escape); // does not close it
+        QTest::keyClick(form->ListBox1, Qt::Key_Return);
+        if (form->isVisible())
+            form->close();
+    });
+    deck.ChooseDeck();
+    EXPECT_EQ(deck.DeckName(), "Standard");
+    EXPECT_EQ(deck.CardWidth, 4);
+}
+
+TEST_F(ChooserTest, FoldersWithoutPicturesAreListedButFailWithTheCardSetErrors) {
+    MakeDeck(cardsets, "Standard");
+    Dir("work/Cardsets/Empty");
+    DeckSpec broken;
+    broken.leaveOut = {"07d.bmp"};
+    MakeDeck(cardsets, "Broken", broken);
+    TCardDeck deck;
+    const struct {
+        const char* folder;
+        std::string message;
+    } cases[] = {
+        {"Empty", "No CardBacks Found."},
+        {"Broken", "Cannot open file " + cardsets + "/Broken/07d.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QString shown;
+        bool stayedOpen = false;
+        OnModalOf<TCardDeckForm>([&](TCardDeckForm* form) {
+            // The preview's error is shown at once and the window stays.
+            OnModalOf<QMessageBox>([&](QMessageBox* box) {
+                shown = box->text();
+                box->close();
+            });
+            const auto items = form->ListBox1->findItems(c.folder, Qt::MatchExactly);
+            if (!items.isEmpty())
+                form->ListBox1->setCurrentItem(items.first());
+            stayedOpen = form->isVisible();
+            QTest::mouseClick(form->spSkinButton1, Qt::LeftButton);
+            if (form->isVisible())
+                form->close();
+        });
+        try {
+            deck.ChooseDeck();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(shown.toStdString(), c.message);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(deck.DeckName(), "Standard");
+        EXPECT_EQ(deck.CardWidth, 4);
+    }
+}
+
+TEST_F(ChooserTest, CardsetDirectoryNotNamedCardsetsIsSearchedForAgainFromItsParent) {
+    const std::string mine = Dir("elsewhere/MyCards");
+    MakeDeck(mine, "Standard");
+    TestSupport::WriteFile(work + "/Config.txt", mine + "\n");
+    TCardDeck deck;
+    ASSERT_EQ(deck.CardsetsDir, mine);
+    // From its parent the chooser's table finds nothing and asks; Cancel fails
+    // the chooser and leaves the back and the working directory as they were.
+    AnswerPathWindow("", "Button2");
+    EXPECT_THROW(deck.ChooseCardBack(), ECardTableError);
+    EXPECT_EQ(modalsSeen, 1);
+    EXPECT_EQ(deck.CardBack(), 1);
+    EXPECT_EQ(Platform::GetCurrentDir(), work);
+}
