@@ -682,10 +682,12 @@ void TMainForm::LoadDeck1Click() {
 }
 
 // The deck and card-back choosers work on the table's deck.
-// TODO(choosers): CardTable1->CardDeck()->ChooseDeck() once the deck has its chooser window.
-void TMainForm::RunDeckChooser() {}
-// TODO(choosers): CardTable1->CardDeck()->ChooseCardBack() likewise.
-void TMainForm::RunCardBackChooser() {}
+void TMainForm::RunDeckChooser() {
+    CardTable1->CardDeck()->ChooseDeck();
+}
+void TMainForm::RunCardBackChooser() {
+    CardTable1->CardDeck()->ChooseCardBack();
+}
 
 void TMainForm::ApplyBackColor(TColor color) {
     TBackdrop* backdrop = CardTable1->BackDrop();
