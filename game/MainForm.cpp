@@ -354,6 +354,11 @@ void TMainForm::BuildControls() {
     CardTable1->SetStretchBackground(true);
     CardTable1->SetJpegPerformance(jpBestQuality);
     CardTable1->SetBufferFix(true);
+    // The game deals and moves every card itself: no dragging.
+    CardTable1->SetAutoShadeMode(1);
+    CardTable1->SetDragAndDrop(false);
+    CardTable1->SetDragFromDeck(false);
+    CardTable1->SetDragFaceDown(false);
     CardTable1->SetRepaintLabels(false);
     CardTable1->SetAutoResize(false);
     CardTable1->SetMinWidth(500);

@@ -750,8 +750,10 @@ void TCardTable::HookWindows() {
             hookedParent_->removeEventFilter(this);
         if (hookedWindow_)
             hookedWindow_->removeEventFilter(this);
-        if (top != hookedWindow_.data())
+        if (top != hookedWindow_.data()) {
             appliedMinimum_ = QSize();
+            windowMinimum_ = QSize(0, 0);
+        }
         hookedParent_ = parent;
         hookedWindow_ = top;
         if (parent)
@@ -770,9 +772,11 @@ void TCardTable::ApplyMinimumSize() {
     const QSize frame = top->frameGeometry().size() - top->size();
     QSize wanted(std::max(minWidth_ - frame.width(), 0), std::max(minHeight_ - frame.height(), 0));
     const QSize current = top->minimumSize();
-    // A minimum the window had before, or set since (a fixed size, say), stays.
+    // A minimum the window had before, or set since (a fixed size, say), stays,
+    // however often the table's own limits change.
     if (!appliedMinimum_.isValid() || current != appliedMinimum_)
-        wanted = wanted.expandedTo(current);
+        windowMinimum_ = current;
+    wanted = wanted.expandedTo(windowMinimum_);
     if (wanted != current)
         top->setMinimumSize(wanted);
     appliedMinimum_ = wanted;

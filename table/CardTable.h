@@ -317,5 +317,6 @@ private:
     QPointer<QWidget> hookedWindow_;
     QPointer<QWidget> hookedParent_;
     QSize appliedMinimum_;
+    QSize windowMinimum_{0, 0}; // the window's own minimum, kept under the table's
     AnimationObserver observer_;
 };

@@ -319,7 +319,10 @@ TEST_F(TableRenderingTest, JpegIsNotReadAgainWhenTheTableIsRebuilt) {
 TEST_F(TableRenderingTest, MinimumSizeNeverLowersAWindowsOwnMinimum) {
     QWidget fixed;
     fixed.setFixedSize(662, 529);
-    new TCardTable(&fixed); // owned by the window
+    auto* onFixed = new TCardTable(&fixed); // owned by the window
+    EXPECT_EQ(fixed.minimumSize(), QSize(662, 529));
+    onFixed->SetMinWidth(500); // setting the limits again keeps the window's own
+    onFixed->SetMinHeight(400);
     EXPECT_EQ(fixed.minimumSize(), QSize(662, 529));
     QWidget free;
     auto* other = new TCardTable(&free);
