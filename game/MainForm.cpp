@@ -7,6 +7,7 @@
 #include "game/Globals.h"
 #include "game/Settings.h"
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
 #include "platform/WaveSound.h"
@@ -18,11 +19,14 @@
 #include "windows/gspeed.h"
 #include "windows/splash.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -450,6 +454,20 @@ void TMainForm::BuildDialogs() {
     spOpenSkinDialog1->setFileMode(QFileDialog::ExistingFile);
     spOpenSkinDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     spOpenSkinDialog1->setNameFilters({"Compressed skin (*.skn)"});
+    // The skins the game ships lie in the program folder's Skins.
+    const QDir skins(QString::fromLocal8Bit(Platform::ExecutableDir()) + "/Skins");
+    if (skins.exists())
+        spOpenSkinDialog1->setDirectory(skins);
+}
+
+int TMainForm::RunFileDialog(QFileDialog* dialog) {
+    const int result = dialog->exec();
+    // A file-name completion list still open when Enter accepted the dialog
+    // would stay on the screen over the table.
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    return result;
 }
 
 void TMainForm::LoadSounds() {
@@ -654,7 +672,7 @@ void TMainForm::Cheat1Click() {
 
 void TMainForm::LoadSkin1Click() {
     RunCommand([this] {
-        if (spOpenSkinDialog1->exec() != QDialog::Accepted)
+        if (RunFileDialog(spOpenSkinDialog1) != QDialog::Accepted)
             return;
         const QStringList files = spOpenSkinDialog1->selectedFiles();
         if (files.isEmpty())
@@ -707,6 +725,9 @@ void TMainForm::BackgroundColor1Click() {
             return;
         const TColor color = ToColor(spSkinColorDialog1->currentColor());
         CardTable1->SetBackgroundPicture("");
+        // A picture shown earlier switched the backdrop off; without it the
+        // table would show its own green instead of the colour just chosen.
+        CardTable1->BackDrop()->SetEnabled(true);
         ApplyBackColor(color);
         mRegistry1->PutValue(Settings::BackColor, ColorToString(color));
         mRegistry1->PutValue(Settings::BackImage, "");
@@ -716,7 +737,7 @@ void TMainForm::BackgroundColor1Click() {
 
 void TMainForm::BackgroundImage1Click() {
     RunCommand([this] {
-        if (spSkinOpenPictureDialog1->exec() != QDialog::Accepted)
+        if (RunFileDialog(spSkinOpenPictureDialog1) != QDialog::Accepted)
             return;
         const QStringList files = spSkinOpenPictureDialog1->selectedFiles();
         if (files.isEmpty())

@@ -225,6 +225,8 @@ private:
     void BuildMenus();
     void BuildControls();
     void BuildDialogs();
+    // Runs a file dialog and leaves nothing of it on the screen.
+    int RunFileDialog(QFileDialog* dialog);
     void LoadSounds();
     void Play(TLMDWaveComp* wave);
     void ApplyBackColor(TColor color);

@@ -472,8 +472,10 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     EXPECT_EQ(table->BackDrop()->StartB(), 0);
     EXPECT_EQ(Stored("BackColor"), "clRed");
     EXPECT_EQ(Stored("BackImage"), "");
-    // The picture switched the backdrop off for this run: the table's own green shows.
-    EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x408000));
+    // The chosen colour shows at once, although the picture had switched the
+    // backdrop off.
+    EXPECT_TRUE(table->BackDrop()->Enabled());
+    EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
     // The dialog keeps the colour last chosen.
     EXPECT_EQ(MainForm->spSkinColorDialog1->currentColor(), QColor(255, 0, 0));
 
