@@ -22,32 +22,11 @@ cleanup() {
     if [ -n "${KEEP_E2E:-}" ]; then echo "kept $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 
 FELT="#649678" # the backdrop's own colour, red 100, green 150, blue 120
 NAME=Tester
-
-# Window sizes and positions inside their client areas.
-MAIN_W=662 MAIN_H=529
-NAME_W=385 NAME_H=259
-SCORES_W=386 SCORES_H=224
-
-close_game() {
-    local mode=$1 main=$2
-    if [ "$mode" = wm ]; then
-        focus_window "$main"
-        xdotool key --clearmodifiers alt+F4 # the window manager's close
-    else
-        click_at "$main" 18 11 # "&Play"
-        sleep 0.5
-        xdotool key x # "E&xit"
-    fi
-    local scores
-    scores=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: no Hi Scores window"
-    sleep 0.5
-    click_at "$scores" 193 208 # "Ok"
-    wait_game_exit 30 || fail "$mode: the game did not end"
-    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
-}
 
 # The main window lies in the middle of the 1024 x 768 screen: exactly without a
 # window manager, give or take the frame with one.
@@ -58,20 +37,6 @@ check_centred() {
     local dx=$((X - (1024 - MAIN_W) / 2)) dy=$((Y - (768 - MAIN_H) / 2))
     [ ${dx#-} -le $slack ] && [ ${dy#-} -le $slack ] ||
         fail "$mode: the main window is at $X,$Y, not centred"
-}
-
-answer_name_window() {
-    local mode=$1 typed=$2 window
-    window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no player-name window"
-    sleep 0.5
-    focus_window "$window"
-    if [ -n "$typed" ]; then
-        click_at "$window" 188 196 # the name field
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$typed"
-    fi
-    click_at "$window" 192 245 # "Ok"
-    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
 }
 
 run_mode() {

@@ -63,15 +63,16 @@ start_game() {
     GAME_PID=$!
 }
 
-# Prints the id of a visible window with this exact title and client size;
-# waits up to timeout seconds.
+# Prints the id of a visible window with this exact title and client size
+# (a size of "any" matches every size); waits up to timeout seconds.
 find_window() {
     local title=$1 width=$2 height=$3 timeout=${4:-30}
     local end=$((SECONDS + timeout)) id
     while [ $SECONDS -lt $end ]; do
         for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-            if [ "${WIDTH:-0}" = "$width" ] && [ "${HEIGHT:-0}" = "$height" ]; then
+            if { [ "$width" = any ] || [ "${WIDTH:-0}" = "$width" ]; } &&
+                { [ "$height" = any ] || [ "${HEIGHT:-0}" = "$height" ]; }; then
                 echo "$id"
                 return 0
             fi
@@ -131,5 +132,97 @@ wait_game_exit() {
         fi
         sleep 0.1
     done
+    return 1
+}
+
+# --- The game's own windows ----------------------------------------------------
+
+# Client sizes of the game's windows.
+MAIN_W=662 MAIN_H=529
+NAME_W=385 NAME_H=259
+SCORES_W=386 SCORES_H=224
+
+# Ends the game the way a player does (the window manager's close, or Play →
+# Exit without one), answers the Hi Scores window and waits for a clean exit.
+close_game() {
+    local mode=$1 main=$2
+    if [ "$mode" = wm ]; then
+        focus_window "$main"
+        xdotool key --clearmodifiers alt+F4 # the window manager's close
+    else
+        click_at "$main" 18 11 # "&Play"
+        sleep 0.5
+        xdotool key x # "E&xit"
+    fi
+    local scores
+    scores=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: no Hi Scores window"
+    sleep 0.5
+    click_at "$scores" 193 208 # "Ok"
+    wait_game_exit 30 || fail "$mode: the game did not end"
+    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
+}
+
+# Answers the player-name window at start-up, typing a name or (empty) taking
+# the one proposed.
+answer_name_window() {
+    local mode=$1 typed=$2 window
+    window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no player-name window"
+    sleep 0.5
+    focus_window "$window"
+    if [ -n "$typed" ]; then
+        click_at "$window" 188 196 # the name field
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$typed"
+    fi
+    click_at "$window" 192 245 # "Ok"
+    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
+}
+
+# --- Menus and pictures --------------------------------------------------------
+
+# Number of the game's popup menus now on the screen: its override-redirect
+# windows (Qt marks only the first popup of a menu as a popup menu type).
+count_popup_menus() {
+    local id n=0
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$((n + 1))
+    done
+    echo $n
+}
+
+# Waits until exactly this many popup menus are open.
+wait_popup_menus() {
+    local wanted=$1 timeout=${2:-10}
+    local end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        [ "$(count_popup_menus)" = "$wanted" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Pixels of a window rectangle that differ from the same rectangle of a
+# picture file (WxH+X+Y in the window, then the picture's own X Y).
+region_difference() {
+    local id=$1 geometry=$2 file=$3 fx=$4 fy=$5 shot want
+    shot=$(mktemp --suffix=.png) want=$(mktemp --suffix=.png)
+    import -window "$id" -crop "$geometry" +repage "$shot" 2>/dev/null
+    convert "$file" -crop "${geometry%%+*}+$fx+$fy" +repage "$want" 2>/dev/null
+    compare -metric AE "$shot" "$want" null: 2>&1 | grep -Eo '^[0-9.e+]+' || echo unknown
+    rm -f "$shot" "$want"
+}
+
+# Waits until a window rectangle shows exactly that part of a picture file;
+# prints the last difference when it does not.
+wait_region_matches() {
+    local id=$1 geometry=$2 file=$3 fx=$4 fy=$5 timeout=${6:-10}
+    local end=$((SECONDS + timeout)) diff
+    while :; do
+        diff=$(region_difference "$id" "$geometry" "$file" "$fx" "$fy")
+        [ "$diff" = 0 ] && return 0
+        [ $SECONDS -ge $end ] && break
+        sleep 0.1
+    done
+    echo "$diff"
     return 1
 }
