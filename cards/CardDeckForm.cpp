@@ -73,6 +73,9 @@ void TCardDeckForm::FormCreate() {
             break;
         }
     }
+    // A new table holds its window to the game's minimum size until told
+    // otherwise; the window then goes back to its own size.
+    const QSize created = size();
     try {
         TParentDirSwitch parentDir(cardsetsDir_);
         preview_ = new TCardTable(this);
@@ -80,8 +83,11 @@ void TCardDeckForm::FormCreate() {
         preview_->move(300, 0);
         preview_->SetMinWidth(0);
         preview_->SetMinHeight(0);
+        resize(created);
         ShowPreview();
     } catch (const std::exception& error) {
+        setMinimumSize(0, 0);
+        resize(created);
         ShowErrorMessage(error.what());
     }
 }

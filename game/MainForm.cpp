@@ -690,6 +690,10 @@ void TMainForm::SelectDeck1Click() {
         RunDeckChooser();
         CardTable1->RefreshBackground();
         mRegistry1->PutValue(Settings::Deck, CardTable1->CardDeck()->DeckName());
+        // Another deck starts on its first back; the stored back follows, or
+        // the next start would show the old deck's number on the new deck.
+        mRegistry1->PutValue(Settings::DeckBack,
+                             std::to_string(CardTable1->CardDeck()->CardBack()));
         mRegistry1->SaveValues();
     });
 }

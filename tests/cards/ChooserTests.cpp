@@ -187,7 +187,7 @@ TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades
         TCardTable* preview = form.PreviewTable();
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->geometry(), QRect(300, 0, 2 * 4 + 10, 5 + 24));
-        EXPECT_EQ(form.width(), 2 * 4 + 10 + 320);
+        EXPECT_EQ(form.size(), QSize(2 * 4 + 10 + 320, 244));
         EXPECT_EQ(preview->TableImage().Pixel(8 + 2, 10), FacePixel(csSpade, cvSix));
         EXPECT_EQ(preview->TableImage().Pixel(4 + 8 + 2, 10), FacePixel(csSpade, cvKing));
         // Another deck in the list shows its own cards.

@@ -153,7 +153,7 @@ choose_deck() {
     local mode=$1 main=$2 folder=$3 from=$4 to=$5 w h window row
     choose_graphics_item "$mode" "$main" 2
     card_size "$from"
-    window=$(find_window "Select a card deck" $((2 * w + 330)) any 10) ||
+    window=$(find_window "Select a card deck" $((2 * w + 330)) 244 10) ||
         fail "$mode: no Select a card deck window as wide as the $from preview"
     expect_centred_on_main "$mode" "$window" "$main"
     expect_preview "$mode" "$window" "$from"
@@ -162,7 +162,7 @@ choose_deck() {
     [ -n "$row" ] || fail "no deck $to in the program folder"
     click_at "$window" 80 $((16 + 1 + (row - 1) * 20 + 10))
     card_size "$to"
-    window=$(find_window "Select a card deck" $((2 * w + 330)) any 10) ||
+    window=$(find_window "Select a card deck" $((2 * w + 330)) 244 10) ||
         fail "$mode: the deck window did not take the width of the $to preview"
     expect_preview "$mode" "$window" "$to"
     click_at "$window" 144 212 # "Ok"
@@ -170,6 +170,7 @@ choose_deck() {
     # Another deck starts on its first back.
     expect_stack "$mode" "$main" "$to" Back1.bmp
     expect_setting "$mode" "$folder" "Deck=$to"
+    expect_setting "$mode" "$folder" "DeckBack=1"
     log "$mode: deck $to chosen"
 }
 
