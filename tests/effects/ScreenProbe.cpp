@@ -177,7 +177,9 @@ int RunScreen(bool composited) {
           composited ? "compositing manager detected" : "plain screen detected");
 
     ShowPicture(QRect(60, 40, 420, 300));
-    const int settleMs = composited ? 2000 : 0;
+    // Waiting ends as soon as the screen matches; a busy machine may need a
+    // moment to unmap or repaint, while an outline left behind never goes away.
+    const int settleMs = composited ? 2000 : 1000;
     TImage before = Grab();
     if (composited) {
         // The compositing manager draws the picture window in its own time.
