@@ -1,4 +1,5 @@
 #include "platform/SkinFile.h"
+#include "platform/LittleEndian.h"
 
 #include "platform/Exceptions.h"
 
@@ -19,14 +20,8 @@ constexpr qint64 MaxFileSize = TSkinFile::HeaderSize + TSkinFile::MaxBundleSize 
     throw EInvalidGraphic("Not a valid skin file: " + fileName);
 }
 
-void PutU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-void PutU32(QByteArray& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((v >> (8 * i)) & 0xff));
-}
+using Platform::PutU16;
+using Platform::PutU32;
 
 // Reads little-endian numbers and byte runs, refusing to step past the end.
 class Reader {

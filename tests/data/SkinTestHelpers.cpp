@@ -1,4 +1,5 @@
 #include "tests/data/SkinTestHelpers.h"
+#include "platform/LittleEndian.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,14 +10,8 @@ namespace SkinTest {
 
 namespace {
 
-void PutU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-void PutU32(QByteArray& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((v >> (8 * i)) & 0xff));
-}
+using Platform::PutU16;
+using Platform::PutU32;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // played as noise.
 
 #include "platform/Exceptions.h"
+#include "platform/LittleEndian.h"
 #include "platform/WaveSound.h"
 
 #include <QTemporaryDir>
@@ -14,14 +15,8 @@
 
 namespace {
 
-void PutU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-void PutU32(QByteArray& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((v >> (8 * i)) & 0xff));
-}
+using Platform::PutU16;
+using Platform::PutU32;
 
 QByteArray Chunk(const char* id, const QByteArray& body) {
     QByteArray out(id, 4);
