@@ -28,7 +28,7 @@ struct DeckStyle {
     CourtLook court = CourtLook::Figure;
     BackLook backs = BackLook::Classic;
     QColor paper = QColor(255, 255, 255);
-    QColor border = QColor(40, 40, 40);
+    QColor border = QColor(120, 120, 120);
     std::array<QColor, 4> suitColors; // club, diamond, heart, spade
     QString indexFamily = "DejaVu Sans Condensed";
     bool indexBold = true;
