@@ -2,6 +2,7 @@
 
 #include "cards/ChooserSupport.h"
 #include "effects/AnimationEffect.h"
+#include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ void TCardBackForm::LayOutBacks(const std::string& deckName) {
 }
 
 void TCardBackForm::showEvent(QShowEvent* event) {
-    CentreWindowOn(this, centreOn_);
+    Platform::CentreWindowOn(this, centreOn_);
     QDialog::showEvent(event);
     // Once the window is up, its table shows.
     QTimer::singleShot(0, this, &TCardBackForm::FormActivate);

@@ -2,6 +2,8 @@
 
 #include "cards/ChooserSupport.h"
 #include "effects/AnimationEffect.h"
+#include "platform/ErrorMessage.h"
+#include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
 #include <QDir>
@@ -88,7 +90,7 @@ void TCardDeckForm::FormCreate() {
     } catch (const std::exception& error) {
         setMinimumSize(0, 0);
         resize(created);
-        ShowErrorMessage(error.what());
+        Platform::ShowErrorMessage(this, error.what());
     }
 }
 
@@ -120,7 +122,7 @@ void TCardDeckForm::ListBox1Click() {
     try {
         ShowPreview();
     } catch (const std::exception& error) {
-        ShowErrorMessage(error.what());
+        Platform::ShowErrorMessage(this, error.what());
     }
 }
 
@@ -150,7 +152,7 @@ void TCardDeckForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCardDeckForm::showEvent(QShowEvent* event) {
-    CentreWindowOn(this, centreOn_);
+    Platform::CentreWindowOn(this, centreOn_);
     QDialog::showEvent(event);
 }
 

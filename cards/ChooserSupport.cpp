@@ -2,11 +2,6 @@
 
 #include "platform/FileSystem.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QScreen>
-#include <QWidget>
-
 std::string CardsetsParent(const std::string& cardsetsDir) {
     std::string path = cardsetsDir;
     // "/games/Cardsets/" names the same folder as "/games/Cardsets".
@@ -32,19 +27,4 @@ TParentDirSwitch::TParentDirSwitch(const std::string& cardsetsDir)
 TParentDirSwitch::~TParentDirSwitch() {
     if (switched_)
         Platform::SetCurrentDir(previous_);
-}
-
-void CentreWindowOn(QWidget* window, const QWidget* anchor) {
-    QRect area;
-    if (anchor && anchor->isVisible())
-        area = anchor->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-}
-
-void ShowErrorMessage(const char* message) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("VQ BlackJack"),
-                          QString::fromLocal8Bit(message));
 }

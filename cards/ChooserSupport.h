@@ -1,11 +1,8 @@
 #pragma once
 // What the two chooser windows share: the switch to the card-set directory's
-// parent around the creation of their tables, centring, and showing an error
-// at once.
+// parent around the creation of their tables.
 
 #include <string>
-
-class QWidget;
 
 // The card-set directory's parent: the path without trailing separators, cut
 // before its last separator ("/" for a folder in the root). Empty for a name
@@ -26,9 +23,3 @@ private:
     std::string previous_;
     bool switched_ = false;
 };
-
-// Centres a window on another one (or on the screen when there is none shown).
-void CentreWindowOn(QWidget* window, const QWidget* anchor);
-
-// Shows an error message the way the game's commands do.
-void ShowErrorMessage(const char* message);

@@ -1,10 +1,11 @@
 #include "cards/DeckPathForm.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 QFont PixelFont(int pixels, bool italic = false) {
@@ -62,13 +63,6 @@ void TDeckPathForm::Button2Click() {
 
 void TDeckPathForm::showEvent(QShowEvent* event) {
     // Centred on the main window when there is one, else on the screen.
-    const QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
-    QRect area;
-    if (anchor && anchor->isVisible())
-        area = anchor->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    Platform::CentreWindowOn(this, parentWidget() ? parentWidget()->window() : nullptr);
     QDialog::showEvent(event);
 }

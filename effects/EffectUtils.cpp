@@ -1,12 +1,12 @@
 #include "effects/EffectUtils.h"
 
+#include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/ScreenCanvas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QWindow>
 
 #include <chrono>
@@ -145,8 +145,7 @@ void TFormAnimationEffect::HandleException(const std::string& message) {
         return;
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QStringLiteral("VQ BlackJack"),
-                              QString::fromLocal8Bit(message.c_str()));
+        Platform::ShowErrorMessage(nullptr, message);
     else
         std::cerr << message << '\n';
 }

@@ -6,11 +6,13 @@
 #include "game/ColorText.h"
 #include "game/Globals.h"
 #include "game/Settings.h"
+#include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
 #include "platform/WaveSound.h"
+#include "platform/WindowPlacement.h"
 #include "scores/HiScores.h"
 #include "table/Backdrop.h"
 #include "table/CardTable.h"
@@ -33,10 +35,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -213,8 +213,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     setFont(font);
 
     reportError_ = [this](const std::string& message) {
-        QMessageBox::critical(this, QCoreApplication::applicationName(),
-                              QString::fromStdString(message));
+        Platform::ShowErrorMessage(this, message);
     };
 
     mRegistry1 = new TmRegistry(this);
@@ -239,11 +238,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     round_->ShowBankroll();
 
     setFixedSize(ClientWidth, ClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - ClientWidth) / 2,
-             area.y() + (area.height() - ClientHeight) / 2);
-    }
+    Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }
 

@@ -1,13 +1,13 @@
 #include "scores/HiScores.h"
 
 #include "effects/AnimationEffect.h"
+#include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -61,7 +61,7 @@ TForm2::TForm2(THiScoresBindings bindings, QWidget* parent)
     AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
 
     reportError_ = [this](const std::string& message) {
-        QMessageBox::critical(this, "VQ BlackJack", QString::fromStdString(message));
+        Platform::ShowErrorMessage(this, message);
     };
 
     FormCreate();

@@ -1,11 +1,11 @@
 #include "table/CardTable.h"
 
+#include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -791,10 +791,9 @@ void TCardTable::FollowParentSize() {
 
 void TCardTable::ReportError(const std::exception& error) {
     QPointer<QWidget> owner(window());
-    const QString message = QString::fromLocal8Bit(error.what());
+    const std::string message = error.what();
     QMetaObject::invokeMethod(
-        this,
-        [owner, message] { QMessageBox::critical(owner, QStringLiteral("VQ BlackJack"), message); },
+        this, [owner, message] { Platform::ShowErrorMessage(owner, message); },
         Qt::QueuedConnection);
 }
 

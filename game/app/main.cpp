@@ -1,21 +1,18 @@
 // The program: builds the game's five standing windows and runs the event loop.
 
 #include "game/MainForm.h"
+#include "platform/ErrorMessage.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <exception>
 
 namespace {
 
-constexpr const char* ApplicationTitle = "VQ BlackJack";
-
 void ShowError(const char* message) {
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                          QString::fromLocal8Bit(message));
+    Platform::ShowErrorMessage(QApplication::activeWindow(), message);
 }
 
 // The last line of defence: the commands catch their own errors, but anything
@@ -41,14 +38,14 @@ public:
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationName(Platform::ApplicationTitle);
     Platform::InstallFonts();
     Platform::Randomize();
     try {
         CreateStandingWindows();
     } catch (const std::exception& error) {
         // "Cardsets directory not found." and the like: the game cannot run.
-        QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));
+        Platform::ShowErrorMessage(nullptr, error.what());
         return 1;
     }
     MainForm->show();

@@ -58,30 +58,30 @@ std::string CardsetTest::Dir(const std::string& relative) const {
 }
 
 void CardsetTest::MakeDeck(const std::string& cardsets, const std::string& name,
-                           const DeckSpec& spec) {
+                           const DeckShape& shape) {
     const std::string dir = Dir(cardsets.substr(tmp.path().size() + 1) + "/" + name);
     auto write = [&](const std::string& file, int w, int h, std::uint32_t pixel) {
-        if (!spec.leaveOut.count(file))
+        if (!shape.leaveOut.count(file))
             WriteBmp(dir + "/" + file, w, h, pixel);
     };
     for (int s = 0; s < 4; ++s)
         for (int v = 0; v < 13; ++v) {
             const auto suit = static_cast<TCardSuit>(s);
             const auto value = static_cast<TCardValue>(v);
-            write(FaceFileName(suit, value), spec.width, spec.height, FacePixel(suit, value));
+            write(FaceFileName(suit, value), shape.width, shape.height, FacePixel(suit, value));
         }
-    std::set<int> backs = spec.extraBacks;
-    for (int n = 1; n <= spec.backs; ++n)
+    std::set<int> backs = shape.extraBacks;
+    for (int n = 1; n <= shape.backs; ++n)
         backs.insert(n);
     for (int n : backs)
-        write("Back" + std::to_string(n) + ".bmp", spec.width, spec.height, BackPixel(n));
-    write("CardMask.bmp", spec.width, spec.height, 0xff000000u);
+        write("Back" + std::to_string(n) + ".bmp", shape.width, shape.height, BackPixel(n));
+    write("CardMask.bmp", shape.width, shape.height, 0xff000000u);
     const char* bottoms[] = {"Bottom01.bmp", "Bottom02.bmp", "Bottom04.bmp", "Bottom05.bmp",
                              "Bottom06.bmp", "Bottom07.bmp", "Shade.bmp"};
     for (int i = 0; i < 7; ++i)
-        write(bottoms[i], spec.width, spec.height, 0xff404000u + static_cast<std::uint32_t>(i));
-    write("Shadow00.bmp", spec.width, 2, 0xff808080u);
-    write("Shadow01.bmp", 2, spec.height, 0xff909090u);
+        write(bottoms[i], shape.width, shape.height, 0xff404000u + static_cast<std::uint32_t>(i));
+    write("Shadow00.bmp", shape.width, 2, 0xff808080u);
+    write("Shadow01.bmp", 2, shape.height, 0xff909090u);
 }
 
 void CardsetTest::SetSearchPath(const std::string& value) {

@@ -21,7 +21,7 @@ class QWidget;
 std::uint32_t FacePixel(TCardSuit suit, TCardValue value);
 std::uint32_t BackPixel(int number);
 
-struct DeckSpec {
+struct DeckShape {
     int width = 4;
     int height = 5;
     int backs = 3;                  // Back1 .. Back<backs>
@@ -36,8 +36,9 @@ protected:
 
     // A folder under the test's temporary directory, created.
     std::string Dir(const std::string& relative) const;
-    // Writes a deck folder <cardsets>/<name> from spec.
-    void MakeDeck(const std::string& cardsets, const std::string& name, const DeckSpec& spec = {});
+    // Writes a deck folder <cardsets>/<name> of the given shape.
+    void MakeDeck(const std::string& cardsets, const std::string& name,
+                  const DeckShape& shape = {});
     void SetSearchPath(const std::string& value);
     // Runs action on the next modal window (the deck-path window), once; counts it.
     void OnModal(std::function<void(QWidget*)> action);

@@ -36,12 +36,12 @@ template <typename W> void OnModalOf(std::function<void(W*)> action) {
     timer->start();
 }
 
-DeckSpec Spec(int width, int height, int backs) {
-    DeckSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.backs = backs;
-    return spec;
+DeckShape Shape(int width, int height, int backs) {
+    DeckShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.backs = backs;
+    return shape;
 }
 
 } // namespace
@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(ChooserTest, FourBacksLieInTwoRowsOfThreeAndAClickTakesTheBack) {
-    MakeDeck(cardsets, "Standard", Spec(4, 5, 4));
+    MakeDeck(cardsets, "Standard", Shape(4, 5, 4));
     TCardDeck deck;
     const BackWindow seen = ChooseBack(deck, 0, 1, 2);
     EXPECT_EQ(seen.table, QSize(3 * 4 + 10, 2 * 5 + 24));
@@ -122,7 +122,7 @@ TEST_F(ChooserTest, FourBacksLieInTwoRowsOfThreeAndAClickTakesTheBack) {
 }
 
 TEST_F(ChooserTest, ClickOnTheBackInUseReloadsNothing) {
-    MakeDeck(cardsets, "Standard", Spec(4, 5, 4));
+    MakeDeck(cardsets, "Standard", Shape(4, 5, 4));
     TCardDeck deck;
     deck.SetCardBack(2);
     // The file changes once the window has laid its backs out; the game's deck
@@ -143,7 +143,7 @@ TEST_F(ChooserTest, ClickOnTheBackInUseReloadsNothing) {
 }
 
 TEST_F(ChooserTest, NineBacksFillThreeRowsAndATenthIsNeverShown) {
-    MakeDeck(cardsets, "Standard", Spec(4, 5, 10));
+    MakeDeck(cardsets, "Standard", Shape(4, 5, 10));
     TCardDeck deck;
     const BackWindow seen = ChooseBack(deck, 2, 2);
     EXPECT_EQ(seen.table, QSize(22, 3 * 5 + 24));
@@ -155,7 +155,7 @@ TEST_F(ChooserTest, NineBacksFillThreeRowsAndATenthIsNeverShown) {
 }
 
 TEST_F(ChooserTest, FullSizeCardsWithFiveBacksAndAWindowClosedWithoutAClick) {
-    MakeDeck(cardsets, "Standard", Spec(71, 96, 5));
+    MakeDeck(cardsets, "Standard", Shape(71, 96, 5));
     TCardDeck deck;
     deck.SetCardBack(3);
     const BackWindow seen = ChooseBack(deck, -1, -1, 2);
@@ -176,7 +176,7 @@ TEST_F(ChooserTest, DeckFoldersAreListedAlphabeticallyWithoutDotNames) {
 
 TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades) {
     MakeDeck(cardsets, "Standard");
-    MakeDeck(cardsets, "Other", Spec(6, 7, 3));
+    MakeDeck(cardsets, "Other", Shape(6, 7, 3));
     Dir("work/Cardsets/.cache");
     {
         TCardDeckForm form(cardsets, "standard");
@@ -202,7 +202,7 @@ TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades
 
 TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
     MakeDeck(cardsets, "Standard");
-    MakeDeck(cardsets, "Other", Spec(6, 7, 3));
+    MakeDeck(cardsets, "Other", Shape(6, 7, 3));
     TCardDeck deck;
     deck.SetCardBack(3);
 
@@ -235,7 +235,7 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
 TEST_F(ChooserTest, FoldersWithoutPicturesAreListedButFailWithTheCardSetErrors) {
     MakeDeck(cardsets, "Standard");
     Dir("work/Cardsets/Empty");
-    DeckSpec broken;
+    DeckShape broken;
     broken.leaveOut = {"07d.bmp"};
     MakeDeck(cardsets, "Broken", broken);
     TCardDeck deck;
