@@ -176,17 +176,13 @@ choose_deck() {
 
 run_mode() {
     local mode=$1
-    local folder="$WORK/$mode/VQBlackJack"
-    mkdir -p "$WORK/$mode"
-    cp -r "$PROGRAM_DIR" "$folder"
-    rm -f "$folder/Settings.ini" "$folder/Topscores.scr" "$folder/Config.txt" "$folder"/*.log
+    fresh_program_folder "$mode"
+    local folder=$RUN_FOLDER
     start_x "$mode" "$WORK/$mode"
 
     log "$mode: first start"
-    start_game "$folder" "$WORK/$mode/runtime"
-    answer_name_window "$mode" ""
-    local main
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    start_to_main_window "$mode" "$folder" ""
+    local main=$MAIN_WINDOW
     expect_stack "$mode" "$main" Standard Back1.bmp
 
     choose_back "$mode" "$main" "$folder" Standard 3
@@ -196,9 +192,8 @@ run_mode() {
     close_game "$mode" "$main"
 
     log "$mode: second start"
-    start_game "$folder" "$WORK/$mode/runtime"
-    answer_name_window "$mode" ""
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    start_to_main_window "$mode" "$folder" ""
+    main=$MAIN_WINDOW
     expect_stack "$mode" "$main" "$OTHER_DECK" Back5.bmp
     close_game "$mode" "$main"
     stop_x

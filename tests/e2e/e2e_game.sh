@@ -41,17 +41,13 @@ check_centred() {
 
 run_mode() {
     local mode=$1
-    local folder="$WORK/$mode/VQBlackJack"
-    mkdir -p "$WORK/$mode"
-    cp -r "$PROGRAM_DIR" "$folder"
-    rm -f "$folder/Settings.ini" "$folder/Topscores.scr" "$folder/Config.txt" "$folder"/*.log
+    fresh_program_folder "$mode"
+    local folder=$RUN_FOLDER
     start_x "$mode" "$WORK/$mode"
 
     log "$mode: first start"
-    start_game "$folder" "$WORK/$mode/runtime"
-    answer_name_window "$mode" "$NAME"
-    local main
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    start_to_main_window "$mode" "$folder" "$NAME"
+    local main=$MAIN_WINDOW
     check_centred "$mode" "$main"
     sleep 1
     click_at "$main" 81 480 # "&Deal"
@@ -78,9 +74,8 @@ run_mode() {
     log "$mode: $(grep -B1 "^Name=$NAME" "$folder/Topscores.scr" | head -1 | tr -d '\r') stored"
 
     log "$mode: second start"
-    start_game "$folder" "$WORK/$mode/runtime"
-    answer_name_window "$mode" "" # Ok on the name proposed
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    start_to_main_window "$mode" "$folder" "" # Ok on the name proposed
+    main=$MAIN_WINDOW
     sleep 1
     close_game "$mode" "$main"
     [ "$(grep -c "^Name=$NAME" "$folder/Topscores.scr")" = 2 ] ||

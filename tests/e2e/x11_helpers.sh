@@ -178,6 +178,27 @@ answer_name_window() {
     wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
 }
 
+# Copies the program folder for one run, with nothing stored in it yet, to
+# $WORK/<mode>/VQBlackJack and sets RUN_FOLDER to it.
+fresh_program_folder() {
+    local mode=$1
+    RUN_FOLDER="$WORK/$mode/VQBlackJack"
+    mkdir -p "$WORK/$mode"
+    cp -r "$PROGRAM_DIR" "$RUN_FOLDER"
+    rm -f "$RUN_FOLDER/Settings.ini" "$RUN_FOLDER/Topscores.scr" "$RUN_FOLDER/Config.txt" \
+        "$RUN_FOLDER"/*.log
+}
+
+# Starts the game from a folder, answers the player-name window (typing a name,
+# or empty for the one proposed) and sets MAIN_WINDOW to the main window's id.
+start_to_main_window() {
+    local mode=$1 folder=$2 typed=$3
+    start_game "$folder" "$WORK/$mode/runtime"
+    answer_name_window "$mode" "$typed"
+    MAIN_WINDOW=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) ||
+        fail "$mode: no main window"
+}
+
 # --- Menus and pictures --------------------------------------------------------
 
 # Number of the game's popup menus now on the screen: its override-redirect
