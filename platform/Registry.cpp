@@ -277,15 +277,15 @@ bool TmRegistry::SaveValues() {
         store.push_back({header, {}});
         section = &store.back();
     }
-    for (const auto& [name, value] : queued_) {
+    for (const auto& queued : queued_) {
         auto& values = section->values;
         const auto same = std::find_if(values.begin(), values.end(), [&](const auto& pair) {
-            return SameText(pair.first, name);
+            return SameText(pair.first, queued.first);
         });
         if (same != values.end())
-            *same = {name, value};
+            *same = queued;
         else
-            values.emplace_back(name, value);
+            values.push_back(queued);
     }
     const std::string text = Serialize(store);
     if (text.size() > MaxFileSize)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
     zlib1g-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox xcompmgr x11-apps imagemagick

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the normal
-# build, then the tests of hostile input once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# build (GCC), then the tests of hostile input once more under AddressSanitizer
+# and UndefinedBehaviorSanitizer in a Clang build, so both compilers stay happy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -11,7 +11,7 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/d
 cmake --build "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQ_SANITIZE=ON \
+CXX=clang++ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQ_SANITIZE=ON \
     -DVQ_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build-asan"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 \

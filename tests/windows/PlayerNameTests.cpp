@@ -69,8 +69,9 @@ TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
         {"Escape", [](TForm4& f) { QTest::keyClick(Edit(f), Qt::Key_Escape); }},
         {"window manager", [](TForm4& f) { f.close(); }},
     };
-    for (const auto& [how, closeIt] : closers) {
-        SCOPED_TRACE(how);
+    for (const auto& closer : closers) {
+        SCOPED_TRACE(closer.first);
+        const auto& closeIt = closer.second;
         FakeSettings fresh;
         settings = fresh;
         auto form = Create();
