@@ -75,13 +75,13 @@ void TCardDeck::LoadPicture(TBitmap& bitmap, const std::string& fileName) const 
 }
 
 void TCardDeck::Shuffle() {
-    const int n = CardCount - DealtCount;
-    if (n <= 0)
+    // Fisher-Yates over the undealt slots, so every order of the undealt cards
+    // is equally likely; the dealt ones stay where they are.
+    const int first = std::max(DealtCount, 0) + 1;
+    if (first > CardCount)
         return;
-    for (int i = 1; i <= n; ++i) {
-        // The partner slot lies in 1 .. CardCount-1: the last slot is never drawn
-        // as a partner, only visited as i.
-        const int r = 1 + Platform::Random(CardCount - 1);
+    for (int i = CardCount; i >= first; --i) {
+        const int r = first + Platform::Random(i - first + 1);
         std::swap(Cards[i], Cards[r]);
         TCard& placed = *Cards[i];
         placed.State = 0;

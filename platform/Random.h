@@ -8,10 +8,13 @@ namespace Platform {
 
 // Seeds from the milliseconds since midnight.
 void Randomize();
-// Seeds with a fixed value.
+// Seeds with a fixed value and starts the sequence over.
 void SetRandSeed(std::uint32_t seed);
+// The seed the current sequence started from.
 std::uint32_t RandSeed();
-// A uniform integer in 0 .. range-1; 0 when range <= 0.
+// How many numbers have been drawn since the last seeding.
+std::uint64_t RandDraws();
+// A uniform integer in 0 .. range-1, every value equally likely; 0 when range <= 0.
 int Random(int range);
 
 } // namespace Platform

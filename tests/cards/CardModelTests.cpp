@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -84,25 +87,54 @@ TEST(CardDeck, NewCardsAfterSetCardCountAreFaceDown) {
     EXPECT_TRUE(deck.Cards[104]->FaceUp);
 }
 
-TEST(CardDeck, ShuffleNeverPicksTheLastSlotAsPartner) {
-    // The last card stays put until i reaches CardCount, where it swaps with a
-    // slot below: a full shuffle always moves it away, a shuffle that stops
-    // short never touches it.
-    for (int count : {52, 104})
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            TCardDeck deck(TCardDeck::WithoutPictures{}, count);
-            const TCard* last = deck.Cards[count].get();
-            Platform::SetRandSeed(seed);
-            deck.Shuffle();
-            ASSERT_NE(deck.Cards[count].get(), last) << "seed " << seed;
+TEST(CardDeck, ShuffleMakesEveryCardEquallyLikelyInEverySlot) {
+    // 100,000 shuffles of a fresh 52-card deck. The card in each of the first
+    // three slots must be uniform over the 52 cards: a chi-square above 117
+    // (51 degrees of freedom) happens to a fair shuffle about once in three
+    // million runs. The first card dealt is a ten-point card 4 times in 13.
+    constexpr int runs = 100000;
+    constexpr int slotsChecked = 3;
+    Platform::SetRandSeed(20261221);
+    std::vector<std::array<int, 52>> seen(slotsChecked, std::array<int, 52>{});
+    int tenFirst = 0;
+    for (int run = 0; run < runs; ++run) {
+        TCardDeck deck(TCardDeck::WithoutPictures{});
+        std::map<const TCard*, int> fillIndex;
+        for (int i = 1; i <= 52; ++i)
+            fillIndex[deck.Cards[i].get()] = i - 1;
+        deck.Shuffle();
+        for (int slot = 0; slot < slotsChecked; ++slot)
+            ++seen[slot][fillIndex[deck.Cards[slot + 1].get()]];
+        tenFirst += CardPoints(*deck.NextCard()) == 10;
+    }
+    const double expected = runs / 52.0;
+    for (int slot = 0; slot < slotsChecked; ++slot) {
+        double chiSquare = 0;
+        for (int count : seen[slot])
+            chiSquare += (count - expected) * (count - expected) / expected;
+        EXPECT_LT(chiSquare, 117.0) << "slot " << slot + 1;
+    }
+    const double p = 4.0 / 13.0;
+    const double standardError = std::sqrt(p * (1 - p) / runs);
+    EXPECT_NEAR(static_cast<double>(tenFirst) / runs, p, 4 * standardError);
+}
 
-            TCardDeck partly(TCardDeck::WithoutPictures{}, count);
-            const TCard* lastOfPartly = partly.Cards[count].get();
-            partly.NextCard();
-            Platform::SetRandSeed(seed);
-            partly.Shuffle();
-            ASSERT_EQ(partly.Cards[count].get(), lastOfPartly) << "seed " << seed;
-        }
+TEST(CardDeck, ShuffleOfAPartlyDealtDeckPermutesOnlyTheUndealtCards) {
+    TCardDeck deck(TCardDeck::WithoutPictures{});
+    for (int i = 0; i < 10; ++i)
+        deck.NextCard();
+    const auto before = Order(deck);
+    Platform::SetRandSeed(5);
+    deck.Shuffle();
+    const auto after = Order(deck);
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 10, after.begin()));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(std::set<const TCard*>(after.begin() + 10, after.end()),
+              std::set<const TCard*>(before.begin() + 10, before.end()));
+    EXPECT_EQ(deck.DealtCount, 10);
+    EXPECT_EQ(deck.Cards[1]->State, 1) << "a dealt card stays dealt";
+    for (int i = 11; i <= 52; ++i)
+        EXPECT_EQ(deck.Cards[i]->State, 0) << i;
 }
 
 TEST(CardDeck, ShufflePermutesAndPutsPlacedCardsBackFaceAsDefault) {
@@ -124,11 +156,12 @@ TEST(CardDeck, ShufflePermutesAndPutsPlacedCardsBackFaceAsDefault) {
     EXPECT_NE(after, before);
     EXPECT_EQ(std::set<const TCard*>(after.begin(), after.end()),
               std::set<const TCard*>(before.begin(), before.end()));
-    // The card placed last (slot 52) is put back; a card only moved away as a
-    // partner keeps its marks until the table's gather resets it.
-    EXPECT_EQ(deck.Cards[52]->State, 0);
-    EXPECT_FALSE(deck.Cards[52]->Drawn);
-    EXPECT_TRUE(deck.Cards[52]->FaceUp);
+    // Every card the shuffle places is back in the deck with the deck's face.
+    for (int i = 1; i <= 52; ++i) {
+        EXPECT_EQ(deck.Cards[i]->State, 0) << i;
+        EXPECT_FALSE(deck.Cards[i]->Drawn) << i;
+        EXPECT_TRUE(deck.Cards[i]->FaceUp) << i;
+    }
     EXPECT_EQ(deck.DealtCount, 0);
 
     // The same seed gives the same deal.
@@ -146,10 +179,10 @@ TEST(CardDeck, ShuffleOfADealtOutDeckChangesNothing) {
     while (deck.NextCard()) {
     }
     const auto before = Order(deck);
-    const std::uint32_t seed = Platform::RandSeed();
+    const std::uint64_t draws = Platform::RandDraws();
     deck.Shuffle();
     EXPECT_EQ(Order(deck), before);
-    EXPECT_EQ(Platform::RandSeed(), seed) << "no number drawn";
+    EXPECT_EQ(Platform::RandDraws(), draws) << "no number drawn";
     EXPECT_EQ(deck.Cards[1]->State, 1);
 }
 
