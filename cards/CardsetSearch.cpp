@@ -3,10 +3,12 @@
 #include "cards/DeckPathForm.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
+#include "platform/UserFolders.h"
 
 #include <QLineEdit>
 
 #include <fstream>
+#include <vector>
 
 using namespace Platform;
 
@@ -41,6 +43,21 @@ std::string SearchExecutablePath() {
     return {};
 }
 
+// The decks of an installed game: the player's own, those of the data folders
+// the desktop names, and those installed beside the program's bin/.
+std::string SearchInstalledDecks() {
+    std::vector<std::string> places{PathJoin(XdgDataHome(), UserFolderName)};
+    for (const std::string& dir : XdgDataDirs())
+        places.push_back(PathJoin(dir, UserFolderName));
+    places.push_back(InstalledDataDir());
+    for (const std::string& place : places) {
+        const std::string dir = PathJoin(place, "Cardsets");
+        if (!place.empty() && HoldsStandard(dir))
+            return dir;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string FindCardsetsDir(QWidget* owner) {
@@ -57,6 +74,8 @@ std::string FindCardsetsDir(QWidget* owner) {
     } else {
         dir = SearchExecutablePath();
     }
+    if (dir.empty())
+        dir = SearchInstalledDecks();
     if (!dir.empty())
         return dir;
 

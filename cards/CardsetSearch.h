@@ -1,6 +1,7 @@
 #pragma once
 // Finding the card-set directory: the current directory, "Config.txt", the
-// executable search path, and finally the player, asked in the deck-path window.
+// executable search path, the decks of an installed game, and finally the
+// player, asked in the deck-path window.
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
+#include "platform/UserFolders.h"
 #include "platform/WaveSound.h"
 #include "platform/WindowPlacement.h"
 #include "scores/HiScores.h"
@@ -449,8 +450,8 @@ void TMainForm::BuildDialogs() {
     spOpenSkinDialog1->setFileMode(QFileDialog::ExistingFile);
     spOpenSkinDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     spOpenSkinDialog1->setNameFilters({"Compressed skin (*.skn)"});
-    // The skins the game ships lie in the program folder's Skins.
-    const QDir skins(QString::fromLocal8Bit(Platform::ExecutableDir()) + "/Skins");
+    // The skins the game ships lie in the program folder's (or installation's) Skins.
+    const QDir skins(QString::fromLocal8Bit(Platform::ProgramDataDir()) + "/Skins");
     if (skins.exists())
         spOpenSkinDialog1->setDirectory(skins);
 }

@@ -8,6 +8,7 @@
 // The program's five standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
 
+#include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
 #include "platform/Bitmap.h"
 
@@ -40,13 +41,6 @@ class TLMDWaveComp;
 class TmRegistry;
 class TspCompressedStoredSkin;
 class TspSkinData;
-
-// Where the program keeps its files; empty fields mean the program's own
-// places (the settings file and the hi-score file beside the executable).
-struct TProgramPlaces {
-    std::string StoreFile;
-    std::string ProgramDir;
-};
 
 // The vertical pair of arrows that moves the bet.
 class TUpDownArrows : public QWidget {

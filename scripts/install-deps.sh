@@ -9,6 +9,7 @@ PACKAGES=(
     zlib1g-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox xcompmgr x11-apps imagemagick
     fonts-dejavu-core fonts-liberation
+    x11-utils desktop-file-utils appstream lintian dpkg-dev file man-db libxml2-utils
 )
 
 missing=()

@@ -5,6 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build"
+# Only the game and its data: the tests and benchmarks wait for scripts/test.sh.
+cmake --build "$root/build" --target vq_game
 cd "$root/build/VQBlackJack"
 exec ./VQBlackJack

@@ -2,6 +2,7 @@
 
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
+#include "platform/UserFolders.h"
 #include "windows/LinkImage.h"
 #include "windows/ScrollText.h"
 
@@ -86,7 +87,7 @@ QUrl TForm1::HomePageUrl(const QString& page) {
     // A scheme of one letter would be a drive, not a web address.
     if (url.isValid() && url.scheme().size() > 1)
         return url;
-    const QDir programDir(QString::fromLocal8Bit(Platform::ExecutableDir()));
+    const QDir programDir(QString::fromLocal8Bit(Platform::ProgramDataDir()));
     return QUrl::fromLocalFile(QDir::cleanPath(programDir.absoluteFilePath(page)));
 }
 

@@ -1,11 +1,13 @@
 // The program: builds the game's five standing windows and runs the event loop.
 
 #include "game/MainForm.h"
+#include "game/ProgramPlaces.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 
@@ -34,15 +36,28 @@ public:
     }
 };
 
+// The desktop theme's icon of the game when it is installed, else the copy the
+// program carries.
+QIcon WindowIcon() {
+    const QString id = QStringLiteral(VQ_APPLICATION_ID);
+    QIcon carried;
+    for (int size : {16, 32, 48, 256})
+        carried.addFile(QString(":/icon/%1x%1/apps/%2.png").arg(size).arg(id));
+    return QIcon::fromTheme(id, carried);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName(Platform::ApplicationTitle);
+    // The launcher's name: the desktop shows the game's icon on its windows.
+    QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
+    QApplication::setWindowIcon(WindowIcon());
     Platform::InstallFonts();
     Platform::Randomize();
     try {
-        CreateStandingWindows();
+        CreateStandingWindows(ChooseProgramPlaces());
     } catch (const std::exception& error) {
         // "Cardsets directory not found." and the like: the game cannot run.
         Platform::ShowErrorMessage(nullptr, error.what());

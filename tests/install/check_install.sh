@@ -1,0 +1,42 @@
+#!/bin/bash
+# What `cmake --install` lays out for the desktop: the launcher and the
+# AppStream metadata pass their validators, every icon size is a PNG of that
+# size, the scalable icon is well-formed SVG, and the manual page formats.
+#
+# Usage: check_install.sh <build folder>
+
+set -u
+BUILD=${1:?build folder}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-install.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+DESTDIR="$WORK" cmake --install "$BUILD" --prefix /usr >/dev/null || fail "cmake --install failed"
+share="$WORK/usr/share"
+id=$(basename "$share"/applications/*.desktop .desktop)
+[ -x "$WORK/usr/bin/vqblackjack" ] || fail "no usr/bin/vqblackjack"
+for folder in Cardsets/Standard Skins; do
+    [ -d "$share/vqblackjack/$folder" ] || fail "no share/vqblackjack/$folder"
+done
+[ -f "$share/vqblackjack/README.md" ] || fail "no README"
+
+desktop-file-validate "$share/applications/$id.desktop" || fail "the launcher does not validate"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metadata does not validate"
+grep -q "^Icon=$id\$" "$share/applications/$id.desktop" || fail "the launcher names another icon"
+
+for size in 16 24 32 48 64 128 256; do
+    png="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$png" ] || fail "no $size pixel icon"
+    got=$(identify -format '%m %wx%h' "$png") || fail "$png does not read"
+    [ "$got" = "PNG ${size}x${size}" ] || fail "$png is $got"
+done
+svg="$share/icons/hicolor/scalable/apps/$id.svg"
+xmllint --noout "$svg" || fail "the scalable icon is not well-formed"
+grep -q '<svg' "$svg" || fail "the scalable icon is no SVG"
+
+man -l "$share/man/man6/vqblackjack.6.gz" 2>&1 >/dev/null | grep . && fail "the manual page has errors"
+echo "install layout passed ($id)"
