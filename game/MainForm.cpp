@@ -490,6 +490,12 @@ void TMainForm::SetErrorReporter(std::function<void(const std::string&)> reporte
 }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
+    // One command at a time: one that arrives while another runs (from the
+    // event loop of a modal window that command shows) waits until it is done.
+    if (commandDepth_ > 0) {
+        waitingCommands_.push_back(command);
+        return;
+    }
     ++commandDepth_;
     try {
         command();
@@ -505,11 +511,24 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
         }
     }
     --commandDepth_;
-    // A close asked for while a command processed its messages runs now.
-    if (commandDepth_ == 0 && closePending_) {
+    // What waited runs now, from the event loop, in the order it came; a close
+    // asked for meanwhile comes after it.
+    if (commandDepth_ == 0 && !waitingCommands_.empty())
+        QTimer::singleShot(0, this, &TMainForm::RunWaitingCommand);
+    else if (commandDepth_ == 0 && closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void TMainForm::RunWaitingCommand() {
+    if (shutDown_)
+        waitingCommands_.clear(); // the game has ended: nothing more runs
+    if (waitingCommands_.empty() || commandDepth_ > 0)
+        return;
+    const std::function<void()> command = std::move(waitingCommands_.front());
+    waitingCommands_.pop_front();
+    RunCommand(command);
 }
 
 bool TMainForm::event(QEvent* e) {
@@ -589,7 +608,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    // A command that is processing its messages finishes first.
+    // A command that shows a modal window finishes first.
     if (commandDepth_ > 0) {
         closePending_ = true;
         e->ignore();

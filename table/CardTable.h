@@ -239,6 +239,7 @@ private:
     void PaintCards(); // Paint's BufferFix part
     void RepaintSiblingLabels();
     void Invalidate();
+    void PaintNow(); // a background rebuild shows on the screen before it returns
     void ApplyMinimumSize();
     void HookWindows();
     void FollowParentSize();
