@@ -648,6 +648,21 @@ TEST_F(MainFormTest, StoredSettingsAreApplied) {
     EXPECT_EQ(PlayerName, "Ann");
 }
 
+TEST_F(MainFormTest, StoredCardSpeedIsReadIntoTheCardSpeedWindowsRange) {
+    const struct {
+        const char* stored;
+        int speed;
+    } cases[] = {{"2147483647", 30}, {"0", 1}, {"-5", 1}, {"fast", 1}, {"30", 30}};
+    for (const auto& c : cases) {
+        Store("CSpeed", c.stored);
+        StartGame();
+        EXPECT_EQ(MainForm->CardTable1->CardSpeed(), c.speed) << c.stored;
+        // What is stored stays as it was.
+        EXPECT_EQ(Stored("CSpeed"), c.stored);
+        DestroyStandingWindows();
+    }
+}
+
 TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
     Store("Deck", "Standard");
     Store("DeckBack", "2");
