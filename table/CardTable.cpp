@@ -820,6 +820,8 @@ bool TCardTable::eventFilter(QObject* watched, QEvent* event) {
 void TCardTable::SetTableBounds(int left, int top, int width, int height) {
     if (!updatesEnabled_)
         return;
+    width = std::min(width, MaxSide);
+    height = std::min(height, MaxSide);
     if (width == this->width() && height == this->height()) {
         move(left, top);
         return;
