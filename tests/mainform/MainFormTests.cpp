@@ -843,7 +843,7 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
 
 TEST_F(MainFormTest, DealQueuedWhileTheBankruptcysHiScoresCloseRunsAfterTheReset) {
     StartGame("Bo");
-    PlayToBankruptcy([this](TForm2* scores) {
+    PlayToBankruptcy([](TForm2* scores) {
         // The click arrives as the window goes away.
         PostClick(MainForm->DealBtn);
         scores->spSkinButton1->click();
