@@ -128,16 +128,32 @@ void TCardDeck::SetDeckFaceUp(bool value) {
 void TCardDeck::SetCardCount(int value) {
     if (value == CardCount || (value != 52 && value != 104))
         return;
-    for (int i = 1; i <= CardCount; ++i)
-        Cards[i].reset();
+    // The new cards get their pictures while the old ones are kept aside: a
+    // card set that no longer loads leaves the deck as it was.
+    std::array<std::unique_ptr<TCard>, MaxCards + 1> previous;
+    previous.swap(Cards);
+    const int previousCount = CardCount;
     CardCount = value;
-    if (CardsetsDir.empty()) { // a deck without pictures
-        CreateMissingCards();
-        return;
+    try {
+        if (CardsetsDir.empty()) { // a deck without pictures
+            CreateMissingCards();
+            return;
+        }
+        // The back in use stays; its picture is read before anything changes.
+        const TCardBack back = cardBack_;
+        TBitmap backImage;
+        if (back > 1)
+            LoadPicture(backImage, "Back" + std::to_string(back) + ".bmp");
+        LoadImages();
+        if (back > 1) {
+            BackImage = std::move(backImage);
+            cardBack_ = back;
+        }
+    } catch (...) {
+        Cards.swap(previous);
+        CardCount = previousCount;
+        throw;
     }
-    const TCardBack back = cardBack_;
-    LoadImages();
-    SetCardBack(back);
 }
 
 void TCardDeck::Assign(const TCardDeck* source) {

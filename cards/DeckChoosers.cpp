@@ -31,12 +31,16 @@ void TCardDeck::ChooseCardBack() {
 }
 
 void TCardDeck::ChooseDeck() {
-    auto form = std::make_unique<TCardDeckForm>(CardsetsDir, DeckName(), GameWindow(Table));
+    QWidget* game = GameWindow(Table);
+    auto form = std::make_unique<TCardDeckForm>(CardsetsDir, DeckName(), game);
     form->exec();
     const std::string chosen = form->SelectedDeck();
     form.reset();
-    // Let the window disappear before the deck's pictures are reloaded.
-    QApplication::processEvents();
+    // The window disappears before the deck's pictures are reloaded: the game
+    // window is drawn again where it lay, without handing control to the event
+    // loop (input waiting there runs after this command).
+    if (game && game->isVisible())
+        game->repaint();
     if (!chosen.empty())
         SetDeckName(chosen);
 }

@@ -188,7 +188,9 @@ void TBlackjackRound::Settle() {
     if (PlayerTotal > 21)
         PlayerTotal = 0;
 
-    const int stake = DoubledDown ? 2 * Bet : Bet;
+    // Counted wide enough for any bet, then kept within the cash's range.
+    const long long stake = DoubledDown ? 2LL * Bet : Bet;
+    long long cash = Cash;
     std::string first;
     std::string second;
     const bool playerWon = DealerTotal < PlayerTotal;
@@ -196,16 +198,17 @@ void TBlackjackRound::Settle() {
     if (playerWon) {
         first = PlayerName + " wins!";
         second = PlayerName + " won!";
-        Cash += stake;
+        cash += stake;
         if (PlayerBlackjack)
-            Cash += Bet / 2;
+            cash += Bet / 2;
     } else if (dealerWon) {
         first = "Dealer wins!";
         second = "Dealer won!";
-        Cash -= stake;
+        cash -= stake;
     } else {
         first = "Push - No Wins!";
     }
+    Cash = static_cast<int>(std::clamp<long long>(cash, MinCash, MaxCash));
     display_.SetCash(Cash);
     display_.SetLastHandLine("Last Hand: " + second);
     display_.SetResultLine(first);
@@ -253,7 +256,8 @@ void TBlackjackRound::SetRoundCommands(bool open) {
 void TBlackjackRound::ChangeBet(int step) {
     if (phase_ != phBetweenRounds)
         return;
-    Bet = std::max(0, std::min(Bet + step, Cash));
+    Bet = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(Bet) + step, 0, std::max(Cash, 0)));
     display_.SetBet(Bet);
 }
 

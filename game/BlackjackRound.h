@@ -6,6 +6,7 @@
 
 #include "game/RoundDisplay.h"
 
+#include <limits>
 #include <vector>
 
 class TCard;
@@ -24,6 +25,11 @@ public:
     static constexpr int StartCash = 100;
     static constexpr int StartBet = 10;
     static constexpr int BetStep = 5;
+    // The cash goes no further than a result the hi-score file holds and
+    // reads back (a signed 32-bit score): a long winning run stops there
+    // instead of wrapping round into a bankruptcy.
+    static constexpr int MaxCash = std::numeric_limits<int>::max();
+    static constexpr int MinCash = std::numeric_limits<int>::min();
 
     enum TPhase {
         phBetweenRounds, // only Deal and the bet arrows

@@ -59,50 +59,10 @@ namespace {
 // the start-up sequence also starts this long after the first showing.
 constexpr int StartupFallbackMs = 400;
 
-// A whole number as the settings store keeps it: decimal with an optional
-// sign, or hexadecimal after "$". Anything else is not a number.
-bool TryStrToInt(const std::string& text, int& value) {
-    if (text.empty())
-        return false;
-    std::size_t pos = 0;
-    bool negative = false;
-    if (text[pos] == '+' || text[pos] == '-')
-        negative = text[pos++] == '-';
-    int base = 10;
-    if (pos < text.size() && text[pos] == '$') {
-        base = 16;
-        ++pos;
-    }
-    if (pos >= text.size())
-        return false;
-    long long result = 0;
-    for (; pos < text.size(); ++pos) {
-        const char c = text[pos];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        result = result * base + digit;
-        if (result > static_cast<long long>(INT_MAX) + 1)
-            return false;
-    }
-    if (negative)
-        result = -result;
-    if (result > INT_MAX || result < INT_MIN)
-        return false;
-    value = static_cast<int>(result);
-    return true;
-}
-
 // A stored number, or the fallback when nothing or no whole number is stored.
 int StoredNumber(const std::string& text, int fallback) {
     int value;
-    return TryStrToInt(text, value) ? value : fallback;
+    return Settings::TryStrToInt(text, value) ? value : fallback;
 }
 
 TColor ToColor(const QColor& color) {
@@ -491,6 +451,12 @@ void TMainForm::SetErrorReporter(std::function<void(const std::string&)> reporte
 }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
+    // One command at a time: one that arrives while another runs (from the
+    // event loop of a modal window that command shows) waits until it is done.
+    if (commandDepth_ > 0) {
+        waitingCommands_.push_back(command);
+        return;
+    }
     ++commandDepth_;
     try {
         command();
@@ -506,11 +472,24 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
         }
     }
     --commandDepth_;
-    // A close asked for while a command processed its messages runs now.
-    if (commandDepth_ == 0 && closePending_) {
+    // What waited runs now, from the event loop, in the order it came; a close
+    // asked for meanwhile comes after it.
+    if (commandDepth_ == 0 && !waitingCommands_.empty())
+        QTimer::singleShot(0, this, &TMainForm::RunWaitingCommand);
+    else if (commandDepth_ == 0 && closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void TMainForm::RunWaitingCommand() {
+    if (shutDown_)
+        waitingCommands_.clear(); // the game has ended: nothing more runs
+    if (waitingCommands_.empty() || commandDepth_ > 0)
+        return;
+    const std::function<void()> command = std::move(waitingCommands_.front());
+    waitingCommands_.pop_front();
+    RunCommand(command);
 }
 
 bool TMainForm::event(QEvent* e) {
@@ -569,7 +548,7 @@ void TMainForm::FormActivate() {
         ApplyBackColor(color);
     if (!backImage.empty())
         tryStep([&] { CardTable1->SetBackgroundPicture(backImage); });
-    CardTable1->SetCardSpeed(StoredNumber(cardSpeed, 1));
+    CardTable1->SetCardSpeed(Settings::StoredCardSpeed(cardSpeed));
 
     if (Form4)
         Form4->exec();
@@ -590,7 +569,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    // A command that is processing its messages finishes first.
+    // A command that shows a modal window finishes first.
     if (commandDepth_ > 0) {
         closePending_ = true;
         e->ignore();

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,8 +85,11 @@ public:
     // titled with the application's title by default.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);
     // Runs a command, showing the message of anything it raises; nothing
-    // escapes into the event loop.
+    // escapes into the event loop. A command asked for while another runs
+    // waits for it to finish and then runs against the state it left.
     void RunCommand(const std::function<void()>& command);
+    // Whether a command is running now.
+    bool CommandRunning() const { return commandDepth_ > 0; }
 
     // Whether the start-up sequence has run (or is running).
     bool StartupStarted() const { return startupStarted_; }
@@ -228,11 +232,13 @@ private:
     void RunCardBackChooser();
     // Runs the start-up sequence once, from the event loop.
     void StartUpOnce();
+    void RunWaitingCommand();
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
+    std::deque<std::function<void()>> waitingCommands_;
     bool startupStarted_ = false;
     bool startupDone_ = false;
     bool closePending_ = false;

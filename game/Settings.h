@@ -23,6 +23,20 @@ inline constexpr const char* CSpeed = "CSpeed";       // card speed; empty: 1
 inline constexpr const char* Sound = "Sound";         // "0" on, "1" off; empty: on
 inline constexpr const char* LastPlayer = "LastPlayer";
 
+// The card speeds the card speed window offers; a stored speed is read into
+// this range, so no value in the store can ask the table for more.
+inline constexpr int MinCardSpeed = 1;
+inline constexpr int MaxCardSpeed = 30;
+
+// A whole number as the store keeps it: decimal with an optional sign, or
+// hexadecimal after "$". False, leaving value alone, for anything else (also
+// for numbers beyond a 32-bit integer).
+bool TryStrToInt(const std::string& text, int& value);
+
+// "CSpeed" as read: a whole number clamped into MinCardSpeed..MaxCardSpeed;
+// empty or other text gives 1.
+int StoredCardSpeed(const std::string& text);
+
 // The background colour "Restore Defaults" brings back: the table's green.
 inline constexpr TColor DefaultBackColor = 0x408000;
 

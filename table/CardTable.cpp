@@ -551,9 +551,7 @@ void TCardTable::SetColor(TColor value) {
     if (backgroundPicture_ != NoPicture)
         backgroundPicture_ = NoPicture;
     RelayerCards();
-    Invalidate();
-    // Let the paint (and whatever else waits) run before returning.
-    QCoreApplication::processEvents();
+    PaintNow();
 }
 
 void TCardTable::SetBackgroundPicture(const std::string& fileName) {
@@ -601,8 +599,7 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
     if (backDrop_->Enabled())
         backDrop_->SetEnabled(false); // silent: it fires only when turned on
     RelayerCards();
-    Invalidate();
-    QCoreApplication::processEvents();
+    PaintNow();
 }
 
 void TCardTable::BackdropRefreshed() {
@@ -677,6 +674,14 @@ void TCardTable::Paint() {
 void TCardTable::Invalidate() {
     paintOwed_ = true;
     update();
+}
+
+void TCardTable::PaintNow() {
+    // Painted here and now rather than by handing control to the event loop:
+    // input waiting there must not run inside the operation that called us.
+    Invalidate();
+    if (isVisible())
+        repaint();
 }
 
 void TCardTable::paintEvent(QPaintEvent* event) {
@@ -815,6 +820,8 @@ bool TCardTable::eventFilter(QObject* watched, QEvent* event) {
 void TCardTable::SetTableBounds(int left, int top, int width, int height) {
     if (!updatesEnabled_)
         return;
+    width = std::min(width, MaxSide);
+    height = std::min(height, MaxSide);
     if (width == this->width() && height == this->height()) {
         move(left, top);
         return;

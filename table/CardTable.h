@@ -57,6 +57,8 @@ class TCardTable : public QWidget {
 
 public:
     static constexpr int MaxTableCards = 104;
+    // The largest width or height a table takes: its picture is one bitmap.
+    static constexpr int MaxSide = TBitmap::MaxSide;
 
     // owner becomes the parent. Creates the deck (card-set errors propagate),
     // sizes the table 500 x 400 and builds the first background.
@@ -189,7 +191,8 @@ public:
     const TBitmap& TableImage() const { return tableImage_; }
     const TJPEGImage& JpegImage() const { return *jpegImage_; }
 
-    // Moves and sizes the table; a new size rebuilds the background.
+    // Moves and sizes the table (at most MaxSide a side); a new size rebuilds
+    // the background.
     void SetTableBounds(int left, int top, int width, int height);
 
     // --- Pacing and observation ------------------------------------------------
@@ -239,6 +242,7 @@ private:
     void PaintCards(); // Paint's BufferFix part
     void RepaintSiblingLabels();
     void Invalidate();
+    void PaintNow(); // a background rebuild shows on the screen before it returns
     void ApplyMinimumSize();
     void HookWindows();
     void FollowParentSize();

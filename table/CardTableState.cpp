@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -441,14 +442,34 @@ void TCardTableState::CheckAndResolve() {
 
 void TCardTableState::Apply() {
     TPending& p = pending_;
+    // What can fail comes first, while the table is still as it was: the
+    // second deck's card set and back are loaded into a copy of that deck,
+    // and the main deck's new cards get their pictures before the old cards
+    // go (a card set that no longer loads leaves the deck as it was).
+    std::unique_ptr<TCardDeck> second;
+    if (p.hasSecondName || p.hasSecondBack) {
+        second = std::make_unique<TCardDeck>(TCardDeck::WithoutPictures{},
+                                             table_.secondDeck_->CardCount);
+        second->Assign(table_.secondDeck_);
+        if (p.hasSecondName)
+            second->SetDeckName(p.secondName);
+        if (p.hasSecondBack)
+            second->SetCardBack(p.secondBack);
+    }
+    TCardDeck* main = table_.CardDeck();
+    const bool newCards = p.statePropertiesSeen != 0 && main->CardCount != p.cardCount;
+    if (newCards)
+        main->SetCardCount(p.cardCount);
+
+    // From here on nothing fails.
+    if (second)
+        table_.secondDeck_->Assign(second.get());
     if (p.statePropertiesSeen != 0) {
-        TCardDeck* main = table_.CardDeck();
-        if (main->CardCount != p.cardCount) {
-            // The deck's cards are made anew: no table position may keep one of
-            // the old ones.
+        if (newCards) {
+            // The deck's cards were made anew: no table position may keep one
+            // of the old ones.
             table_.tableCards_.fill(nullptr);
             table_.tableCount_ = 0;
-            main->SetCardCount(p.cardCount);
         }
         main->SetDeckFaceUp(p.defaultFaceUp);
 
@@ -517,10 +538,6 @@ void TCardTableState::Apply() {
                 to.Y = from.Y;
             }
     }
-    if (p.hasSecondName)
-        table_.secondDeck_->SetDeckName(p.secondName);
-    if (p.hasSecondBack)
-        table_.secondDeck_->SetCardBack(p.secondBack);
 }
 
 // --- Entry points -------------------------------------------------------------

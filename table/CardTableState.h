@@ -11,6 +11,8 @@
 // fit the table raises EStreamError and leaves the table as it was. A read state
 // is not drawn; the next background rebuild and paint show it.
 
+#include "table/CardTable.h"
+
 #include <QIODevice>
 
 #include <array>
@@ -19,16 +21,17 @@
 #include <vector>
 
 class TCardDeck;
-class TCardTable;
 class TFiler;
 class TReader;
 class TWriter;
 
 class TCardTableState {
 public:
-    // Positions and shade points lie within this distance of the table's
-    // corner; the table's arithmetic stays far from overflowing.
-    static constexpr int MaxCoordinate = 1000000;
+    // A card or shade lies at least partly on a table of the largest size, so
+    // each of its coordinates lies within that size of the table's corner (no
+    // card is wider or taller than the table can be either). Slides and
+    // drawing stay short and far from overflowing.
+    static constexpr int MaxCoordinate = TCardTable::MaxSide;
 
     // The names of the properties, in the order they are declared and written.
     static const std::vector<std::string>& PropertyNames();

@@ -9,6 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
+#include "scores/ScoreList.h"
 #include "table/CardTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -618,6 +619,67 @@ TEST_F(RoundTest, BetArrowsClampBetweenZeroAndTheCash) {
     round_->ChangeBet(-5);
     EXPECT_EQ(round_->Bet, 0);
     EXPECT_EQ(display_.bet, 0);
+}
+
+TEST_F(RoundTest, CashStopsAtTheLargestScoreTheHiScoreFileKeeps) {
+    // The largest cash is a score the file holds and reads back; one more is not.
+    const std::string file = Platform::PathJoin(dir_.path().toStdString(), "Topscores.scr");
+    TScores scores;
+    ASSERT_EQ(scores.Submit(TBlackjackRound::MaxCash, "Rich"), 1);
+    scores.SaveToFile(file);
+    TScores again;
+    again.LoadFromFile(file);
+    EXPECT_EQ(again.Items(0).Score, TBlackjackRound::MaxCash);
+    TestSupport::WriteFile(file, "[Rank 1]\r\nScore=2147483648\r\nName=Over\r\n");
+    again.LoadFromFile(file);
+    EXPECT_EQ(again.Items(0).Score, 0);
+
+    const int max = TBlackjackRound::MaxCash;
+    const struct {
+        const char* name;
+        std::vector<TCardValue> cards;
+        std::vector<TMove> moves;
+        int cash, bet, cashAfter;
+    } cases[] = {
+        {"a win at the top stays there", {cvTen, cvTen, cvNine, cvSeven}, {Hold}, max, 10, max},
+        {"a win near the top", {cvTen, cvTen, cvNine, cvSeven}, {Hold}, max - 5, 10, max},
+        {"a blackjack near the top", {cvAce, cvNine, cvKing, cvSeven}, {}, max - 20, 15, max},
+        {"a doubled win with a bet of more than half the range",
+         {cvFive, cvTen, cvFive, cvSeven, cvTen},
+         {Double},
+         max,
+         max,
+         max},
+        {"a doubled loss of such a bet is taken in full",
+         {cvFive, cvTen, cvFive, cvNine, cvSix},
+         {Double},
+         1500000000,
+         1500000000,
+         -1500000000},
+    };
+    for (const auto& c : cases) {
+        display_.submitted.clear();
+        round_->Cash = c.cash;
+        round_->Bet = c.bet;
+        NewDeck(c.cards);
+        Play(c.moves);
+        EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds) << c.name;
+        if (c.cashAfter > 0) {
+            EXPECT_EQ(round_->Cash, c.cashAfter) << c.name;
+            EXPECT_EQ(display_.cash, c.cashAfter) << c.name;
+            EXPECT_TRUE(display_.submitted.empty()) << c.name;
+        } else {
+            ASSERT_EQ(display_.submitted.size(), 1u) << c.name;
+            EXPECT_EQ(display_.submitted[0].cash, c.cashAfter) << c.name;
+        }
+    }
+    // The bet arrows at the top of the range.
+    round_->Cash = max;
+    round_->Bet = max - 1;
+    round_->ChangeBet(+5);
+    EXPECT_EQ(round_->Bet, max);
+    round_->ChangeBet(+5);
+    EXPECT_EQ(round_->Bet, max);
 }
 
 TEST_F(RoundTest, ALongRoundRunsOutOfCardsWithoutDealingOneTwice) {

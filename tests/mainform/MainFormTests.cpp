@@ -23,12 +23,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -64,6 +66,44 @@ std::string ReadText(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// Input that waits in the event queue until the game gets back to it, as the
+// player's clicks and keys do while a command runs.
+void PostClick(QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    const QPointF global = target->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            target,
+            new QMouseEvent(type, at, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+}
+
+void PostKey(QWidget* target, Qt::Key key) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::NoModifier));
+}
+
+// Notes when queued input reaches a control, and whether a command of the main
+// window was running then.
+class TInputWatch : public QObject {
+public:
+    explicit TInputWatch(QWidget* target) { target->installEventFilter(this); }
+    int Arrived = 0;
+    int ArrivedDuringCommand = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
+            ++Arrived;
+            if (MainForm->CommandRunning())
+                ++ArrivedDuringCommand;
+        }
+        return false;
+    }
+};
 
 // Closes the next modal window the way its own button does.
 void PressOkOnNextModal(std::string* seenName = nullptr) {
@@ -211,6 +251,64 @@ protected:
         for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
             MainForm->DealBtn->click();
         ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    }
+
+    // The table shows the round the game thinks it plays: the round's cards
+    // and no others dealt and lying on the table, the rest face down in the
+    // stack, and the commands and totals that belong to the round's phase.
+    void ExpectTableMatchesRound() {
+        const TBlackjackRound& round = MainForm->Round();
+        const TCardTable* table = MainForm->CardTable1;
+        const TCardDeck* deck = table->CardDeck();
+        const int dealt = static_cast<int>(round.RoundCards.size());
+        EXPECT_EQ(deck->DealtCount, dealt);
+        EXPECT_EQ(table->TableCount(), dealt);
+        for (int i = 0; i < dealt; ++i) {
+            EXPECT_EQ(table->TableCard(i + 1), round.RoundCards[static_cast<size_t>(i)]) << i;
+            EXPECT_EQ(deck->Cards[static_cast<size_t>(i + 1)].get(),
+                      round.RoundCards[static_cast<size_t>(i)])
+                << i;
+        }
+        for (int i = dealt + 1; i <= deck->CardCount; ++i) {
+            EXPECT_FALSE(deck->Cards[static_cast<size_t>(i)]->FaceUp) << "stack card " << i;
+            EXPECT_EQ(deck->Cards[static_cast<size_t>(i)]->State, 0) << "stack card " << i;
+        }
+        const bool open = round.Phase() == TBlackjackRound::phPlayerTurn;
+        EXPECT_EQ(MainForm->HitBtn->isEnabled(), open);
+        EXPECT_EQ(MainForm->HoldBtn->isEnabled(), open);
+        EXPECT_EQ(MainForm->DealBtn->isEnabled(), !open);
+        if (!open)
+            return;
+        int player = 0;
+        for (int i = 0; i < dealt; ++i) {
+            const TCard* card = round.RoundCards[static_cast<size_t>(i)];
+            // The hole card is the dealer's first.
+            EXPECT_EQ(card->FaceUp, i != 1) << i;
+            if (i % 2 == 0 || i > 3)
+                player += CardPoints(*card);
+        }
+        EXPECT_EQ(round.PlayerTotal, player);
+        EXPECT_EQ(MainForm->PlayLbl->text().toInt(), player);
+    }
+
+    // A round that ends in bankruptcy: the cash and the bet are 0, so whatever
+    // the cards, the settlement leaves nothing. answer closes the Hi Scores
+    // window.
+    void PlayToBankruptcy(std::function<void(TForm2*)> answer) {
+        TBlackjackRound& round = MainForm->Round();
+        round.Cash = 0;
+        round.Bet = 0;
+        bool answered = false;
+        TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
+            auto* scores = qobject_cast<TForm2*>(modal);
+            ASSERT_NE(scores, nullptr) << modal->objectName().toStdString();
+            answer(scores);
+            answered = true;
+        });
+        MainForm->DealBtn->click();
+        if (round.Phase() == TBlackjackRound::phPlayerTurn)
+            MainForm->HoldBtn->click();
+        ASSERT_TRUE(answered);
     }
 
     QTimer watchdog;
@@ -550,6 +648,21 @@ TEST_F(MainFormTest, StoredSettingsAreApplied) {
     EXPECT_EQ(PlayerName, "Ann");
 }
 
+TEST_F(MainFormTest, StoredCardSpeedIsReadIntoTheCardSpeedWindowsRange) {
+    const struct {
+        const char* stored;
+        int speed;
+    } cases[] = {{"2147483647", 30}, {"0", 1}, {"-5", 1}, {"fast", 1}, {"30", 30}};
+    for (const auto& c : cases) {
+        Store("CSpeed", c.stored);
+        StartGame();
+        EXPECT_EQ(MainForm->CardTable1->CardSpeed(), c.speed) << c.stored;
+        // What is stored stays as it was.
+        EXPECT_EQ(Stored("CSpeed"), c.stored);
+        DestroyStandingWindows();
+    }
+}
+
 TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
     Store("Deck", "Standard");
     Store("DeckBack", "2");
@@ -673,6 +786,126 @@ TEST_F(MainFormTest, RoundCommandsFollowTheRound) {
     EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Place Your Bet");
     EXPECT_EQ(MainForm->spSkinStatusPanel2->text(), QString("Games Played: %1").arg(GamesPlayed));
     EXPECT_GE(GamesPlayed, 1);
+}
+
+TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
+    // A list of losers: a result of 0 enters at the top.
+    std::string file;
+    for (int rank = 1; rank <= 5; ++rank)
+        file += "[Rank " + std::to_string(rank) + "]\r\nScore=-50\r\nName=Old" +
+                std::to_string(rank) + "\r\n";
+    TestSupport::WriteFile(ScoreFile(), file);
+    StartGame("Bo");
+    sounds.clear();
+    std::string cashShown, firstLine, fileWhileShown;
+    PlayToBankruptcy([&](TForm2* scores) {
+        cashShown = MainForm->CashLabel->text().toStdString();
+        firstLine = scores->spSkinListBox1->item(0)->text().toStdString();
+        fileWhileShown = ReadText(ScoreFile());
+        scores->spSkinButton1->click();
+    });
+    EXPECT_EQ(cashShown, "0");
+    EXPECT_EQ(firstLine, "     0  Bo");
+    EXPECT_EQ(fileWhileShown.rfind("[Rank 1]\r\nScore=0\r\nName=Bo\r\n", 0), 0u) << fileWhileShown;
+    EXPECT_NE(fileWhileShown.find("Name=Old4"), std::string::npos);
+    EXPECT_EQ(fileWhileShown.find("Name=Old5"), std::string::npos);
+    EXPECT_EQ(SubmitScore, "");
+
+    // A new game on a fresh, shuffled deck.
+    const TBlackjackRound& round = MainForm->Round();
+    EXPECT_EQ(round.Cash, 100);
+    EXPECT_EQ(round.Bet, 10);
+    EXPECT_EQ(MainForm->CashLabel->text(), "100");
+    EXPECT_EQ(MainForm->BetEdit->value(), 10);
+    EXPECT_EQ(MainForm->spSkinLabel2->text(), "New Game");
+    EXPECT_EQ(MainForm->spSkinStdLabel5->text(), "");
+    EXPECT_EQ(MainForm->spSkinStdLabel6->text(), "");
+    EXPECT_TRUE(MainForm->UserPic->isHidden());
+    EXPECT_TRUE(MainForm->DealerPic->isHidden());
+    EXPECT_EQ(GamesPlayed, 1);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), "LMDWaveComp3");
+    const TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(table->TableCount(), 0);
+    EXPECT_EQ(table->CardDeck()->CardsLeft(), 52);
+    const TCard* bottom = table->CardDeck()->Cards[52].get();
+    EXPECT_TRUE(bottom->Drawn);
+    EXPECT_EQ(bottom->X, 500);
+    EXPECT_EQ(bottom->Y, 250);
+    for (int i = 1; i <= 52; ++i) {
+        EXPECT_FALSE(table->CardDeck()->Cards[static_cast<size_t>(i)]->FaceUp) << i;
+        EXPECT_EQ(table->CardDeck()->Cards[static_cast<size_t>(i)]->State, 0) << i;
+    }
+    EXPECT_TRUE(MainForm->DealBtn->isEnabled());
+    EXPECT_FALSE(MainForm->HitBtn->isEnabled());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainFormTest, DealQueuedWhileTheBankruptcysHiScoresCloseRunsAfterTheReset) {
+    StartGame("Bo");
+    PlayToBankruptcy([](TForm2* scores) {
+        // The click arrives as the window goes away.
+        PostClick(MainForm->DealBtn);
+        scores->spSkinButton1->click();
+    });
+    TBlackjackRound& round = MainForm->Round();
+    const TCardDeck* deck = MainForm->CardTable1->CardDeck();
+    ASSERT_TRUE(WaitFor([&] { return deck->DealtCount > 0; }));
+    QCoreApplication::processEvents();
+    // One round on the new game's deck, dealt after the reset had gathered it.
+    EXPECT_EQ(round.RoundCards.size(), 4u);
+    ExpectTableMatchesRound();
+    // It plays on to its end.
+    if (round.Phase() == TBlackjackRound::phPlayerTurn) {
+        EXPECT_EQ(round.Cash, 100);
+        EXPECT_EQ(MainForm->spSkinLabel2->text(), "New Game");
+        MainForm->HoldBtn->click();
+        EXPECT_EQ(round.Phase(), TBlackjackRound::phBetweenRounds);
+        ExpectTableMatchesRound();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainFormTest, DealClickedAgainDuringADealIsHandledAfterIt) {
+    StartGame();
+    TInputWatch watch(MainForm->DealBtn);
+    bool posted = false;
+    MainForm->CardTable1->SetAnimationObserver([&](const TAnimationStep&) {
+        if (!posted)
+            PostClick(MainForm->DealBtn);
+        posted = true;
+    });
+    MainForm->DealBtn->click();
+    ASSERT_TRUE(posted);
+    ASSERT_TRUE(WaitFor([&] { return watch.Arrived == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watch.ArrivedDuringCommand, 0);
+    // By then the round is open and Deal is not available: the click is lost.
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    EXPECT_EQ(MainForm->Round().RoundCards.size(), 4u);
+    EXPECT_EQ(GamesPlayed, 0);
+    ExpectTableMatchesRound();
+}
+
+TEST_F(MainFormTest, KeyPressedDuringASlideWaitsAndActsOnTheRoundItFinds) {
+    StartGame();
+    TInputWatch watch(MainForm->HitBtn);
+    bool posted = false;
+    MainForm->CardTable1->SetAnimationObserver([&](const TAnimationStep&) {
+        // Hit is not available while the cards are dealt.
+        if (!posted)
+            PostKey(MainForm->HitBtn, Qt::Key_Space);
+        posted = true;
+    });
+    MainForm->DealBtn->click();
+    ASSERT_TRUE(posted);
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    ASSERT_TRUE(WaitFor([&] { return watch.Arrived == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watch.ArrivedDuringCommand, 0);
+    // It reached the open round: a Hit.
+    EXPECT_EQ(MainForm->Round().RoundCards.size(), 5u);
+    ExpectTableMatchesRound();
 }
 
 TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <functional>
 
 using FixtureCardset::CardHeight;
 using FixtureCardset::CardWidth;
@@ -331,4 +332,31 @@ TEST_F(TableRenderingTest, MinimumSizeNeverLowersAWindowsOwnMinimum) {
     EXPECT_EQ(free.minimumSize(), QSize(520, 400));
     other->SetMinWidth(510); // a minimum the table set itself may go down again
     EXPECT_EQ(free.minimumSize(), QSize(510, 400));
+}
+
+TEST_F(TableRenderingTest, BackgroundRebuildsPaintAtOnceAndLeaveQueuedInputWaiting) {
+    owner_->resize(600, 500);
+    owner_->show();
+    QCoreApplication::processEvents();
+    TCard* card = Lay(1, 20, 20);
+    const std::string name = WritePatternBmp(dir_ + "rebuilt.bmp", 16, 16);
+    const std::function<void()> rebuilds[] = {
+        [this] { table_->SetColor(0x102030); },
+        [this, name] { table_->SetBackgroundPicture(name); },
+        [this] { table_->RefreshBackground(); },
+    };
+    for (const auto& rebuild : rebuilds) {
+        // Input that waits in the queue, as a click would.
+        bool delivered = false;
+        QObject receiver;
+        QMetaObject::invokeMethod(
+            &receiver, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+        rebuild();
+        EXPECT_FALSE(delivered) << "queued input ran inside the background rebuild";
+        // The new background and the card on it are on the screen already.
+        EXPECT_TRUE(card->Drawn);
+        EXPECT_EQ(Px(55, 60), Shows(card));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(delivered);
+    }
 }

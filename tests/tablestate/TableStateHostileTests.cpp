@@ -4,8 +4,11 @@
 #include "tests/tablestate/StateFixture.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 
 #include <climits>
 #include <functional>
@@ -148,6 +151,13 @@ TEST_F(HostileStateTest, StatesThatDoNotFitTheTableAreRefused) {
         {"dealt beyond the deck", [&](Props& ps) { setInt(Get(ps, "ft"), 0, 53); }, "\"ft\""},
         {"dealt negative", [&](Props& ps) { setInt(Get(ps, "ft"), 0, -1); }, "\"ft\""},
         {"a card far off", [&](Props& ps) { setInt(Get(ps, "cx"), 9, INT_MAX); }, "\"cx\""},
+        {"a card near a million", [&](Props& ps) { setInt(Get(ps, "cx"), 9, 999999); }, "\"cx\""},
+        {"a card just off the largest table",
+         [&](Props& ps) { setInt(Get(ps, "cy"), 4, TCardTableState::MaxCoordinate + 1); },
+         "\"cy\""},
+        {"a shade just off the largest table",
+         [&](Props& ps) { setInt(Get(ps, "cms"), 1, -TCardTableState::MaxCoordinate - 1); },
+         "\"cms\""},
         {"a shade far off", [&](Props& ps) { setInt(Get(ps, "cms"), 2, INT_MIN); }, "\"cms\""},
         {"a card missing from a run", [](Props& ps) { Get(ps, "cv").Values.pop_back(); },
          "51 values for 52 cards"},
@@ -211,6 +221,106 @@ TEST_F(HostileStateTest, SecondDeckNamesAndBacksAreChecked) {
         ExpectRefused(Compose(ps), c.expected);
         EXPECT_EQ(second->DeckName(), "Standard");
     }
+}
+
+TEST_F(HostileStateTest, PositionsOnATableOfTheLargestSizeAreRead) {
+    // The largest table, and a card slid from one of its corners to the other.
+    target_->SetTableBounds(0, 0, TCardTable::MaxSide + 100, 300);
+    EXPECT_EQ(target_->width(), TCardTable::MaxSide);
+    const int far = TCardTableState::MaxCoordinate;
+    const TReader reader(good_);
+    auto ps = reader.Properties();
+    Get(ps, "cx").Values.at(9) = TStreamValue::OfInteger(far);
+    Get(ps, "cy").Values.at(9) = TStreamValue::OfInteger(-far);
+    Get(ps, "cms").Values.at(1) = TStreamValue::OfInteger(-far);
+    ASSERT_NO_THROW(Load(*target_, Compose(ps)));
+    EXPECT_EQ(target_->CardDeck()->Cards[10]->X, far);
+    EXPECT_EQ(target_->CardDeck()->Cards[10]->Y, -far);
+    EXPECT_EQ(target_->CardDeck()->ShadeSlots[1].X, -far);
+}
+
+TEST_F(HostileStateTest, ASecondDeckThatDoesNotLoadLeavesTheWholeTableAsItWas) {
+    // Beside the good decks: one folder without backs, one whose second back is
+    // no picture.
+    const std::string cardsets = target_->CardDeck()->CardsetsDir;
+    const std::string standard = Platform::PathJoin(cardsets, "Standard");
+    const std::string noBacks = Platform::PathJoin(cardsets, "NoBacks");
+    const std::string badBack = Platform::PathJoin(cardsets, "BadBack");
+    TestSupport::CopyDir(standard, noBacks);
+    TestSupport::CopyDir(standard, badBack);
+    for (int n = 1; n <= 9; ++n)
+        QFile::remove(QString::fromStdString(
+            Platform::PathJoin(noBacks, "Back" + std::to_string(n) + ".bmp")));
+    TestSupport::WriteFile(Platform::PathJoin(badBack, "Back2.bmp"), "not a picture");
+    struct TRemove {
+        std::vector<std::string> dirs;
+        ~TRemove() {
+            for (const std::string& d : dirs)
+                QDir(QString::fromStdString(d)).removeRecursively();
+        }
+    } remove{{noBacks, badBack}};
+
+    TCardTable* source = NewTable();
+    source->SetSaveTableState(true);
+    source->SetSecondDeck(NewDeck(source));
+    PlayMidGame(*source, 77);
+    const TReader reader(Save(*source));
+    ASSERT_EQ(reader.Properties().size(), 15u);
+    target_->SetSecondDeck(NewDeck(target_));
+    Remember();
+
+    const struct {
+        const char* deck;
+        int back;
+    } cases[] = {{"NoBacks", 1}, {"BadBack", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deck);
+        auto ps = reader.Properties();
+        Get(ps, "d2name").Values = {TStreamValue::OfString(c.deck)};
+        Get(ps, "d2back").Values = {TStreamValue::OfInteger(c.back)};
+        try {
+            Load(*target_, Compose(ps));
+            ADD_FAILURE() << "a second deck that does not load was read";
+        } catch (const Exception&) {
+        }
+        EXPECT_TRUE(TTableRecord::Of(*target_) == before_);
+        EXPECT_TRUE(CardObjects(*target_) == objects_);
+        EXPECT_EQ(target_->SecondDeck()->DeckName(), "Standard");
+        EXPECT_EQ(target_->SecondDeck()->CardBack(), 1);
+    }
+    // The good folder under another back reads.
+    auto ps = reader.Properties();
+    Get(ps, "d2name").Values = {TStreamValue::OfString("Second")};
+    Get(ps, "d2back").Values = {TStreamValue::OfInteger(2)};
+    ASSERT_NO_THROW(Load(*target_, Compose(ps)));
+    EXPECT_EQ(target_->SecondDeck()->DeckName(), "Second");
+    EXPECT_EQ(target_->SecondDeck()->CardBack(), 2);
+    EXPECT_EQ(target_->CardDeck()->DealtCount, source->CardDeck()->DealtCount);
+}
+
+TEST_F(HostileStateTest, ADoubleDeckWhosePicturesAreGoneLeavesTheTableAsItWas) {
+    // The reading table's deck folder has lost a picture since it was loaded.
+    const std::string cardsets = target_->CardDeck()->CardsetsDir;
+    const std::string worn = Platform::PathJoin(cardsets, "Worn");
+    TestSupport::CopyDir(Platform::PathJoin(cardsets, "Standard"), worn);
+    target_->CardDeck()->SetDeckName("Worn");
+    ASSERT_EQ(target_->CardDeck()->DeckName(), "Worn");
+    PlayMidGame(*target_, 5);
+    Remember();
+    QFile::remove(QString::fromStdString(Platform::PathJoin(worn, "13s.bmp")));
+
+    TCardTable* source = NewTable();
+    source->SetSaveTableState(true);
+    source->CardDeck()->SetCardCount(104);
+    PlayMidGame(*source, 77);
+    try {
+        Load(*target_, Save(*source));
+        ADD_FAILURE() << "104 cards were read without their pictures";
+    } catch (const Exception&) {
+    }
+    EXPECT_TRUE(TTableRecord::Of(*target_) == before_);
+    EXPECT_TRUE(CardObjects(*target_) == objects_);
+    QDir(QString::fromStdString(worn)).removeRecursively();
 }
 
 TEST_F(HostileStateTest, EveryFlippedByteIsRefusedCleanlyOrReadAsAWholeState) {
