@@ -34,6 +34,7 @@ void TCardDeck::ChooseDeck() {
     auto form = std::make_unique<TCardDeckForm>(CardsetsDir, DeckName(), GameWindow(Table));
     form->exec();
     const std::string chosen = form->SelectedDeck();
+    SkippedThemes = form->SkippedThemes();
     form.reset();
     // Let the window disappear before the deck's pictures are reloaded.
     QApplication::processEvents();
