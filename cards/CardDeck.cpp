@@ -1,5 +1,6 @@
 #include "cards/CardDeck.h"
 
+#include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -67,6 +68,8 @@ void TCardDeck::CreateMissingCards() {
 }
 
 std::string TCardDeck::DeckDir() const {
+    if (IsThemeDeckName(deckName_))
+        return Platform::PathJoin(ThemeCacheDir(), ThemeIdOf(deckName_));
     return Platform::PathJoin(CardsetsDir, deckName_);
 }
 
@@ -194,8 +197,18 @@ void TCardDeck::Assign(const TCardDeck* source) {
 }
 
 void TCardDeck::SetDeckName(const TDeckName& value) {
-    if (value == deckName_ || !Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value)))
+    if (value == deckName_)
         return;
+    if (IsThemeDeckName(value)) {
+        // A card theme of the desktop: converted into the cache once, then a
+        // folder like any other. One that is gone fails as a missing picture.
+        const auto theme = FindCardTheme(ThemeIdOf(value));
+        if (!theme)
+            throw EFOpenError("Cannot open file " + value + "/index.desktop");
+        CachedThemeDeck(*theme);
+    } else if (!Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value))) {
+        return;
+    }
     // A folder that cannot be loaded leaves the deck on the one it had, name
     // included, so that the name always says where the pictures came from.
     const TDeckName previousName = deckName_;

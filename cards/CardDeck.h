@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 class TCardTable;
@@ -60,6 +61,9 @@ public:
     void ChooseCardBack();
     // The deck window: the folder selected when it closes becomes DeckName.
     void ChooseDeck();
+    // The card themes the last deck chooser found but could not list, one
+    // reason each, for the game to report.
+    std::vector<std::string> SkippedThemes;
 
     // The folder of the current deck.
     std::string DeckDir() const;

@@ -1,4 +1,5 @@
 #include "cards/CardDeckForm.h"
+#include "cards/CardTheme.h"
 
 #include "cards/ChooserSupport.h"
 #include "effects/AnimationEffect.h"
@@ -63,14 +64,27 @@ std::string TCardDeckForm::SelectedDeck() const {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (selected.isEmpty())
         return {};
-    return selected.first()->text().toLocal8Bit().toStdString();
+    return DeckNameOf(selected.first());
+}
+
+std::string TCardDeckForm::DeckNameOf(const QListWidgetItem* item) {
+    // A card theme shows its own name and carries its deck name.
+    const QVariant theme = item->data(Qt::UserRole);
+    return (theme.isValid() ? theme.toString() : item->text()).toLocal8Bit().toStdString();
 }
 
 void TCardDeckForm::FormCreate() {
     ListBox1->addItems(ListDeckFolders(cardsetsDir_));
+    // After the folders, the desktop's card themes under their own names.
+    for (const TCardTheme& theme : ListCardThemes(&skippedThemes_)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(theme.name), ListBox1);
+        item->setData(Qt::UserRole, QString::fromStdString(ThemeDeckName(theme)));
+        item->setToolTip(QString::fromLocal8Bit(theme.dir));
+    }
     const QString wanted = QString::fromLocal8Bit(deckName_);
     for (int i = 0; i < ListBox1->count(); ++i) {
-        if (ListBox1->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0) {
+        const QString name = QString::fromLocal8Bit(DeckNameOf(ListBox1->item(i)));
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
             ListBox1->setCurrentRow(i);
             break;
         }

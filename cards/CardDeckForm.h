@@ -1,13 +1,16 @@
 #pragma once
-// The window that lists the deck folders of the card-set directory and shows
-// the six and the king of spades of the selected one.
+// The window that lists the deck folders of the card-set directory, then the
+// desktop's card themes, and shows the six and the king of spades of the
+// selected one.
 
 #include <QDialog>
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class TCardTable;
 class TAnimationEffect;
@@ -26,8 +29,11 @@ public:
     // without names that begin with "." (hidden ones).
     static QStringList ListDeckFolders(const std::string& path);
 
-    // The text of the selected item, empty when none is selected.
+    // The deck name of the selected item (a folder's name, or a card theme's
+    // deck name), empty when none is selected.
     std::string SelectedDeck() const;
+    // Card themes that were found but could not be listed, one reason each.
+    const std::vector<std::string>& SkippedThemes() const { return skippedThemes_; }
     // Lays the two sample cards of the selected deck on the preview table.
     void ShowPreview();
 
@@ -50,6 +56,9 @@ private:
     void ListBox1Click();
     void Button1Click();
 
+    static std::string DeckNameOf(const QListWidgetItem* item);
+
+    std::vector<std::string> skippedThemes_;
     std::string cardsetsDir_;
     std::string deckName_;
     QWidget* centreOn_;

@@ -35,6 +35,7 @@ void TCardDeck::ChooseDeck() {
     auto form = std::make_unique<TCardDeckForm>(CardsetsDir, DeckName(), game);
     form->exec();
     const std::string chosen = form->SelectedDeck();
+    SkippedThemes = form->SkippedThemes();
     form.reset();
     // The window disappears before the deck's pictures are reloaded: the game
     // window is drawn again where it lay, without handing control to the event

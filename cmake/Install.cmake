@@ -7,8 +7,6 @@
 #   P/share/man/man6/vqblackjack.6.gz      the manual page
 #   P/share/doc/vqblackjack/               the copyright and change log
 # and `cpack -G DEB` in the build folder packs the same files as a Debian package.
-include(GNUInstallDirs)
-
 set(VQ_SCREENSHOT_URL "https://vqblackjack.org/screenshots/table.png" CACHE STRING
     "The screenshot the AppStream metadata shows")
 set(desktop_out ${CMAKE_BINARY_DIR}/desktop)
@@ -63,6 +61,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The runtime dependencies come from the binary itself (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The desktop's card themes show up in Select Deck when installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS kdegames-card-data-kf5)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The game installs into bin/ like any program of a prefix, where Debian's own
 # games use /usr/games; the override says that this is meant.

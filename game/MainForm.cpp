@@ -685,7 +685,10 @@ void TMainForm::LoadDeck1Click() {
 
 // The deck and card-back choosers work on the table's deck.
 void TMainForm::RunDeckChooser() {
-    CardTable1->CardDeck()->ChooseDeck();
+    TCardDeck* deck = CardTable1->CardDeck();
+    deck->ChooseDeck();
+    if (!deck->SkippedThemes.empty())
+        spSkinStatusBar1->showMessage(QString::fromStdString(deck->SkippedThemes.front()), 8000);
 }
 void TMainForm::RunCardBackChooser() {
     CardTable1->CardDeck()->ChooseCardBack();

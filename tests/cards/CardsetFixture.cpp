@@ -38,6 +38,11 @@ void CardsetTest::SetUp() {
         savedPath_ = p;
     }
     SetSearchPath("/nonexistent-bin");
+    // The player's and the desktop's data and cache folders are the test's
+    // own: no deck or card theme of the machine shows up.
+    SetEnv("XDG_DATA_HOME", Dir("xdg-data"));
+    SetEnv("XDG_DATA_DIRS", Dir("xdg-data-dirs"));
+    SetEnv("XDG_CACHE_HOME", Dir("xdg-cache"));
     work = Dir("work");
     ASSERT_TRUE(Platform::SetCurrentDir(work));
 }
@@ -49,6 +54,16 @@ void CardsetTest::TearDown() {
         ::setenv("PATH", savedPath_.c_str(), 1);
     else
         ::unsetenv("PATH");
+    for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it)
+        it->second ? ::setenv(it->first.c_str(), it->second->c_str(), 1)
+                   : ::unsetenv(it->first.c_str());
+    savedEnv_.clear();
+}
+
+void CardsetTest::SetEnv(const std::string& name, const std::string& value) {
+    const char* old = std::getenv(name.c_str());
+    savedEnv_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    ::setenv(name.c_str(), value.c_str(), 1);
 }
 
 std::string CardsetTest::Dir(const std::string& relative) const {

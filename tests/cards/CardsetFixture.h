@@ -12,8 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +43,8 @@ protected:
     void MakeDeck(const std::string& cardsets, const std::string& name,
                   const DeckShape& shape = {});
     void SetSearchPath(const std::string& value);
+    // Sets an environment variable until the test ends.
+    void SetEnv(const std::string& name, const std::string& value);
     // Runs action on the next modal window (the deck-path window), once; counts it.
     void OnModal(std::function<void(QWidget*)> action);
     // Answers the deck-path window by typing text and pressing the named button
@@ -51,6 +56,7 @@ protected:
     int modalsSeen = 0;
 
 private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
     std::string savedPath_;
     bool hadPath_ = false;
     std::string savedCwd_;

@@ -7,9 +7,10 @@
 // (mask ANDed, then the picture ORed over a green cloth), for looking at.
 
 #include "cards/CardDeck.h"
+#include "cards/DeckFolderWriter.h"
+#include "cards/DeckPainter.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
-#include "tools/cardsets/DeckPainter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -72,50 +73,29 @@ std::vector<DeckStyle> Decks() {
     return decks;
 }
 
-void Save(const QImage& image, const QString& dir, const QString& name) {
-    TBitmap bitmap;
-    bitmap.Assign(image);
-    bitmap.SaveToFile((dir + "/" + name).toLocal8Bit().toStdString());
-}
-
-// The pictures of one deck, in the order the contact sheet lays them out.
+// The pictures of one deck, with the style that lays out the contact sheet.
 struct DeckPictures {
     DeckStyle style;
-    QImage mask;
-    std::vector<QImage> faces; // suit-major: clubs ace..king, diamonds, ...
-    std::vector<QImage> backs;
-    std::vector<QImage> bottoms; // six bottoms and the shade
-    QImage shadowBottom, shadowRight;
+    TDeckPictures pictures;
 };
 
 DeckPictures WriteDeck(const DeckStyle& style, const QString& root) {
-    static const char* const BottomNames[] = {"Bottom01.bmp", "Bottom02.bmp", "Bottom04.bmp",
-                                              "Bottom05.bmp", "Bottom06.bmp", "Bottom07.bmp"};
-    const QString dir = root + "/" + style.name;
-    QDir().mkpath(dir);
     const DeckPainter painter(style);
-    DeckPictures out{
-        style, painter.Mask(), {}, {}, {}, painter.ShadowBottom(), painter.ShadowRight()};
-    Save(out.mask, dir, "CardMask.bmp");
+    DeckPictures out{style, {}};
+    TDeckPictures& p = out.pictures;
+    p.mask = painter.Mask();
     for (int s = csClub; s <= csSpade; ++s)
-        for (int v = cvAce; v <= cvKing; ++v) {
-            const auto suit = static_cast<TCardSuit>(s);
-            const auto value = static_cast<TCardValue>(v);
-            out.faces.push_back(painter.Face(suit, value));
-            Save(out.faces.back(), dir, QString::fromStdString(FaceFileName(suit, value)));
-        }
-    for (int b = 1; b <= style.backCount; ++b) {
-        out.backs.push_back(painter.Back(b));
-        Save(out.backs.back(), dir, QString("Back%1.bmp").arg(b));
-    }
-    for (int i = 0; i < 6; ++i) {
-        out.bottoms.push_back(painter.Bottom(i));
-        Save(out.bottoms.back(), dir, BottomNames[i]);
-    }
-    out.bottoms.push_back(painter.Shade());
-    Save(out.bottoms.back(), dir, "Shade.bmp");
-    Save(out.shadowBottom, dir, "Shadow00.bmp");
-    Save(out.shadowRight, dir, "Shadow01.bmp");
+        for (int v = cvAce; v <= cvKing; ++v)
+            p.faces[s * 13 + v] =
+                painter.Face(static_cast<TCardSuit>(s), static_cast<TCardValue>(v));
+    for (int b = 1; b <= style.backCount; ++b)
+        p.backs.push_back(painter.Back(b));
+    for (int i = 0; i < 6; ++i)
+        p.bottoms[i] = painter.Bottom(i);
+    p.shade = painter.Shade();
+    p.shadowBottom = painter.ShadowBottom();
+    p.shadowRight = painter.ShadowRight();
+    WriteDeckFolder((root + "/" + style.name).toLocal8Bit().toStdString(), p);
     return out;
 }
 
@@ -142,18 +122,20 @@ void WriteSheet(const std::vector<DeckPictures>& decks, const QString& file) {
     };
     int y = gap;
     for (const DeckPictures& d : decks) {
+        const TDeckPictures& p = d.pictures;
         const int cw = d.style.width + gap, ch = d.style.height + gap;
-        for (size_t i = 0; i < d.faces.size(); ++i) {
+        for (size_t i = 0; i < p.faces.size(); ++i) {
             const int x = gap + static_cast<int>(i % 13) * cw;
             const int yy = y + static_cast<int>(i / 13) * ch;
-            draw(d.mask, d.faces[i], x, yy);
-            andOnly(d.shadowBottom, x + d.style.shadowOffset, yy + d.style.height);
-            andOnly(d.shadowRight, x + d.style.width, yy + d.style.shadowOffset);
+            draw(p.mask, p.faces[i], x, yy);
+            andOnly(p.shadowBottom, x + d.style.shadowOffset, yy + d.style.height);
+            andOnly(p.shadowRight, x + d.style.width, yy + d.style.shadowOffset);
         }
-        for (size_t i = 0; i < d.backs.size(); ++i)
-            draw(d.mask, d.backs[i], gap + static_cast<int>(i) * cw, y + 4 * ch);
-        for (size_t i = 0; i < d.bottoms.size(); ++i)
-            andOnly(d.bottoms[i], gap + static_cast<int>(i) * cw, y + 5 * ch);
+        for (size_t i = 0; i < p.backs.size(); ++i)
+            draw(p.mask, p.backs[i], gap + static_cast<int>(i) * cw, y + 4 * ch);
+        for (size_t i = 0; i < p.bottoms.size(); ++i)
+            andOnly(p.bottoms[i], gap + static_cast<int>(i) * cw, y + 5 * ch);
+        andOnly(p.shade, gap + 6 * cw, y + 5 * ch);
         y += 6 * ch + gap;
     }
     table.ToImage().save(file);

@@ -6,7 +6,7 @@
 // writes OUTDIR/scalable/apps/NAME.svg and OUTDIR/<N>x<N>/apps/NAME.png, the
 // layout of an icon theme.
 
-#include "tools/cardsets/SuitShapes.h"
+#include "cards/SuitShapes.h"
 
 #include <QDir>
 #include <QFile>

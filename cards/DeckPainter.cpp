@@ -1,6 +1,6 @@
-#include "tools/cardsets/DeckPainter.h"
+#include "cards/DeckPainter.h"
 
-#include "tools/cardsets/SuitShapes.h"
+#include "cards/SuitShapes.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -3,7 +3,7 @@
 // black outside the card's outline, exactly where the mask is white.
 
 #include "cards/Card.h"
-#include "tools/cardsets/DeckStyle.h"
+#include "cards/DeckStyle.h"
 
 #include <QImage>
 #include <QPainterPath>

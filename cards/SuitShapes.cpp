@@ -1,4 +1,4 @@
-#include "tools/cardsets/SuitShapes.h"
+#include "cards/SuitShapes.h"
 
 #include <QTransform>
 

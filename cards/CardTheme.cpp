@@ -1,0 +1,357 @@
+#include "cards/CardTheme.h"
+
+#include "cards/DeckFolderWriter.h"
+#include "cards/DeckPainter.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "platform/UserFolders.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* Prefix = "carddecks/";
+// A theme's SVG as stored, and once uncompressed: the largest installed ones
+// are a few megabytes.
+constexpr qint64 MaxSvgFileBytes = 32 << 20;
+constexpr size_t MaxSvgBytes = 96 << 20;
+constexpr qint64 MaxIndexBytes = 256 << 10;
+// Rendering a theme takes well under a second; a file that takes this long is
+// built to be slow.
+constexpr qint64 MaxRenderMs = 20000;
+constexpr int MaxCardWidth = 400;
+
+const char* const SuitNames[] = {"club", "diamond", "heart", "spade"};
+const char* const RankNames[] = {"1", "2", "3",  "4",    "5",     "6",   "7",
+                                 "8", "9", "10", "jack", "queen", "king"};
+
+std::string ElementId(int suit, int value) {
+    return std::string(RankNames[value]) + "_" + SuitNames[suit];
+}
+
+[[noreturn]] void Refuse(const TCardTheme& theme, const std::string& why) {
+    throw ECardTableError("Card theme " + theme.name + ": " + why);
+}
+
+bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.read(limit + 1);
+    return bytes.size() <= limit;
+}
+
+// The gzip-compressed form of .svgz, inflated up to the limit.
+bool Inflate(const QByteArray& packed, QByteArray& out) {
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    std::string result;
+    char chunk[1 << 16];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            break;
+        result.append(chunk, sizeof chunk - z.avail_out);
+        if (result.size() > MaxSvgBytes) {
+            status = Z_MEM_ERROR;
+            break;
+        }
+        if (status == Z_OK && z.avail_in == 0 && z.avail_out != 0)
+            break; // truncated
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END)
+        return false;
+    out = QByteArray(result.data(), static_cast<qsizetype>(result.size()));
+    return true;
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// The card's shape: opaque where the rendered card covers at least half a pixel.
+bool Opaque(const QImage& card, int x, int y) {
+    return qAlpha(card.pixel(x, y)) >= 128;
+}
+
+// How far the rounded corner reaches down the card's left edge.
+double CornerRadius(const QImage& card) {
+    int rows = 0;
+    while (rows < card.height() / 2 && !Opaque(card, 0, rows))
+        ++rows;
+    return std::max(1, rows);
+}
+
+// A rendered card on the paper inside its shape and black outside, as the
+// table ORs it over the masked felt.
+QImage Flatten(const QImage& rendered, const QImage& shape) {
+    QImage out(rendered.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    {
+        QPainter p(&out);
+        p.drawImage(0, 0, rendered);
+    }
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (!Opaque(shape, x, y))
+                out.setPixel(x, y, qRgb(0, 0, 0));
+    return out;
+}
+
+} // namespace
+
+bool IsThemeDeckName(const std::string& deckName) {
+    return deckName.rfind(Prefix, 0) == 0 && deckName.size() > std::strlen(Prefix);
+}
+
+std::string ThemeDeckName(const TCardTheme& theme) {
+    return Prefix + theme.id;
+}
+
+std::string ThemeIdOf(const std::string& deckName) {
+    return IsThemeDeckName(deckName) ? deckName.substr(std::strlen(Prefix)) : std::string();
+}
+
+std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* error) {
+    const auto fail = [&](const std::string& why) -> std::optional<TCardTheme> {
+        if (error)
+            *error = "Card theme " + dir + ": " + why;
+        return std::nullopt;
+    };
+    QByteArray bytes;
+    const QString index = QString::fromLocal8Bit(Platform::PathJoin(dir, "index.desktop"));
+    if (!ReadRegularFile(index, MaxIndexBytes, bytes))
+        return fail("no readable index.desktop");
+    if (bytes.contains('\0'))
+        return fail("index.desktop is not text");
+    TCardTheme theme;
+    theme.dir = dir;
+    theme.id = QFileInfo(QString::fromLocal8Bit(dir)).fileName().toLocal8Bit().toStdString();
+    std::string svg;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const std::string line = raw.toStdString();
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = Trimmed(line.substr(0, eq));
+        const std::string value = Trimmed(line.substr(eq + 1));
+        if (key == "Name" && theme.name.empty())
+            theme.name = value;
+        else if (key == "SVG" && svg.empty())
+            svg = value;
+    }
+    if (svg.empty())
+        return fail("no SVG named in index.desktop");
+    // The SVG lies in the theme's own folder: a name is not a path.
+    if (svg.find('/') != std::string::npos || svg == "." || svg == "..")
+        return fail("the SVG is not a file of the theme's folder");
+    if (theme.name.empty())
+        theme.name = theme.id;
+    theme.svgFile = Platform::PathJoin(dir, svg);
+    if (!QFileInfo(QString::fromLocal8Bit(theme.svgFile)).isFile())
+        return fail("no file " + svg);
+    return theme;
+}
+
+std::vector<TCardTheme> ListCardThemes(std::vector<std::string>* skipped) {
+    std::vector<std::string> roots{Platform::XdgDataHome()};
+    for (const std::string& dir : Platform::XdgDataDirs())
+        roots.push_back(dir);
+    std::vector<TCardTheme> themes;
+    std::set<std::string> seen;
+    for (const std::string& root : roots) {
+        const QDir decks(QString::fromLocal8Bit(Platform::PathJoin(root, "carddecks")));
+        for (const QString& entry :
+             decks.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const std::string id = entry.toLocal8Bit().toStdString();
+            if (seen.count(id))
+                continue;
+            std::string why;
+            const auto theme =
+                ReadCardTheme(decks.filePath(entry).toLocal8Bit().toStdString(), &why);
+            if (!theme) {
+                // Folders of picture themes have no index of SVG; only say why
+                // when the folder looked like a theme.
+                if (skipped && QFileInfo::exists(decks.filePath(entry + "/index.desktop")))
+                    skipped->push_back(why);
+                continue;
+            }
+            seen.insert(id);
+            themes.push_back(*theme);
+        }
+    }
+    std::stable_sort(themes.begin(), themes.end(), [](const TCardTheme& a, const TCardTheme& b) {
+        return QString::fromStdString(a.name).compare(QString::fromStdString(b.name),
+                                                      Qt::CaseInsensitive) < 0;
+    });
+    return themes;
+}
+
+std::optional<TCardTheme> FindCardTheme(const std::string& id) {
+    if (id.empty() || id.find('/') != std::string::npos || id == "." || id == "..")
+        return std::nullopt;
+    std::vector<std::string> roots{Platform::XdgDataHome()};
+    for (const std::string& dir : Platform::XdgDataDirs())
+        roots.push_back(dir);
+    for (const std::string& root : roots)
+        if (auto theme =
+                ReadCardTheme(Platform::PathJoin(Platform::PathJoin(root, "carddecks"), id)))
+            return theme;
+    return std::nullopt;
+}
+
+void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth) {
+    if (cardWidth < 16 || cardWidth > MaxCardWidth)
+        Refuse(theme, "a card width of " + std::to_string(cardWidth) + " pixels");
+    QByteArray bytes;
+    if (!ReadRegularFile(QString::fromLocal8Bit(theme.svgFile), MaxSvgFileBytes, bytes))
+        Refuse(theme, "cannot read " + theme.svgFile);
+    if (bytes.startsWith("\x1f\x8b")) {
+        QByteArray plain;
+        if (!Inflate(bytes, plain))
+            Refuse(theme, "the compressed SVG is damaged or too big");
+        bytes = plain;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QSvgRenderer svg;
+    if (!svg.load(bytes) || !svg.isValid())
+        Refuse(theme, "the SVG does not read");
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v)
+            if (!svg.elementExists(QString::fromStdString(ElementId(s, v))))
+                Refuse(theme, "no card " + ElementId(s, v));
+    std::vector<QString> backs;
+    for (int n = 1; n <= 9; ++n) {
+        const QString id = n == 1 ? QString("back") : QString("back%1").arg(n);
+        if (!svg.elementExists(id))
+            break;
+        backs.push_back(id);
+    }
+    if (backs.empty())
+        Refuse(theme, "no card back");
+
+    // The card size keeps the proportions of the theme's back, which every
+    // theme draws as a whole card (some draw faces with odd margins).
+    const QRectF reference = svg.transformForElement("back").mapRect(svg.boundsOnElement("back"));
+    if (!(reference.width() > 0) || !(reference.height() > 0))
+        Refuse(theme, "the cards have no size");
+    const double aspect = reference.height() / reference.width();
+    if (aspect < 0.5 || aspect > 3)
+        Refuse(theme, "the cards are not card-shaped");
+    const int w = cardWidth;
+    const int h = static_cast<int>(std::lround(w * aspect));
+
+    const auto render = [&](const QString& id) {
+        if (clock.elapsed() > MaxRenderMs)
+            Refuse(theme, "the SVG takes too long to draw");
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg.render(&p, id, QRectF(0, 0, w, h));
+        return image;
+    };
+
+    const QImage shape = render("back");
+    TDeckPictures pictures;
+    pictures.mask = QImage(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pictures.mask.setPixel(x, y, Opaque(shape, x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v)
+            pictures.faces[s * 13 + v] =
+                Flatten(render(QString::fromStdString(ElementId(s, v))), shape);
+    for (const QString& id : backs)
+        pictures.backs.push_back(Flatten(render(id), shape));
+
+    // The empty places, the shade and the shadows as the generated decks draw them.
+    DeckStyle style;
+    style.name = QString::fromStdString(theme.name);
+    style.width = w;
+    style.height = h;
+    style.cornerRadius = CornerRadius(shape);
+    style.shadowOffset = std::max(3, static_cast<int>(std::lround(w / 18.0)));
+    const DeckPainter furniture(style);
+    for (int i = 0; i < 6; ++i)
+        pictures.bottoms[i] = furniture.Bottom(i);
+    pictures.shade = furniture.Shade();
+    pictures.shadowBottom = furniture.ShadowBottom();
+    pictures.shadowRight = furniture.ShadowRight();
+    WriteDeckFolder(dir, pictures);
+}
+
+std::string ThemeCacheDir() {
+    return Platform::PathJoin(
+        Platform::PathJoin(Platform::XdgCacheHome(), Platform::UserFolderName), "Cardsets");
+}
+
+std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth) {
+    const std::string dir = Platform::PathJoin(ThemeCacheDir(), theme.id);
+    // Which theme file, of which size and time, at which width: a theme
+    // updated since is converted again.
+    const QFileInfo svgInfo(QString::fromLocal8Bit(theme.svgFile));
+    const QByteArray stamp = QString("%1\n%2 %3\n%4\n")
+                                 .arg(QString::fromLocal8Bit(theme.svgFile))
+                                 .arg(svgInfo.size())
+                                 .arg(svgInfo.lastModified().toMSecsSinceEpoch())
+                                 .arg(cardWidth)
+                                 .toLocal8Bit();
+    const QString stampFile = QString::fromLocal8Bit(Platform::PathJoin(dir, "theme.txt"));
+    QByteArray stored;
+    if (ReadRegularFile(stampFile, 4096, stored) && stored == stamp)
+        return dir;
+
+    Platform::MakePath(ThemeCacheDir());
+    const std::string temp =
+        Platform::PathJoin(ThemeCacheDir(), "." + theme.id + ".tmp" + std::to_string(::getpid()));
+    QDir(QString::fromLocal8Bit(temp)).removeRecursively();
+    try {
+        ConvertCardTheme(theme, temp, cardWidth);
+        if (!Platform::WriteFileAtomically(Platform::PathJoin(temp, "theme.txt"),
+                                           stamp.toStdString()))
+            throw ECardTableError("Unable to write to " + temp);
+    } catch (...) {
+        QDir(QString::fromLocal8Bit(temp)).removeRecursively();
+        throw;
+    }
+    QDir(QString::fromLocal8Bit(dir)).removeRecursively();
+    if (std::rename(temp.c_str(), dir.c_str()) != 0) {
+        QDir(QString::fromLocal8Bit(temp)).removeRecursively();
+        // Another game converted it at the same moment: its folder is whole too.
+        if (!QFileInfo(stampFile).isFile())
+            throw ECardTableError("Unable to write to " + dir);
+    }
+    return dir;
+}

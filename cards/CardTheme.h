@@ -1,0 +1,46 @@
+#pragma once
+// The desktop's SVG card themes as decks. A theme is a folder
+// carddecks/<id>/ under a data directory, with an index.desktop that names it
+// and its SVG (often gzip-compressed as .svgz), which holds every card as an
+// element: "1_club" .. "10_club", "jack_club", "queen_club", "king_club", the
+// same for diamond, heart and spade, and the back as "back" (further backs as
+// "back2" .. "back9"). A theme is rendered once into an ordinary deck folder in
+// the player's cache, which the deck then reads like any other.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TCardTheme {
+    std::string id;      // the theme's folder name, e.g. "svg-oxygen"
+    std::string name;    // what the chooser shows, from index.desktop
+    std::string dir;     // the theme's folder
+    std::string svgFile; // the full path of its SVG
+};
+
+// A deck name that stands for a theme: "carddecks/<id>". A folder deck's name
+// is a folder of the card-set directory, so it never holds a "/".
+bool IsThemeDeckName(const std::string& deckName);
+std::string ThemeDeckName(const TCardTheme& theme);
+std::string ThemeIdOf(const std::string& deckName);
+
+// Reads carddecks/<id>/index.desktop in dir; nullopt with the reason in error
+// when it is missing, damaged or names no SVG of its own folder.
+std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* error = nullptr);
+// Every installed theme, the first of each id in the order of $XDG_DATA_HOME
+// and $XDG_DATA_DIRS, sorted by name; the reasons for skipping others go to
+// skipped.
+std::vector<TCardTheme> ListCardThemes(std::vector<std::string>* skipped = nullptr);
+std::optional<TCardTheme> FindCardTheme(const std::string& id);
+
+// Renders a theme into a deck folder at dir, cards cardWidth pixels wide and as
+// high as the theme's cards are in proportion. Raises ECardTableError when the
+// SVG is too big, unreadable, slow beyond reason or lacks a face or the back.
+void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth = 71);
+
+// $XDG_CACHE_HOME/vqblackjack/Cardsets: where converted themes are kept.
+std::string ThemeCacheDir();
+// The theme's deck folder in the cache, converted first when it is missing or
+// was made from another version of the theme (written to a hidden temporary
+// folder and renamed when whole). Raises as ConvertCardTheme.
+std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth = 71);

@@ -1,0 +1,294 @@
+// The desktop's SVG card themes as decks: a small theme written by the test
+// converted into a deck folder (sizes, the face at each file name, the mask,
+// the backs), the themes that must be refused, the cache that a later start
+// reads again, the deck chooser's list, and every theme installed on the
+// machine converted and loaded.
+
+#include "tests/cards/CardsetFixture.h"
+
+#include "cards/CardDeck.h"
+#include "cards/CardDeckForm.h"
+#include "cards/CardTheme.h"
+#include "platform/Bitmap.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "table/CardTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+const char* const Suits[] = {"club", "diamond", "heart", "spade"};
+const char* const Ranks[] = {"1", "2", "3",  "4",    "5",     "6",   "7",
+                             "8", "9", "10", "jack", "queen", "king"};
+
+// The colour of a face of the test theme: every card its own.
+QColor FaceColour(int suit, int value) {
+    return QColor(10 + value * 18, 30 + suit * 60, 200);
+}
+
+struct TThemeShape {
+    bool withBack = true;
+    int extraBacks = 1;  // back2 ..
+    std::string without; // an element left out
+};
+
+// An SVG whose cards are 100 x 140 rounded rectangles of one colour each,
+// laid out in a grid as the real themes do.
+std::string ThemeSvg(const TThemeShape& shape) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1400\" height=\"900\">\n";
+    auto card = [&](const std::string& id, QColor colour, int x, int y) {
+        if (id == shape.without)
+            return;
+        svg += "<g id=\"" + id + "\" transform=\"translate(" + std::to_string(x) + "," +
+               std::to_string(y) + ")\"><rect width=\"100\" height=\"140\" rx=\"14\" fill=\"" +
+               colour.name().toStdString() + "\"/></g>\n";
+    };
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v)
+            card(std::string(Ranks[v]) + "_" + Suits[s], FaceColour(s, v), v * 105, s * 145);
+    if (shape.withBack)
+        card("back", QColor(0, 0, 255), 0, 600);
+    for (int b = 2; b <= 1 + shape.extraBacks; ++b)
+        card("back" + std::to_string(b), QColor(255, 0, 255), b * 105, 600);
+    return svg + "</svg>\n";
+}
+
+std::string Gzip(const std::string& text) {
+    std::string out(compressBound(static_cast<uLong>(text.size())) + 64, '\0');
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+class CardThemeTest : public CardsetTest {
+protected:
+    void SetUp() override {
+        CardsetTest::SetUp();
+        MakeDeck(Dir("work/Cardsets"), "Standard");
+    }
+    // Writes a theme into the test's $XDG_DATA_HOME/carddecks/<id>, with an
+    // index naming the SVG.
+    std::string MakeTheme(const std::string& id, const std::string& name,
+                          const TThemeShape& shape = {}, bool compressed = true) {
+        const std::string dir = Dir("xdg-data/carddecks/" + id);
+        const std::string svgName = compressed ? "cards.svgz" : "cards.svg";
+        WriteFile(dir + "/index.desktop",
+                  "[KDE Backdeck]\nName=" + name + "\nName[de]=Anders\nSVG=" + svgName + "\n");
+        const std::string svg = ThemeSvg(shape);
+        WriteFile(dir + "/" + svgName, compressed ? Gzip(svg) : svg);
+        return dir;
+    }
+    std::string CacheOf(const std::string& id) const {
+        return Platform::PathJoin(ThemeCacheDir(), id);
+    }
+};
+
+TBitmap Load(const std::string& dir, const std::string& name) {
+    TBitmap bitmap;
+    bitmap.LoadFromFile(Platform::PathJoin(dir, name));
+    return bitmap;
+}
+
+TEST_F(CardThemeTest, ConversionGivesADeckFolderWithEachFaceAtItsNameAndTheCardsShape) {
+    MakeTheme("test-theme", "Test Theme");
+    const auto theme = FindCardTheme("test-theme");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->name, "Test Theme");
+    const std::string out = Dir("converted");
+    ConvertCardTheme(*theme, out);
+
+    // 71 wide and as high as the 100 x 140 cards are in proportion.
+    const int w = 71, h = 99;
+    for (const char* name : {"CardMask.bmp", "01c.bmp", "13s.bmp", "Back1.bmp", "Back2.bmp",
+                             "Bottom01.bmp", "Bottom07.bmp", "Shade.bmp"}) {
+        const TBitmap picture = Load(out, name);
+        EXPECT_EQ(picture.Width(), w) << name;
+        EXPECT_EQ(picture.Height(), h) << name;
+    }
+    EXPECT_EQ(Load(out, "Shadow00.bmp").Width(), w);
+    EXPECT_EQ(Load(out, "Shadow01.bmp").Height(), h);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out + "/Back3.bmp")));
+
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v) {
+            const auto suit = static_cast<TCardSuit>(s);
+            const auto value = static_cast<TCardValue>(v);
+            const TBitmap face = Load(out, FaceFileName(suit, value));
+            EXPECT_EQ(face.Pixel(w / 2, h / 2), FaceColour(s, v).rgb() | 0xff000000u)
+                << FaceFileName(suit, value);
+            EXPECT_EQ(face.Pixel(0, 0), 0xff000000u) << "black outside the card";
+        }
+    // The mask is the card's rounded shape: white in the corners, black inside.
+    const TBitmap mask = Load(out, "CardMask.bmp");
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        EXPECT_EQ(mask.Pixel(x, y), 0xffffffffu) << x << "," << y;
+    for (auto [x, y] : {std::pair{w / 2, 0}, {0, h / 2}, {w / 2, h / 2}, {w - 1, h / 2}})
+        EXPECT_EQ(mask.Pixel(x, y), 0xff000000u) << x << "," << y;
+    EXPECT_EQ(Load(out, "Back2.bmp").Pixel(w / 2, h / 2), 0xffff00ffu);
+}
+
+TEST_F(CardThemeTest, AThemeDeckLoadsFromTheCacheAndALaterStartReadsItAgain) {
+    MakeTheme("test-theme", "Test Theme", {.extraBacks = 2});
+    {
+        TCardDeck deck;
+        deck.SetDeckName("carddecks/test-theme");
+        EXPECT_EQ(deck.DeckName(), "carddecks/test-theme");
+        EXPECT_EQ(deck.BackCount, 3);
+        EXPECT_EQ(deck.CardWidth, 71);
+        EXPECT_EQ(deck.CardHeight, 99);
+    }
+    const QString stamp = QString::fromStdString(CacheOf("test-theme") + "/theme.txt");
+    const QDateTime converted = QFileInfo(stamp).lastModified();
+    TCardDeck restarted;
+    restarted.SetDeckName("carddecks/test-theme");
+    EXPECT_EQ(restarted.CardWidth, 71);
+    EXPECT_EQ(QFileInfo(stamp).lastModified(), converted) << "converted once";
+    // No temporary folder is left beside it.
+    EXPECT_EQ(QDir(QString::fromStdString(ThemeCacheDir()))
+                  .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"test-theme"});
+}
+
+TEST_F(CardThemeTest, BrokenThemesAreRefusedWithTheirReasonAndLeaveTheDeckAsItWas) {
+    struct TCase {
+        const char* what;
+        std::function<void(const std::string& dir)> spoil;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"a missing face", [](const std::string&) {}, "no card queen_heart"},
+        {"no back", [](const std::string&) {}, "no card back"},
+        {"a truncated svgz",
+         [](const std::string& dir) {
+             QFile f(QString::fromStdString(dir + "/cards.svgz"));
+             f.open(QIODevice::ReadWrite);
+             f.resize(f.size() / 2);
+         },
+         "damaged"},
+        {"not an SVG",
+         [](const std::string& dir) { WriteFile(dir + "/cards.svgz", Gzip("<html>")); },
+         "does not read"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TThemeShape shape;
+        if (std::string(c.what) == "a missing face")
+            shape.without = "queen_heart";
+        if (std::string(c.what) == "no back")
+            shape.withBack = false;
+        const std::string dir = MakeTheme("broken", "Broken", shape);
+        c.spoil(dir);
+        TCardDeck deck;
+        try {
+            deck.SetDeckName("carddecks/broken");
+            ADD_FAILURE() << "accepted";
+        } catch (const ECardTableError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(deck.DeckName(), "Standard");
+        EXPECT_EQ(deck.CardWidth, 4);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CacheOf("broken"))));
+        QDir(QString::fromStdString(dir)).removeRecursively();
+    }
+}
+
+TEST_F(CardThemeTest, IndexFilesThatNameNoSvgOfTheirOwnFolderAreSkippedWithAReason) {
+    MakeTheme("good", "Good");
+    WriteFile(Dir("xdg-data/carddecks/escape") + "/index.desktop",
+              "Name=Escape\nSVG=../good/cards.svgz\n");
+    WriteFile(Dir("xdg-data/carddecks/nosvg") + "/index.desktop", "Name=Pictures only\nBack=x\n");
+    WriteFile(Dir("xdg-data/carddecks/gone") + "/index.desktop", "Name=Gone\nSVG=gone.svgz\n");
+    Dir("xdg-data/carddecks/empty");
+    std::vector<std::string> skipped;
+    const auto themes = ListCardThemes(&skipped);
+    ASSERT_EQ(themes.size(), 1u);
+    EXPECT_EQ(themes[0].id, "good");
+    EXPECT_EQ(skipped.size(), 3u);
+    EXPECT_FALSE(FindCardTheme("../carddecks/good"));
+}
+
+TEST_F(CardThemeTest, ARemovedThemeFailsAsAMissingPictureAndTheDeckStays) {
+    TCardDeck deck;
+    try {
+        deck.SetDeckName("carddecks/svg-removed");
+        ADD_FAILURE() << "accepted";
+    } catch (const EFOpenError& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file carddecks/svg-removed/index.desktop");
+    }
+    EXPECT_EQ(deck.DeckName(), "Standard");
+}
+
+TEST_F(CardThemeTest, TheDeckChooserListsThemesAfterTheFoldersAndChoosesOne) {
+    MakeDeck(Dir("work/Cardsets"), "Other");
+    MakeTheme("b-theme", "Alpha Cards");
+    MakeTheme("a-theme", "Zeta Cards");
+    TCardDeckForm form(Dir("work/Cardsets"), "carddecks/a-theme");
+    QStringList shown;
+    for (int i = 0; i < form.ListBox1->count(); ++i)
+        shown << form.ListBox1->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{"Other", "Standard", "Alpha Cards", "Zeta Cards"}));
+    EXPECT_EQ(form.SelectedDeck(), "carddecks/a-theme");
+    ASSERT_NE(form.PreviewTable(), nullptr);
+    EXPECT_EQ(form.PreviewTable()->CardDeck()->DeckName(), "carddecks/a-theme");
+    EXPECT_EQ(form.PreviewTable()->CardDeck()->CardWidth, 71);
+    form.ListBox1->setCurrentRow(1);
+    EXPECT_EQ(form.SelectedDeck(), "Standard");
+}
+
+// Every card theme installed on this machine converts and loads as a deck.
+TEST(InstalledCardThemes, EveryInstalledThemeConvertsAndLoads) {
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const char* oldCache = std::getenv("XDG_CACHE_HOME");
+    const std::string savedCache = oldCache ? oldCache : "";
+    ::setenv("XDG_CACHE_HOME", cache.path().toLocal8Bit().constData(), 1);
+    std::vector<std::string> skipped;
+    const auto themes = ListCardThemes(&skipped);
+    for (const std::string& why : skipped)
+        ADD_FAILURE() << "skipped: " << why;
+    // The test command installs the desktop's card themes.
+    EXPECT_GE(themes.size(), 10u) << "are the card themes installed?";
+    for (const TCardTheme& theme : themes) {
+        SCOPED_TRACE(theme.id);
+        try {
+            const std::string dir = CachedThemeDeck(theme);
+            TCardDeck deck(TCardDeck::WithoutPictures{});
+            deck.CardsetsDir = ThemeCacheDir();
+            deck.SetDeckName(theme.id);
+            std::printf("converted %-28s %-24s %dx%d, %d back(s)\n", theme.id.c_str(),
+                        theme.name.c_str(), deck.CardWidth, deck.CardHeight, deck.BackCount);
+            // 71 wide, as high as the theme's cards are (one theme lies on its side).
+            EXPECT_EQ(deck.CardWidth, 71);
+            EXPECT_GT(deck.CardHeight, 35);
+            EXPECT_GE(deck.BackCount, 1);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    oldCache ? ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Converts one of the desktop's SVG card themes into a deck folder the game
+// reads, in the player's cache (where the deck chooser keeps them) or in a
+// folder of the player's choice.
+//
+//   vqblackjack-import-deck THEME [SIZE] [--into FOLDER]
+//
+// THEME is a theme's folder name (svg-oxygen), its shown name (Oxygen) or the
+// path of its folder; SIZE the card width in pixels (71 by default).
+// --list prints the installed themes.
+
+#include "cards/CardTheme.h"
+#include "platform/Exceptions.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int Usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s THEME [SIZE] [--into FOLDER]\n"
+                 "       %s --list\n",
+                 program, program);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and painting need a GUI application, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::string wanted, into;
+    int size = 71;
+    bool sizeGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--list") {
+            std::vector<std::string> skipped;
+            for (const TCardTheme& theme : ListCardThemes(&skipped))
+                std::printf("%-28s %s\n", theme.id.c_str(), theme.name.c_str());
+            for (const std::string& why : skipped)
+                std::fprintf(stderr, "skipped: %s\n", why.c_str());
+            return 0;
+        } else if (arg == "--into" && i + 1 < argc) {
+            into = argv[++i];
+        } else if (wanted.empty()) {
+            wanted = arg;
+        } else if (!sizeGiven) {
+            char* end = nullptr;
+            const long value = std::strtol(arg.c_str(), &end, 10);
+            if (!end || *end || value < 16 || value > 400) {
+                std::fprintf(stderr, "%s: the size is a card width of 16 to 400 pixels\n", argv[0]);
+                return 2;
+            }
+            size = static_cast<int>(value);
+            sizeGiven = true;
+        } else {
+            return Usage(argv[0]);
+        }
+    }
+    if (wanted.empty())
+        return Usage(argv[0]);
+
+    std::optional<TCardTheme> theme;
+    std::string why;
+    if (QFileInfo(QString::fromLocal8Bit(wanted)).isDir())
+        theme = ReadCardTheme(wanted, &why);
+    if (!theme)
+        theme = FindCardTheme(wanted);
+    if (!theme)
+        for (const TCardTheme& installed : ListCardThemes())
+            if (installed.name == wanted)
+                theme = installed;
+    if (!theme) {
+        std::fprintf(stderr, "%s: no card theme %s%s%s\n", argv[0], wanted.c_str(),
+                     why.empty() ? "" : ": ", why.c_str());
+        return 1;
+    }
+    try {
+        QElapsedTimer clock;
+        clock.start();
+        std::string folder = into;
+        if (into.empty())
+            folder = CachedThemeDeck(*theme, size);
+        else
+            ConvertCardTheme(*theme, into, size);
+        std::printf("%s (%s) -> %s in %lld ms\n", theme->name.c_str(), theme->id.c_str(),
+                    folder.c_str(), static_cast<long long>(clock.elapsed()));
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
+    return 0;
+}
