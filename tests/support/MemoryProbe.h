@@ -3,6 +3,8 @@
 // the process: every allocation is seen, the libraries' own included, as soon
 // as its pages are touched.
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -31,6 +33,8 @@ inline std::int64_t StatusBytes(const std::string& name) {
 // bytes, while action ran; -1 when the kernel does not let the peak be reset
 // (a test then skips).
 inline std::int64_t PeakMemoryGrowth(const std::function<void()>& action) {
+    // Memory freed before but still resident would be reused unseen.
+    malloc_trim(0);
     {
         std::ofstream reset("/proc/self/clear_refs");
         if (!(reset << "5" << std::flush))
