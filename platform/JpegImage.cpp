@@ -249,7 +249,7 @@ QSize DecodeJpeg(const QByteArray& data, TJPEGPerformance performance, TBitmap& 
     // The picture grows with the rows actually decoded, so a file that declares
     // a large size and then ends takes no more memory than its data fills.
     TBitmap decoded;
-    int capacity = std::min(height, 256);
+    int capacity = std::clamp((1 << 18) / std::max(width, 1), 1, height); // 1 MiB of rows
     decoded.SetSize(width, capacity);
     int done = 0;
     while (done < height) {
