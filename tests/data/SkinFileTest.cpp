@@ -254,12 +254,15 @@ TEST_F(SkinInUseTest, PicturesBeyondTheSkinsPixelBudgetAreRefusedBeforeDecoding)
     const std::int64_t perPicture = std::int64_t(side) * side;
     ASSERT_EQ(TspSkinData::MaxTotalPixels % perPicture, 0);
     const int fit = static_cast<int>(TspSkinData::MaxTotalPixels / perPicture);
-    // A thousand pictures of the largest size: refused at the first one past
-    // the budget, before it is decoded.
+    // A thousand pictures of the largest size, 16 GiB decoded: refused at the
+    // first one past the budget, before it is decoded. What the budget's own
+    // pictures cost to check (decoded and encoded afresh, each freed after,
+    // though a sanitizer build keeps freed memory aside) is all it costs.
+    const std::int64_t budgetBytes = TspSkinData::MaxTotalPixels * 4;
     const std::int64_t cost =
         TestSupport::PeakMemoryGrowth([&] { ExpectRefusedAndUnchanged(ManyPictures(1000, png)); });
     if (cost >= 0)
-        EXPECT_LT(cost, (fit + 1) * perPicture * 4 + 32 * TestSupport::MiB);
+        EXPECT_LT(cost, 8 * budgetBytes);
     ExpectRefusedAndUnchanged(ManyPictures(fit + 1, png));
     // Exactly the budget loads.
     TspSkinData other;
