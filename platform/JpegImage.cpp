@@ -40,10 +40,11 @@ constexpr long MaxWarnings = 100;
 // progressive picture of the largest size allowed needs 2 bytes a pixel for
 // each of up to four components.
 constexpr long MaxDecoderMemory = 640L * 1024 * 1024;
-// Files larger than this are refused before they are read.
-constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
 // Only backgrounds are JPEG pictures.
 const TPictureLimits& Limits = TPictureLimits::Background;
+// The file is kept while it is the background. Even at the best quality a
+// JPEG takes less than two bytes a pixel; a larger file is refused unread.
+const qint64 MaxFileSize = Limits.MaxPixels * 2;
 
 void ErrorExit(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);

@@ -261,8 +261,9 @@ TEST_F(SkinInUseTest, PicturesBeyondTheSkinsPixelBudgetAreRefusedBeforeDecoding)
     const std::int64_t budgetBytes = TspSkinData::MaxTotalPixels * 4;
     const std::int64_t cost =
         TestSupport::PeakMemoryGrowth([&] { ExpectRefusedAndUnchanged(ManyPictures(1000, png)); });
-    if (cost >= 0)
+    if (cost >= 0) {
         EXPECT_LT(cost, 8 * budgetBytes);
+    }
     ExpectRefusedAndUnchanged(ManyPictures(fit + 1, png));
     // Exactly the budget loads.
     TspSkinData other;
@@ -282,8 +283,9 @@ TEST_F(SkinInUseTest, StyleSheetsBeyondTheirSizeAreRefusedBeforeTheyAreCopied) {
     const QByteArray huge = RawSkin(Bundle({{"skin.qss", sheetOf(30 << 20)}}));
     const std::int64_t cost =
         TestSupport::PeakMemoryGrowth([&] { ExpectRefusedAndUnchanged(huge); });
-    if (cost >= 0)
-        EXPECT_LT(cost, 64 * TestSupport::MiB); // the bundle unpacked, once
+    if (cost >= 0) { // the bundle unpacked, once
+        EXPECT_LT(cost, 64 * TestSupport::MiB);
+    }
     ExpectRefusedAndUnchanged(
         RawSkin(Bundle({{"skin.qss", sheetOf(TSkinFile::MaxStyleSheetSize + 1)}})));
     EXPECT_NO_THROW(TSkinFile::Decode(

@@ -199,8 +199,9 @@ TEST_F(TableRenderingTest, StretchedJpegIsKeptAtTheSmallestScaleThatCoversTheTab
     EXPECT_EQ(table_->JpegImage().Width(), 1024);
     EXPECT_EQ(table_->JpegImage().Height(), 768);
     // Decoding the whole picture would take 48 MiB, and a copy of it as much again.
-    if (cost >= 0)
+    if (cost >= 0) {
         EXPECT_LT(cost, 16 * TestSupport::MiB);
+    }
     // Stretched: the corners come from the picture's corners.
     EXPECT_TRUE(Near(Px(0, 0), qRgb(0, 0, 64), 4));
     EXPECT_TRUE(Near(Px(659, 428), qRgb(254, 254, 190), 4));
