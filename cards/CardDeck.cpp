@@ -74,7 +74,7 @@ std::string TCardDeck::DeckDir() const {
 }
 
 void TCardDeck::LoadPicture(TBitmap& bitmap, const std::string& fileName) const {
-    bitmap.LoadFromFile(Platform::PathJoin(DeckDir(), fileName));
+    bitmap.LoadFromFile(Platform::PathJoin(DeckDir(), fileName), TPictureLimits::Card);
 }
 
 void TCardDeck::Shuffle() {

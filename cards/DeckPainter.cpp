@@ -726,10 +726,17 @@ QImage DeckPainter::Shade() const {
 }
 
 namespace {
-// How much a shadow strip darkens at distance d (0 = next to the card) from the card.
+// The grey of a shadow strip at distance d (0 = next to the card) from the card.
+// Shadows are drawn by AND, so each grey is one of contiguous high bits (0xC0
+// next to the card, then 0xF0, 0xFC, ... outwards): ANDed with the table it
+// rounds every channel down to a coarser step, so the felt darkens and no
+// channel overtakes another, where other greys would clear bits here and keep
+// them there and shift the felt's hue.
 int ShadowGrey(int d, int width, double along) {
+    constexpr int DarkestBits = 6; // 0xC0
     const double fade = std::pow(1.0 - (d + 0.5) / width, 1.3) * along;
-    return 255 - static_cast<int>(std::lround(105 * fade));
+    const int cleared = std::min(DarkestBits, static_cast<int>(std::lround(7 * fade)));
+    return (0xff << cleared) & 0xff;
 }
 } // namespace
 

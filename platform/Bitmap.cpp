@@ -39,7 +39,7 @@ struct BmpInfo {
 
 // Checks the headers of a BMP before any pixel is read: sizes, offsets, the
 // palette and, for uncompressed pictures, that every row is in the file.
-BmpInfo ReadBmpHeaders(const QByteArray& data) {
+BmpInfo ReadBmpHeaders(const QByteArray& data, const TPictureLimits& limits) {
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
     const auto size = static_cast<std::uint64_t>(data.size());
     if (size < 14 + 12 || p[0] != 'B' || p[1] != 'M')
@@ -72,7 +72,7 @@ BmpInfo ReadBmpHeaders(const QByteArray& data) {
         Invalid();
     }
     const std::int64_t rows = height < 0 ? -height : height;
-    if (width <= 0 || rows <= 0 || width > TBitmap::MaxSide || rows > TBitmap::MaxSide)
+    if (!limits.Allow(width, rows))
         Invalid();
     info.width = static_cast<int>(width);
     info.rows = static_cast<int>(rows);
@@ -435,19 +435,20 @@ void TBitmap::StretchOr(int dx, int dy, int dw, int dh, const TBitmap& src) {
     Stretch(RasterOp::Or, dx, dy, dw, dh, src);
 }
 
-void TBitmap::LoadFromFile(const std::string& fileName) {
+void TBitmap::LoadFromFile(const std::string& fileName, const TPictureLimits& limits) {
     QFile file(QString::fromLocal8Bit(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
-    // Files larger than the largest valid picture are refused before reading.
-    constexpr qint64 MaxFileSize = 14 + 124 + 1024 + qint64(MaxSide) * MaxSide * 4;
-    if (file.size() > MaxFileSize)
+    // Files larger than the largest picture the limits allow (32 bits a pixel,
+    // the largest headers and palette) are refused before reading.
+    const qint64 maxFileSize = 14 + 124 + 1024 + limits.MaxPixels * 4;
+    if (file.size() > maxFileSize)
         Invalid();
-    LoadFromBmpData(file.readAll());
+    LoadFromBmpData(file.readAll(), limits);
 }
 
-void TBitmap::LoadFromBmpData(const QByteArray& data) {
-    const BmpInfo info = ReadBmpHeaders(data);
+void TBitmap::LoadFromBmpData(const QByteArray& data, const TPictureLimits& limits) {
+    const BmpInfo info = ReadBmpHeaders(data, limits);
     std::vector<std::uint32_t> pixels = DecodeBmp(data, info);
     pixels_ = std::move(pixels);
     width_ = info.width;

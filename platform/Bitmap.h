@@ -14,11 +14,29 @@
 
 using TColor = std::uint32_t; // 0x00BBGGRR, red in the low byte
 
+// The largest picture a file may declare for what the game uses it for. A file
+// that declares more is refused before anything is allocated for its pixels,
+// so a few bytes claiming a huge picture cost nothing.
+struct TPictureLimits {
+    int MaxSide;
+    std::int64_t MaxPixels;
+
+    constexpr bool Allow(std::int64_t width, std::int64_t height) const {
+        return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+               width * height <= MaxPixels;
+    }
+
+    // A table's background: no table shows more than a few thousand pixels a side.
+    static const TPictureLimits Background;
+    // A picture of a card set (faces, backs, mask, bottoms, shadow strips): a
+    // deck holds more than 250 bitmaps of the card's size.
+    static const TPictureLimits Card;
+};
+inline constexpr TPictureLimits TPictureLimits::Background{8192, 8192LL * 8192};
+inline constexpr TPictureLimits TPictureLimits::Card{1024, 512LL * 512};
+
 class TBitmap {
 public:
-    // The largest width or height a loaded picture may have.
-    static constexpr int MaxSide = 16384;
-
     TBitmap() = default;
     TBitmap(int width, int height);
 
@@ -63,10 +81,13 @@ public:
 
     // Loads a Windows BMP file. Raises EFOpenError "Cannot open file %s" when it
     // cannot be read and EInvalidGraphic "Bitmap image is not valid" when it is
-    // not a valid BMP; the bitmap is unchanged then.
-    void LoadFromFile(const std::string& fileName);
+    // not a valid BMP or declares a picture beyond limits; the bitmap is
+    // unchanged then.
+    void LoadFromFile(const std::string& fileName,
+                      const TPictureLimits& limits = TPictureLimits::Background);
     // Decodes BMP bytes held in memory, with the same checks.
-    void LoadFromBmpData(const QByteArray& data);
+    void LoadFromBmpData(const QByteArray& data,
+                         const TPictureLimits& limits = TPictureLimits::Background);
     // Writes a 24-bit BMP file, whole or not at all. Raises EFCreateError.
     void SaveToFile(const std::string& fileName) const;
 

@@ -26,9 +26,11 @@ std::string BaseName(const std::string& path) {
 }
 
 // Decodes one picture of the skin, refusing anything that is not a PNG of a
-// sensible size, and gives it back encoded afresh so that the style sheet
-// reads only what was checked here.
-QByteArray CheckedPicture(const QByteArray& data, const std::string& name) {
+// sensible size or that has more pixels than are left of the skin's budget
+// (which it then takes), and gives it back encoded afresh so that the style
+// sheet reads only what was checked here.
+QByteArray CheckedPicture(const QByteArray& data, const std::string& name,
+                          std::int64_t& pixelsLeft) {
     QByteArray copy = data;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
@@ -37,6 +39,10 @@ QByteArray CheckedPicture(const QByteArray& data, const std::string& name) {
     if (!size.isValid() || size.width() < 1 || size.height() < 1 ||
         size.width() > TspSkinData::MaxPictureSide || size.height() > TspSkinData::MaxPictureSide)
         NotASkin(name);
+    const std::int64_t pixels = static_cast<std::int64_t>(size.width()) * size.height();
+    if (pixels > pixelsLeft)
+        NotASkin(name);
+    pixelsLeft -= pixels;
     const QImage image = reader.read();
     if (image.isNull())
         NotASkin(name);
@@ -111,6 +117,8 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name) {
     const TSkinEntry* sheetEntry = skin.Find(TSkinFile::StyleSheetName);
     if (!sheetEntry)
         NotASkin(name);
+    if (sheetEntry->Data.size() > TSkinFile::MaxStyleSheetSize)
+        NotASkin(name);
     const QString sheet = WithoutComments(QString::fromUtf8(sheetEntry->Data));
 
     // Pictures are named in the sheet as url(skin:<entry>); a skin reaches
@@ -118,6 +126,7 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name) {
     static const QRegularExpression url(QStringLiteral(R"(url\(\s*(["']?)([^"')]*)\1\s*\))"),
                                         QRegularExpression::CaseInsensitiveOption);
     std::unique_ptr<QTemporaryDir> pictures;
+    std::int64_t pixelsLeft = MaxTotalPixels;
     QString resolved;
     qsizetype last = 0;
     for (auto it = url.globalMatch(sheet); it.hasNext();) {
@@ -136,7 +145,7 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name) {
         }
         const QString path = pictures->filePath(QString::fromStdString(entryName));
         if (!QFile::exists(path)) {
-            const QByteArray png = CheckedPicture(entry->Data, name);
+            const QByteArray png = CheckedPicture(entry->Data, name, pixelsLeft);
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
                 throw Exception("Cannot unpack the skin " + name + ": the disk is full");

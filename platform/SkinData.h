@@ -32,6 +32,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,10 @@ public:
     static constexpr const char* RoleProperty = "skinRole";
     // The largest width or height of a skin picture.
     static constexpr int MaxPictureSide = 2048;
+    // The most pixels all pictures of a skin may have together: the game's
+    // skins have some ten thousand; every picture is decoded when the skin
+    // loads.
+    static constexpr std::int64_t MaxTotalPixels = 8 * 1024 * 1024;
 
     explicit TspSkinData(QObject* owner = nullptr);
     // Takes the skin's style sheet off the application when it is the one in use.
@@ -75,9 +80,10 @@ public:
     void SetCompressedStoredSkin(TspCompressedStoredSkin* skin);
     TspCompressedStoredSkin* CompressedStoredSkin() const { return storedSkin_; }
 
-    // Replace the skin in use. A file that is not a valid skin raises
-    // EInvalidGraphic "Not a valid skin file: <name>" (EFOpenError when it
-    // cannot be read) and the skin in use stays, look and all.
+    // Replace the skin in use. A file that is not a valid skin, or whose
+    // pictures have more pixels than MaxTotalPixels, raises EInvalidGraphic
+    // "Not a valid skin file: <name>" (EFOpenError when it cannot be read) and
+    // the skin in use stays, look and all.
     void LoadFromCompressedFile(const std::string& fileName);
     void LoadCompressedStoredSkin(const TspCompressedStoredSkin& skin);
     void LoadSkin(const TSkinFile& skin, const std::string& name);

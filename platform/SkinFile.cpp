@@ -67,14 +67,20 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Whether an entry of this name may hold this many bytes.
+bool SizeAllowed(const std::string& name, std::uint64_t size) {
+    return name != TSkinFile::StyleSheetName || size <= TSkinFile::MaxStyleSheetSize;
+}
+
 // What makes a bundle usable, shared by writing and reading: valid unique
-// names and a style sheet.
+// names and a style sheet of a sensible size.
 bool EntriesValid(const std::vector<TSkinEntry>& entries) {
     if (entries.size() > TSkinFile::MaxEntries)
         return false;
     std::set<std::string> names;
     for (const auto& entry : entries) {
-        if (!TSkinFile::IsValidEntryName(entry.Name) || !names.insert(entry.Name).second)
+        if (!TSkinFile::IsValidEntryName(entry.Name) || !names.insert(entry.Name).second ||
+            !SizeAllowed(entry.Name, static_cast<std::uint64_t>(entry.Data.size())))
             return false;
     }
     return names.count(TSkinFile::StyleSheetName) == 1;
@@ -167,9 +173,12 @@ TSkinFile TSkinFile::Decode(const QByteArray& bytes, const std::string& fileName
     skin.Entries.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint16_t nameLength = reader.U16();
-        const QByteArray name = reader.Bytes(nameLength);
+        const std::string name = reader.Bytes(nameLength).toStdString();
         const std::uint32_t dataLength = reader.U32();
-        skin.Entries.push_back({name.toStdString(), reader.Bytes(dataLength)});
+        // Refused before the entry is copied out of the bundle.
+        if (!SizeAllowed(name, dataLength))
+            NotASkin(fileName);
+        skin.Entries.push_back({name, reader.Bytes(dataLength)});
     }
     if (reader.Left() != 0 || !EntriesValid(skin.Entries))
         NotASkin(fileName);

@@ -34,6 +34,9 @@ public:
     static constexpr std::uint32_t MaxEntries = 1024;
     static constexpr std::size_t MaxNameLength = 64;
     static constexpr const char* StyleSheetName = "skin.qss";
+    // A skin's style sheet is some kilobytes; the toolkit takes some forty
+    // times a sheet's size to parse and apply it.
+    static constexpr std::uint32_t MaxStyleSheetSize = 1024 * 1024;
 
     std::vector<TSkinEntry> Entries;
 
@@ -46,7 +49,8 @@ public:
     void Add(const std::string& name, const QByteArray& data);
 
     // The file's bytes. Raises EInvalidGraphic when an entry name is not valid,
-    // a name repeats, the style sheet is missing or the bundle is too large.
+    // a name repeats, the style sheet is missing or too large, or the bundle
+    // is too large.
     QByteArray Encode() const;
     // Reads a skin file's bytes; fileName only names it in the error, which is
     // EInvalidGraphic "Not a valid skin file: <fileName>" for anything that is

@@ -561,19 +561,24 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
     }
     try {
         const bool jpeg = EndsWithJpg(fileName);
+        // A stretched picture needs no more pixels than the table has.
+        const QSize cover = stretchBackground_ ? size() : QSize();
         if (jpeg && !(fileName == backgroundPicture_ && fileName == jpegName_)) {
             // Decode into a fresh picture, so a failure keeps the one we have.
             auto fresh = std::make_unique<TJPEGImage>();
             fresh->SetPerformance(jpegPerformance_);
+            fresh->SetCoverSize(cover);
             fresh->LoadFromFile(fileName);
             jpegImage_ = std::move(fresh);
             jpegName_ = fileName;
         }
-        TBitmap picture;
+        // The decoded JPEG is drawn from where it is kept, not copied.
+        TBitmap bmp;
         if (jpeg)
-            picture = jpegImage_->Bitmap();
+            jpegImage_->SetCoverSize(cover);
         else
-            picture.LoadFromFile(fileName);
+            bmp.LoadFromFile(fileName, TPictureLimits::Background);
+        const TBitmap& picture = jpeg ? jpegImage_->Bitmap() : bmp;
         // A picture without pixels cannot be tiled.
         if (picture.Empty())
             throw EInvalidGraphic("Bitmap image is not valid");

@@ -102,6 +102,50 @@ TEST(GeneratedDecks, EveryDeckLoadsFromTheProgramFolder) {
     }
 }
 
+// The shadow strips are ANDed over the table: over every felt they darken each
+// channel and keep the channels in their order, so the felt keeps its hue.
+TEST(GeneratedDecks, ShadowsDarkenTheFeltWithoutShiftingItsHue) {
+    // The game's felt (red 100, green 150, blue 120), the table's own colour,
+    // the choosers' silver, and colours a player may choose.
+    const TColor felts[] = {0x789664, 0x408000, 0xC0C0C0, 0x1020A0, 0x5A3C28, 0xFFFFFF};
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    TCardDeck deck;
+    for (const Expected& e : Decks) {
+        SCOPED_TRACE(e.name);
+        deck.SetDeckName(e.name);
+        for (const TBitmap* strip : {&deck.ShadowBottom, &deck.ShadowRight}) {
+            for (int y = 0; y < strip->Height(); ++y)
+                for (int x = 0; x < strip->Width(); ++x) {
+                    const std::uint32_t shadow = strip->Pixel(x, y);
+                    const std::uint32_t grey = shadow & 0xff;
+                    ASSERT_EQ(shadow & 0xffffffu, grey * 0x010101u) << x << "," << y;
+                    const std::uint32_t low = ~grey & 0xffu;
+                    ASSERT_EQ(low & (low + 1), 0u) << "grey " << grey << " at " << x << "," << y;
+                    for (TColor felt : felts) {
+                        const std::uint32_t before = ColorToPixel(felt);
+                        const std::uint32_t after = before & shadow;
+                        for (int a = 0; a < 24; a += 8) {
+                            const std::uint32_t ca = (before >> a) & 0xff, da = (after >> a) & 0xff;
+                            EXPECT_LE(da, ca);
+                            for (int b = 0; b < 24; b += 8) {
+                                const std::uint32_t cb = (before >> b) & 0xff;
+                                if (ca > cb) {
+                                    EXPECT_GE(da, (after >> b) & 0xff)
+                                        << std::hex << felt << " under grey " << grey;
+                                }
+                            }
+                        }
+                    }
+                }
+        }
+        // Next to the card the shadow shows on the game's felt.
+        const std::uint32_t felt = ColorToPixel(0x789664);
+        const std::uint32_t shaded = felt & deck.ShadowRight.Pixel(0, e.height / 2);
+        EXPECT_LT((shaded & 0xff) + ((shaded >> 8) & 0xff) + ((shaded >> 16) & 0xff),
+                  (felt & 0xff) + ((felt >> 8) & 0xff) + ((felt >> 16) & 0xff) - 60);
+    }
+}
+
 TEST(GeneratedDecks, SuitsHaveTheirColours) {
     TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
     TCardDeck deck;

@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SkinData.h"
 #include "platform/SkinFile.h"
+#include "tests/support/MemoryProbe.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -231,6 +232,68 @@ TEST_F(SkinInUseTest, PicturesMustBeSensiblePngs) {
         ExpectRefusedAndUnchanged(RawSkin(Bundle(
             {{"skin.qss", "QPushButton { image: url(skin:a.png); }"}, {"a.png", pictures[i]}})));
     }
+}
+
+// A skin whose sheet gives n buttons each its own picture, all the same PNG.
+QByteArray ManyPictures(int n, const QByteArray& png) {
+    RawEntries entries{{"skin.qss", QByteArray()}};
+    for (int i = 0; i < n; ++i) {
+        const std::string picture = "p" + std::to_string(i) + ".png";
+        // Each picture named twice: it is unpacked, and counted, once.
+        entries[0].second += QByteArray::fromStdString(
+            "QPushButton#b" + std::to_string(i) + " { image: url(skin:" + picture +
+            "); border-image: url(skin:" + picture + "); }\n");
+        entries.push_back({picture, png});
+    }
+    return RawSkin(Bundle(entries));
+}
+
+TEST_F(SkinInUseTest, PicturesBeyondTheSkinsPixelBudgetAreRefusedBeforeDecoding) {
+    const int side = TspSkinData::MaxPictureSide;
+    const QByteArray png = Png(side, side, Qt::red); // a few kilobytes
+    const std::int64_t perPicture = std::int64_t(side) * side;
+    ASSERT_EQ(TspSkinData::MaxTotalPixels % perPicture, 0);
+    const int fit = static_cast<int>(TspSkinData::MaxTotalPixels / perPicture);
+    // A thousand pictures of the largest size, 16 GiB decoded: refused at the
+    // first one past the budget, before it is decoded. What the budget's own
+    // pictures cost to check (decoded and encoded afresh, each freed after,
+    // though a sanitizer build keeps freed memory aside) is all it costs.
+    const std::int64_t budgetBytes = TspSkinData::MaxTotalPixels * 4;
+    const std::int64_t cost =
+        TestSupport::PeakMemoryGrowth([&] { ExpectRefusedAndUnchanged(ManyPictures(1000, png)); });
+    if (cost >= 0) {
+        EXPECT_LT(cost, 8 * budgetBytes);
+    }
+    ExpectRefusedAndUnchanged(ManyPictures(fit + 1, png));
+    // Exactly the budget loads.
+    TspSkinData other;
+    EXPECT_NO_THROW(
+        other.LoadSkin(TSkinFile::Decode(ManyPictures(fit, png), "full.skn"), "full.skn"));
+    EXPECT_EQ(other.SkinFile(), "full.skn");
+}
+
+TEST_F(SkinInUseTest, StyleSheetsBeyondTheirSizeAreRefusedBeforeTheyAreCopied) {
+    const QByteArray rule = "QPushButton { color: red; }\n";
+    auto sheetOf = [&](qsizetype size) {
+        QByteArray sheet = rule.repeated(size / rule.size() + 1);
+        sheet.truncate(size);
+        return sheet;
+    };
+    // Thirty megabytes of rules pack into a few dozen kilobytes.
+    const QByteArray huge = RawSkin(Bundle({{"skin.qss", sheetOf(30 << 20)}}));
+    const std::int64_t cost =
+        TestSupport::PeakMemoryGrowth([&] { ExpectRefusedAndUnchanged(huge); });
+    if (cost >= 0) { // the bundle unpacked, once
+        EXPECT_LT(cost, 64 * TestSupport::MiB);
+    }
+    ExpectRefusedAndUnchanged(
+        RawSkin(Bundle({{"skin.qss", sheetOf(TSkinFile::MaxStyleSheetSize + 1)}})));
+    EXPECT_NO_THROW(TSkinFile::Decode(
+        RawSkin(Bundle({{"skin.qss", sheetOf(TSkinFile::MaxStyleSheetSize)}})), Name));
+    // Nor can such a skin be written.
+    TSkinFile skin;
+    skin.Add("skin.qss", sheetOf(TSkinFile::MaxStyleSheetSize + 1));
+    EXPECT_THROW(skin.Encode(), EInvalidGraphic);
 }
 
 } // namespace

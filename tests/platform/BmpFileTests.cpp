@@ -3,6 +3,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
+#include "tests/support/MemoryProbe.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -227,8 +228,8 @@ std::vector<BadCase> BadCases() {
     add("width 0", with([](Bmp& b) { b.width = 0; }));
     add("height 0", with([](Bmp& b) { b.height = 0; }));
     add("negative width", with([](Bmp& b) { b.width = -2; }));
-    add("width above 16384", with([](Bmp& b) { b.width = 16385; }));
-    add("height above 16384 top-down", with([](Bmp& b) { b.height = -16385; }));
+    add("width above 8192", with([](Bmp& b) { b.width = 8193; }));
+    add("height above 8192 top-down", with([](Bmp& b) { b.height = -8193; }));
     add("absurd size", with([](Bmp& b) {
             b.width = 0x7fffffff;
             b.height = 0x7fffffff;
@@ -270,13 +271,74 @@ TEST(BmpLoad, RefusesBrokenAndForeignFilesAndKeepsThePicture) {
     }
 }
 
-TEST(BmpLoad, TakesTheLargestAllowedSide) {
-    // 16384 x 1 at 24 bpp is a valid picture.
-    Bmp wide{TBitmap::MaxSide, 1, 24, 0, {}, {}, Bytes(TBitmap::MaxSide * 3, 0xff)};
+// A picture of any declared size in a few bytes: RLE8 that ends at once, so
+// every pixel takes the first colour.
+QByteArray TinyRle8(int width, int height) {
+    return ToQt(Bmp{width, height, 8, 1, {Red}, {}, {0, 1}}.Build());
+}
+
+TEST(BmpLoad, EachRoleTakesPicturesUpToItsLimits) {
+    struct Case {
+        const char* role;
+        const TPictureLimits& limits;
+        int width, height;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"background", TPictureLimits::Background, 8192, 1, true},
+        {"background", TPictureLimits::Background, 1, 8192, true},
+        {"background", TPictureLimits::Background, 8193, 1, false},
+        {"background", TPictureLimits::Background, 1, 8193, false},
+        {"card", TPictureLimits::Card, 1024, 4, true},
+        {"card", TPictureLimits::Card, 512, 512, true},
+        {"card", TPictureLimits::Card, 1025, 1, false},
+        {"card", TPictureLimits::Card, 513, 512, false}, // more pixels than a card needs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.role << " " << c.width << " x " << c.height);
+        TBitmap b;
+        if (c.loads) {
+            b.LoadFromBmpData(TinyRle8(c.width, c.height), c.limits);
+            EXPECT_EQ(b.Width(), c.width);
+            EXPECT_EQ(b.Pixel(c.width - 1, c.height - 1) & 0xffffffu, Red);
+        } else {
+            EXPECT_THROW(b.LoadFromBmpData(TinyRle8(c.width, c.height), c.limits), EInvalidGraphic);
+            EXPECT_TRUE(b.Empty());
+        }
+    }
+    // The uncompressed path checks the same limits.
+    Bmp wide{8192, 1, 24, 0, {}, {}, Bytes(8192 * 3, 0xff)};
     TBitmap b;
-    b.LoadFromBmpData(ToQt(wide.Build()));
-    EXPECT_EQ(b.Width(), TBitmap::MaxSide);
-    EXPECT_EQ(b.Pixel(TBitmap::MaxSide - 1, 0), 0xffffffffu);
+    b.LoadFromBmpData(ToQt(wide.Build()), TPictureLimits::Background);
+    EXPECT_EQ(b.Pixel(8191, 0), 0xffffffffu);
+    EXPECT_THROW(b.LoadFromBmpData(ToQt(wide.Build()), TPictureLimits::Card), EInvalidGraphic);
+}
+
+TEST(BmpLoad, TinyFilesDeclaringHugePicturesAreRefusedBeforeTheirPixels) {
+    // 120 bytes: a 16-colour RLE4 picture of 16384 x 16384 (1 GiB as pixels).
+    const QByteArray rle4 =
+        ToQt(Bmp{16384, 16384, 4, 2, std::vector<std::uint32_t>(16, Green), {}, {0, 1}}.Build());
+    ASSERT_EQ(rle4.size(), 120);
+    const QByteArray files[] = {rle4, TinyRle8(8193, 8193), TinyRle8(16384, 16384)};
+    for (const TPictureLimits* limits : {&TPictureLimits::Background, &TPictureLimits::Card}) {
+        for (const QByteArray& file : files) {
+            TBitmap b;
+            const std::int64_t cost = TestSupport::PeakMemoryGrowth([&] {
+                try {
+                    b.LoadFromBmpData(file, *limits);
+                    ADD_FAILURE() << "loaded " << b.Width() << " x " << b.Height();
+                } catch (const EInvalidGraphic& e) {
+                    EXPECT_STREQ(e.what(), "Bitmap image is not valid");
+                }
+            });
+            if (cost < 0)
+                GTEST_SKIP() << "the kernel does not let the peak memory be reset";
+            EXPECT_LT(cost, 8 * TestSupport::MiB);
+        }
+    }
+    // A card set's picture the size of a background is refused too.
+    TBitmap b;
+    EXPECT_THROW(b.LoadFromBmpData(TinyRle8(2048, 2048), TPictureLimits::Card), EInvalidGraphic);
 }
 
 class BmpFiles : public ::testing::Test {

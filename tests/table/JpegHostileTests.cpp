@@ -5,9 +5,11 @@
 
 #include "platform/Exceptions.h"
 #include "platform/JpegImage.h"
+#include "tests/support/MemoryProbe.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 #include <random>
 #include <regex>
@@ -34,9 +36,41 @@ QByteArray ValidJpeg(bool progressive = false) {
     return bytes;
 }
 
+// A real JPEG of a small noisy picture; progressive files come in many scans.
+QByteArray EncodedJpeg(bool progressive) {
+    QImage image(120, 90, QImage::Format_RGB32);
+    std::mt19937 random(5);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// Where each scan's header (the SOS marker) starts.
+std::vector<qsizetype> ScanStarts(const QByteArray& bytes) {
+    std::vector<qsizetype> starts;
+    for (qsizetype at = bytes.indexOf("\xff\xda"); at >= 0; at = bytes.indexOf("\xff\xda", at + 2))
+        starts.push_back(at);
+    return starts;
+}
+
+// The file with an end marker put in at offset cut.
+QByteArray EndedAt(const QByteArray& bytes, qsizetype cut) {
+    return bytes.left(cut) + QByteArray("\xff\xd9", 2);
+}
+
 // The frame header's height and width, rewritten.
 QByteArray WithDeclaredSize(QByteArray bytes, int width, int height) {
-    const int sof = static_cast<int>(bytes.indexOf("\xff\xc0"));
+    qsizetype sof = bytes.indexOf("\xff\xc0");
+    if (sof < 0)
+        sof = bytes.indexOf("\xff\xc2"); // progressive
     EXPECT_GE(sof, 0);
     bytes[sof + 5] = static_cast<char>(height >> 8);
     bytes[sof + 6] = static_cast<char>(height & 0xff);
@@ -98,9 +132,53 @@ TEST(JpegHostileTest, GarbageFails) {
 
 TEST(JpegHostileTest, HugeOrEmptyDeclaredSizesFailBeforeDecoding) {
     const QByteArray valid = ValidJpeg();
-    for (auto [w, h] : {std::pair{65535, 65535}, {16385, 10}, {10, 16385}, {0, 90}, {120, 0}}) {
+    for (auto [w, h] : {std::pair{65535, 65535}, {8193, 10}, {10, 8193}, {0, 90}, {120, 0}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         ExpectJpegError(WithDeclaredSize(valid, w, h));
+    }
+}
+
+TEST(JpegHostileTest, DataEndingBeforeTheLastScanFails) {
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QByteArray file = EncodedJpeg(progressive);
+        const std::vector<qsizetype> scans = ScanStarts(file);
+        ASSERT_EQ(scans.size() > 1, progressive);
+        TJPEGImage whole;
+        whole.LoadFromData(file);
+        ASSERT_EQ(whole.Width(), 120);
+        const int eof = TJPEGImage::TruncatedFileCode();
+        // An end marker right after the first scan's header, and in the middle of its data.
+        ExpectJpegError(EndedAt(file, scans[0] + 14), eof);
+        ExpectJpegError(EndedAt(file, (scans[0] + (scans.size() > 1 ? scans[1] : file.size())) / 2),
+                        eof);
+        // Whole scans, but not all of them: the picture is not complete.
+        for (std::size_t k = 1; k < scans.size(); ++k) {
+            SCOPED_TRACE(k);
+            ExpectJpegError(EndedAt(file, scans[k]), eof);
+        }
+    }
+}
+
+TEST(JpegHostileTest, TinyFilesDeclaringHugePicturesCostLittle) {
+    // About 150 bytes that end after the header, declaring the largest size a
+    // JPEG can have, a size just past the limits, and one inside them.
+    for (bool progressive : {false, true}) {
+        const QByteArray file = EncodedJpeg(progressive);
+        const QByteArray header = EndedAt(file, ScanStarts(file)[0] + 14);
+        for (auto [w, h] : {std::pair{16384, 16384}, {8193, 8192}, {8192, 1024}}) {
+            SCOPED_TRACE(testing::Message()
+                         << (progressive ? "progressive " : "baseline ") << w << " x " << h);
+            const QByteArray bytes = WithDeclaredSize(header, w, h);
+            const std::int64_t cost =
+                TestSupport::PeakMemoryGrowth([&] { ExpectJpegError(bytes); });
+            if (cost < 0)
+                GTEST_SKIP() << "the kernel does not let the peak memory be reset";
+            // Only a progressive picture inside the limits gets its coefficient
+            // buffer (2 bytes a pixel and component) before its scans are read.
+            EXPECT_LT(cost,
+                      progressive && w <= 8192 ? 64 * TestSupport::MiB : 8 * TestSupport::MiB);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/table/TableFixture.h"
 
 #include "platform/Exceptions.h"
+#include "tests/support/MemoryProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 using FixtureCardset::CardHeight;
 using FixtureCardset::CardWidth;
@@ -39,6 +41,18 @@ constexpr std::uint32_t JpegPixel = 0xff3c82c8u;
 std::string WriteSolidJpeg(const std::string& name, int width = 64, int height = 48) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(JpegPixel);
+    EXPECT_TRUE(image.save(QString::fromStdString(name), "JPG", 95));
+    return name;
+}
+
+// A picture of smooth colour gradients: tens of thousands of colours.
+std::string WriteGradientJpeg(const std::string& name, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(
+                x, y,
+                qRgb(x * 255 / width, y * 255 / height, (x + y) * 127 / (width + height) + 64));
     EXPECT_TRUE(image.save(QString::fromStdString(name), "JPG", 95));
     return name;
 }
@@ -135,25 +149,75 @@ TEST_F(TableRenderingTest, JpegNamesAreDecodedWhateverTheirCase) {
             table_->SetBackgroundPicture(WriteSolidJpeg(dir_ + name));
             EXPECT_EQ(table_->BackgroundPicture(), dir_ + name);
             EXPECT_EQ(table_->JpegImage().Performance(), mode);
-            // Ordered dither spreads a colour over its neighbours in the colour
-            // map; on average it is still the colour.
             long sum[3] = {0, 0, 0};
-            // One step of the colour map lies about 51 levels apart.
-            const int tolerance = mode == jpBestQuality ? 4 : 52;
             bool allNear = true;
             for (int y = 0; y < 48; ++y)
                 for (int x = 0; x < 64; ++x) {
                     const std::uint32_t p = Px(x, y);
-                    allNear = allNear && Near(p, JpegPixel, tolerance);
+                    allNear = allNear && Near(p, JpegPixel, 4);
                     for (int c = 0; c < 3; ++c)
                         sum[c] += Channel(p, 8 * c);
                 }
             EXPECT_TRUE(allNear);
             for (int c = 0; c < 3; ++c)
-                EXPECT_NEAR(sum[c] / (64 * 48), Channel(JpegPixel, 8 * c), 6);
+                EXPECT_NEAR(sum[c] / (64 * 48), Channel(JpegPixel, 8 * c), 2);
             table_->SetBackgroundPicture("None");
         }
     }
+}
+
+TEST_F(TableRenderingTest, BestSpeedDecodesInTrueColourLikeBestQuality) {
+    table_->resize(300, 200);
+    table_->SetBackgroundPicture(WriteGradientJpeg(dir_ + "gradient.jpg", 300, 200));
+    const TBitmap quality = table_->TableImage();
+    table_->SetJpegPerformance(jpBestSpeed);
+    table_->RefreshBackground();
+    const TBitmap& speed = table_->TableImage();
+    ASSERT_EQ(speed.Width(), 300);
+    std::set<std::uint32_t> qualityColours, speedColours;
+    long error = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            qualityColours.insert(quality.Pixel(x, y));
+            speedColours.insert(speed.Pixel(x, y));
+            for (int shift : {0, 8, 16})
+                error += std::abs(Channel(quality.Pixel(x, y), shift) -
+                                  Channel(speed.Pixel(x, y), shift));
+        }
+    // A colour map would leave at most 256 colours and errors of a map step.
+    EXPECT_GT(qualityColours.size(), 5000u);
+    EXPECT_GE(speedColours.size(), qualityColours.size() * 9 / 10);
+    EXPECT_LT(static_cast<double>(error) / (300 * 200 * 3), 1.5);
+}
+
+TEST_F(TableRenderingTest, StretchedJpegIsKeptAtTheSmallestScaleThatCoversTheTable) {
+    table_->resize(660, 429);
+    table_->SetStretchBackground(true);
+    const std::string name = WriteGradientJpeg(dir_ + "large.jpg", 4096, 3072);
+    const std::int64_t cost =
+        TestSupport::PeakMemoryGrowth([&] { table_->SetBackgroundPicture(name); });
+    // 2/8 of the picture is the smallest scale at least 660 x 429.
+    EXPECT_EQ(table_->JpegImage().Width(), 1024);
+    EXPECT_EQ(table_->JpegImage().Height(), 768);
+    // Decoding the whole picture would take 48 MiB, and a copy of it as much again.
+    if (cost >= 0) {
+        EXPECT_LT(cost, 16 * TestSupport::MiB);
+    }
+    // Stretched: the corners come from the picture's corners.
+    EXPECT_TRUE(Near(Px(0, 0), qRgb(0, 0, 64), 4));
+    EXPECT_TRUE(Near(Px(659, 428), qRgb(254, 254, 190), 4));
+
+    // The file now holds garbage: a larger table decodes the kept bytes again.
+    TestSupport::WriteFile(name, "garbage");
+    table_->resize(1100, 800);
+    table_->RefreshBackground();
+    EXPECT_EQ(table_->JpegImage().Width(), 1536);
+    EXPECT_EQ(table_->JpegImage().Height(), 1152);
+    // Tiling shows the picture's own pixels: it is decoded whole.
+    table_->SetStretchBackground(false);
+    EXPECT_EQ(table_->JpegImage().Width(), 4096);
+    EXPECT_EQ(table_->JpegImage().Height(), 3072);
+    EXPECT_EQ(table_->BackgroundPicture(), name);
 }
 
 TEST_F(TableRenderingTest, JpegUnderAnotherExtensionIsReadAsBitmapAndFails) {
@@ -313,7 +377,7 @@ TEST_F(TableRenderingTest, JpegIsNotReadAgainWhenTheTableIsRebuilt) {
     // Another decoding option decodes the kept bytes again, not the file.
     EXPECT_NO_THROW(table_->SetJpegPerformance(jpBestSpeed));
     EXPECT_NO_THROW(table_->RefreshBackground());
-    EXPECT_TRUE(Near(Px(10, 10), JpegPixel, 52));
+    EXPECT_TRUE(Near(Px(10, 10), JpegPixel, 4));
     EXPECT_EQ(table_->BackgroundPicture(), name);
 }
 
