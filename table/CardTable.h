@@ -57,8 +57,9 @@ class TCardTable : public QWidget {
 
 public:
     static constexpr int MaxTableCards = 104;
-    // The largest width or height a table takes: its picture is one bitmap.
-    static constexpr int MaxSide = TBitmap::MaxSide;
+    // The largest width or height a table takes: its picture is one bitmap,
+    // and no screen is wider than this.
+    static constexpr int MaxSide = 16384;
 
     // owner becomes the parent. Creates the deck (card-set errors propagate),
     // sizes the table 500 x 400 and builds the first background.
