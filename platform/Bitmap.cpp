@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -436,14 +437,15 @@ void TBitmap::StretchOr(int dx, int dy, int dw, int dh, const TBitmap& src) {
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
     // Files larger than the largest valid picture are refused before reading.
     constexpr qint64 MaxFileSize = 14 + 124 + 1024 + qint64(MaxSide) * MaxSide * 4;
-    if (file.size() > MaxFileSize)
+    QByteArray data;
+    const auto read = Platform::ReadRegularFile(fileName, MaxFileSize, data);
+    if (read == Platform::TFileRead::frTooBig)
         Invalid();
-    LoadFromBmpData(file.readAll());
+    if (read != Platform::TFileRead::frRead)
+        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
+    LoadFromBmpData(data);
 }
 
 void TBitmap::LoadFromBmpData(const QByteArray& data) {

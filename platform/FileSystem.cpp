@@ -31,14 +31,21 @@ bool SetCurrentDir(const std::string& dir) {
     return ::chdir(dir.c_str()) == 0;
 }
 
+namespace {
+// A NUL would cut the path the system sees short of the one we were given.
+bool Usable(const std::string& path) {
+    return !path.empty() && path.find('\0') == std::string::npos;
+}
+} // namespace
+
 bool DirectoryExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return Usable(path) && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool FileExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return Usable(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string IncludeTrailingPathDelimiter(const std::string& path) {
@@ -154,26 +161,31 @@ bool ReadAll(int fd, std::size_t maxBytes, std::size_t sizeHint, Buffer& out) {
 }
 
 template <class Buffer>
-TFileRead ReadResource(const std::string& path, std::size_t maxBytes, Buffer& content) {
+TFileRead ReadResource(const std::string& path, std::size_t maxBytes, Buffer& content, bool start) {
     QFile file(QString::fromLocal8Bit(path));
     if (!file.exists())
         return TFileRead::frMissing;
     if (!file.open(QIODevice::ReadOnly))
         return TFileRead::frFailed;
-    const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
-    if (static_cast<std::size_t>(bytes.size()) > maxBytes)
-        return TFileRead::frTooBig;
+    QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+    if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
+        if (!start)
+            return TFileRead::frTooBig;
+        bytes.truncate(static_cast<qsizetype>(maxBytes));
+    }
     Assign(content, bytes);
     return TFileRead::frRead;
 }
 
+// start: only the first maxBytes bytes are wanted, however long the file is.
 template <class Buffer>
-TFileRead ReadInto(const std::string& path, std::size_t maxBytes, Buffer& content, TLinks links) {
+TFileRead ReadInto(const std::string& path, std::size_t maxBytes, Buffer& content, TLinks links,
+                   bool start = false) {
     content.clear();
-    if (path.empty())
+    if (!Usable(path))
         return TFileRead::frMissing;
     if (path.compare(0, 2, ":/") == 0)
-        return ReadResource(path, maxBytes, content);
+        return ReadResource(path, maxBytes, content, start);
 
     // Looked at before opening, so that no device is ever opened...
     struct stat st {};
@@ -200,10 +212,12 @@ TFileRead ReadInto(const std::string& path, std::size_t maxBytes, Buffer& conten
         result = TFileRead::frFailed;
     else if (!S_ISREG(st.st_mode))
         result = TFileRead::frNotRegular;
-    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    else if (!start && static_cast<unsigned long long>(st.st_size) > maxBytes)
         result = TFileRead::frTooBig;
     else if (!ReadAll(fd, maxBytes, static_cast<std::size_t>(st.st_size), content))
         result = TFileRead::frFailed;
+    else if (SizeOf(content) > maxBytes && start)
+        content.resize(static_cast<decltype(content.size())>(maxBytes));
     else if (SizeOf(content) > maxBytes)
         result = TFileRead::frTooBig; // it grew while we read
     Close(fd);
@@ -266,14 +280,19 @@ TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, QByteAr
     return ReadInto(path, maxBytes, content, links);
 }
 
+TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, std::string& content,
+                               TLinks links) {
+    return ReadInto(path, maxBytes, content, links, true);
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error) {
     const auto fail = [error](const std::string& why) {
         if (error)
             *error = why;
         return false;
     };
-    if (path.empty() || path.back() == PathDelim)
-        return fail(ErrorText(EISDIR));
+    if (!Usable(path) || path.back() == PathDelim)
+        return fail(ErrorText(EINVAL));
 
     // The new file keeps the permissions of the regular file it replaces.
     struct stat old {};
@@ -317,6 +336,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
         Close(folder);
     }
     return true;
+}
+
+bool KeepAside(const std::string& path, const std::string& aside) {
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
+        return false;
+    // link() names the entry itself, a symbolic link included, never its target.
+    return ::link(path.c_str(), aside.c_str()) == 0 || ::rename(path.c_str(), aside.c_str()) == 0;
 }
 
 void RemoveStaleTemporaryFiles(const std::string& path) {

@@ -55,6 +55,11 @@ TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, QByteAr
 TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content,
                           TLinks links = TLinks::lkFollow);
 
+// The first maxBytes bytes of a regular file, checked and opened as above:
+// frRead with all of it when it is shorter, never frTooBig.
+TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, std::string& content,
+                               TLinks links = TLinks::lkFollow);
+
 // Writes the whole text to a new temporary file beside path, flushes it to the
 // disk and only then renames it over path, so that path holds the old or the
 // new content, never a part. What lies at path is replaced, never written
@@ -62,6 +67,9 @@ TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::st
 // is removed, path is untouched and error (when given) says why.
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error = nullptr);
+// Gives what lies at path a second name, aside (replacing what aside held), and
+// leaves path in place; where the file system has no second names, moves it.
+bool KeepAside(const std::string& path, const std::string& aside);
 // Removes the temporary files that WriteFileAtomically leaves beside path when
 // the program dies between writing and renaming.
 void RemoveStaleTemporaryFiles(const std::string& path);

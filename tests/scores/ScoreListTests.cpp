@@ -200,7 +200,7 @@ TEST_F(ScoreListTest, UnreadableFilesLoadAsAnEmptyList) {
     list.LoadFromFile(dir.path().toStdString());
     EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
     std::string huge = "[Rank 1]\r\nScore=77\r\nName=Big\r\n";
-    huge += std::string(70 * 1024, ';');
+    huge += std::string(TScores::MaxFileSize, ';');
     TestSupport::WriteFile(PathOf("huge.scr"), huge);
     list.LoadFromFile(PathOf("huge.scr"));
     EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
