@@ -16,6 +16,7 @@ unsigned char Folded(char c) {
 } // namespace
 
 bool SameText(const std::string& a, const std::string& b) {
+    ++comparisons;
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return Folded(x) == Folded(y);
            });

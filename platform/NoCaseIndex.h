@@ -10,6 +10,7 @@
 
 namespace Platform {
 
+// Equal regardless of letter case; counted with the index's comparisons.
 bool SameText(const std::string& a, const std::string& b);
 
 struct TNoCaseLess {
@@ -27,7 +28,7 @@ public:
     std::size_t Insert(const std::string& name, std::size_t position);
     std::size_t Size() const { return positions_.size(); }
 
-    // Name comparisons made by every index of the program so far.
+    // Name comparisons made so far by every index and every SameText.
     static std::size_t Comparisons();
 
 private:

@@ -234,9 +234,8 @@ TStore Parse(const std::string& text, bool& intact) {
 
 std::string Serialize(const TStore& store) {
     std::string text;
+    // No blank lines: a file we could read is never rewritten too big to read.
     for (const auto& section : store.sections) {
-        if (!text.empty())
-            text += '\n';
         text += '[' + section.header + "]\n";
         for (const auto& pair : section.values)
             text += Escape(pair.first, true) + '=' + Escape(pair.second, false) + '\n';
@@ -287,11 +286,6 @@ TStamp StampOf(const std::string& path) {
     stamp.modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
     stamp.changed = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
     return stamp;
-}
-
-std::string FileNameOf(const std::string& path) {
-    const auto at = path.rfind(Platform::PathDelim);
-    return at == std::string::npos ? path : path.substr(at + 1);
 }
 
 } // namespace
@@ -396,31 +390,30 @@ bool TmRegistry::SaveValues() {
         section->Set(queued.first, queued.second);
     const std::string text = Serialize(store);
 
-    const auto failed = [this](const std::string& why) {
-        // Said once; a later save that works makes the next failure news again.
+    // Said once; a later save that works makes the next failure news again.
+    // The status line has room for a few words only.
+    const auto failed = [this] {
         if (!saveFailing_)
-            Report("Settings not saved: " + why);
+            Report("Settings not saved");
         saveFailing_ = true;
         return false;
     };
     if (text.size() > MaxFileSize)
-        return failed("too many settings");
+        return failed();
     // A file we could not read whole is kept beside the new one, so that the
     // lines we skipped are not lost.
-    const std::string aside = storeFile_ + ".bad";
     const bool setAside = !loaded.intact && loaded.stamp.exists;
-    if (setAside && !Platform::KeepAside(storeFile_, aside))
-        return failed("cannot keep " + FileNameOf(aside));
-    std::string error;
-    if (!Platform::WriteFileAtomically(storeFile_, text, &error))
-        return failed(error);
+    if (setAside && !Platform::KeepAside(storeFile_, storeFile_ + ".bad"))
+        return failed();
+    if (!Platform::WriteFileAtomically(storeFile_, text))
+        return failed();
     saveFailing_ = false;
 
     loaded_->store = std::move(store);
     loaded_->intact = true;
     loaded_->stamp = StampOf(storeFile_);
     if (setAside)
-        Report("Damaged settings kept in " + FileNameOf(aside));
+        Report("Bad settings: see .bad");
     return true;
 }
 

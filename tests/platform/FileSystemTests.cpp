@@ -21,8 +21,8 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using Platform::TFileRead;
 using Platform::TLinks;

@@ -57,10 +57,11 @@ public:
         if (spare > 0) {
             struct stat st {};
             ::stat(Path("filler").c_str(), &st);
-            ASSERT_EQ(::truncate(Path("filler").c_str(), st.st_size > static_cast<off_t>(spare)
-                                                             ? st.st_size - static_cast<off_t>(spare)
-                                                             : 0),
-                      0);
+            ASSERT_EQ(
+                ::truncate(Path("filler").c_str(), st.st_size > static_cast<off_t>(spare)
+                                                       ? st.st_size - static_cast<off_t>(spare)
+                                                       : 0),
+                0);
         }
     }
     void Free() { ::unlink(Path("filler").c_str()); }
@@ -105,7 +106,8 @@ public:
     TWatchdog(std::string what, int seconds) : what_(std::move(what)) {
         thread_ = std::thread([this, seconds] {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+            if (!done_.wait_for(lock, std::chrono::seconds(seconds),
+                                [this] { return finished_; })) {
                 std::fprintf(stderr, "FAILED: %s did not return within %d s\n", what_.c_str(),
                              seconds);
                 std::fflush(stderr);
