@@ -146,7 +146,9 @@ bool ReadAll(int fd, std::size_t maxBytes, std::size_t sizeHint, Buffer& out) {
     out.reserve(static_cast<decltype(out.size())>(std::min(sizeHint, maxBytes) + 1));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // Never more than one byte past the limit.
+        const std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - SizeOf(out));
+        const ssize_t n = ::read(fd, buffer, wanted);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
