@@ -50,14 +50,9 @@ std::string ElementId(int suit, int value) {
 }
 
 bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > limit)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.read(limit + 1);
-    return bytes.size() <= limit;
+    return Platform::ReadRegularFile(path.toLocal8Bit().toStdString(),
+                                     static_cast<std::size_t>(limit),
+                                     bytes) == Platform::TFileRead::frRead;
 }
 
 // The gzip-compressed form of .svgz, inflated up to the limit.

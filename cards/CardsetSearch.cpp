@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 
-#include <fstream>
 #include <vector>
 
 using namespace Platform;
@@ -18,16 +17,21 @@ const char* const NotFound = "Cardsets directory not found.";
 // The search path is read into a buffer of this many characters, terminator
 // included; a longer value is not searched.
 constexpr std::size_t SearchPathBuffer = 1000;
+// No path is longer; a longer line in "Config.txt" names no directory.
+constexpr std::size_t MaxPathLength = 1000;
 
+// A path with a NUL in it is not the path the system would look at.
 bool HoldsStandard(const std::string& dir) {
-    return !dir.empty() && DirectoryExists(PathJoin(dir, "Standard"));
+    return !dir.empty() && dir.size() <= MaxPathLength && dir.find('\0') == std::string::npos &&
+           DirectoryExists(PathJoin(dir, "Standard"));
 }
 
+// The first line, as far as a path can reach: only so much of the file is read.
+// Anything longer comes back longer than a path, so that it names nothing.
 std::string FirstLineOf(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    std::string text;
+    ReadRegularFileStart(fileName, MaxPathLength + 1, text);
+    return text.substr(0, text.find('\n'));
 }
 
 std::string SearchExecutablePath() {
@@ -67,6 +71,7 @@ std::string FindCardsetsDir(QWidget* owner) {
 
     std::string dir;
     const std::string config = PathJoin(cur, "Config.txt");
+    RemoveStaleTemporaryFiles(config);
     if (FileExists(config)) {
         dir = FirstLineOf(config);
         if (!HoldsStandard(dir))

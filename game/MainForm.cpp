@@ -181,6 +181,11 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     mRegistry1->setObjectName("mRegistry1");
     Settings::ConfigureStore(*mRegistry1, places.StoreFile);
     settingsAccess_ = std::make_unique<TStoreAccess>(mRegistry1);
+    // A save that failed or a damaged store set aside is told on the status line.
+    mRegistry1->SetProblemReporter([this](const std::string& problem) {
+        if (spSkinStatusPanel1)
+            SetStatusText(problem);
+    });
 
     spCompressedStoredSkin1 = new TspCompressedStoredSkin(this);
     spCompressedStoredSkin1->setObjectName("spCompressedStoredSkin1");

@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -436,15 +437,16 @@ void TBitmap::StretchOr(int dx, int dy, int dw, int dh, const TBitmap& src) {
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName, const TPictureLimits& limits) {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
     // Files larger than the largest picture the limits allow (32 bits a pixel,
     // the largest headers and palette) are refused before reading.
     const qint64 maxFileSize = 14 + 124 + 1024 + limits.MaxPixels * 4;
-    if (file.size() > maxFileSize)
+    QByteArray data;
+    const auto read = Platform::ReadRegularFile(fileName, maxFileSize, data);
+    if (read == Platform::TFileRead::frTooBig)
         Invalid();
-    LoadFromBmpData(file.readAll(), limits);
+    if (read != Platform::TFileRead::frRead)
+        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
+    LoadFromBmpData(data, limits);
 }
 
 void TBitmap::LoadFromBmpData(const QByteArray& data, const TPictureLimits& limits) {

@@ -1,12 +1,16 @@
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,14 +31,21 @@ bool SetCurrentDir(const std::string& dir) {
     return ::chdir(dir.c_str()) == 0;
 }
 
+namespace {
+// A NUL would cut the path the system sees short of the one we were given.
+bool Usable(const std::string& path) {
+    return !path.empty() && path.find('\0') == std::string::npos;
+}
+} // namespace
+
 bool DirectoryExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return Usable(path) && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool FileExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return Usable(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string IncludeTrailingPathDelimiter(const std::string& path) {
@@ -100,16 +111,261 @@ std::string ExecutableDir() {
     return ParentPath(buffer);
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    QSaveFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-        static_cast<qint64>(content.size())) {
-        file.cancelWriting();
-        return false;
+namespace {
+
+// Temporary files are named after the file they replace: "<name>.tmp-" and six
+// letters or digits.
+const char TemporaryMark[] = ".tmp-";
+constexpr std::size_t TemporaryLetters = 6;
+
+std::string ErrorText(int code) {
+    return std::strerror(code);
+}
+
+void Close(int fd) {
+    // Retrying close after EINTR could close a descriptor opened meanwhile.
+    ::close(fd);
+}
+
+std::size_t SizeOf(const std::string& bytes) {
+    return bytes.size();
+}
+std::size_t SizeOf(const QByteArray& bytes) {
+    return static_cast<std::size_t>(bytes.size());
+}
+void Assign(std::string& out, const QByteArray& bytes) {
+    out = bytes.toStdString();
+}
+void Assign(QByteArray& out, const QByteArray& bytes) {
+    out = bytes;
+}
+
+template <class Buffer>
+bool ReadAll(int fd, std::size_t maxBytes, std::size_t sizeHint, Buffer& out) {
+    out.clear();
+    out.reserve(static_cast<decltype(out.size())>(std::min(sizeHint, maxBytes) + 1));
+    char buffer[64 * 1024];
+    for (;;) {
+        // Never more than one byte past the limit.
+        const std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - SizeOf(out));
+        const ssize_t n = ::read(fd, buffer, wanted);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        out.append(buffer, static_cast<decltype(out.size())>(n));
+        // One byte past the limit tells "too big" from "exactly the limit".
+        if (SizeOf(out) > maxBytes)
+            return true;
     }
-    return file.commit();
+}
+
+template <class Buffer>
+TFileRead ReadResource(const std::string& path, std::size_t maxBytes, Buffer& content, bool start) {
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.exists())
+        return TFileRead::frMissing;
+    if (!file.open(QIODevice::ReadOnly))
+        return TFileRead::frFailed;
+    QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+    if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
+        if (!start)
+            return TFileRead::frTooBig;
+        bytes.truncate(static_cast<qsizetype>(maxBytes));
+    }
+    Assign(content, bytes);
+    return TFileRead::frRead;
+}
+
+// start: only the first maxBytes bytes are wanted, however long the file is.
+template <class Buffer>
+TFileRead ReadInto(const std::string& path, std::size_t maxBytes, Buffer& content, TLinks links,
+                   bool start = false) {
+    content.clear();
+    if (!Usable(path))
+        return TFileRead::frMissing;
+    if (path.compare(0, 2, ":/") == 0)
+        return ReadResource(path, maxBytes, content, start);
+
+    // Looked at before opening, so that no device is ever opened...
+    struct stat st {};
+    const int found =
+        links == TLinks::lkFollow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (found != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TFileRead::frMissing : TFileRead::frFailed;
+    if (!S_ISREG(st.st_mode))
+        return TFileRead::frNotRegular;
+
+    // ...and after, in case something else took its place meanwhile. Without
+    // O_NONBLOCK a FIFO would wait here for a writer that never comes.
+    int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (links == TLinks::lkRefuse)
+        flags |= O_NOFOLLOW;
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return TFileRead::frMissing;
+        return errno == ELOOP ? TFileRead::frNotRegular : TFileRead::frFailed;
+    }
+    TFileRead result = TFileRead::frRead;
+    if (::fstat(fd, &st) != 0)
+        result = TFileRead::frFailed;
+    else if (!S_ISREG(st.st_mode))
+        result = TFileRead::frNotRegular;
+    else if (!start && static_cast<unsigned long long>(st.st_size) > maxBytes)
+        result = TFileRead::frTooBig;
+    else if (!ReadAll(fd, maxBytes, static_cast<std::size_t>(st.st_size), content))
+        result = TFileRead::frFailed;
+    else if (SizeOf(content) > maxBytes && start)
+        content.resize(static_cast<decltype(content.size())>(maxBytes));
+    else if (SizeOf(content) > maxBytes)
+        result = TFileRead::frTooBig; // it grew while we read
+    Close(fd);
+    if (result != TFileRead::frRead)
+        content.clear();
+    return result;
+}
+
+std::string RandomLetters() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // A generator of its own: the game's shared one must not move when a file
+    // is saved.
+    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::random_device{}() ^ static_cast<unsigned>(::getpid()) ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string out;
+    for (std::size_t i = 0; i < TemporaryLetters; ++i)
+        out += letters[pick(generator)];
+    return out;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto at = path.rfind(PathDelim);
+    if (at == std::string::npos)
+        return ".";
+    return at == 0 ? std::string(1, PathDelim) : path.substr(0, at);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto at = path.rfind(PathDelim);
+    return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+bool WriteWhole(int fd, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                          TLinks links) {
+    return ReadInto(path, maxBytes, content, links);
+}
+
+TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, QByteArray& content,
+                          TLinks links) {
+    return ReadInto(path, maxBytes, content, links);
+}
+
+TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, std::string& content,
+                               TLinks links) {
+    return ReadInto(path, maxBytes, content, links, true);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error) {
+    const auto fail = [error](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!Usable(path) || path.back() == PathDelim)
+        return fail(ErrorText(EINVAL));
+
+    // The new file keeps the permissions of the regular file it replaces.
+    struct stat old {};
+    const bool replacesFile = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + TemporaryMark + RandomLetters();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(ErrorText(errno));
+    }
+    if (fd < 0)
+        return fail(ErrorText(EEXIST));
+
+    // Every step is checked: a full disk shows itself in write, in fsync or
+    // only in close, and a file that was not completely written is never
+    // renamed over the old one.
+    int code = 0;
+    if (replacesFile && ::fchmod(fd, old.st_mode & 07777) != 0)
+        code = errno;
+    if (code == 0 && !WriteWhole(fd, content))
+        code = errno;
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        code = errno;
+    if (code != 0) {
+        ::unlink(temporary.c_str());
+        return fail(ErrorText(code));
+    }
+
+    // The rename itself reaches the disk with the folder. The new content is in
+    // place whatever this gives, so a folder that cannot be synced is no failure.
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        Close(folder);
+    }
+    return true;
+}
+
+bool KeepAside(const std::string& path, const std::string& aside) {
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
+        return false;
+    // link() names the entry itself, a symbolic link included, never its target.
+    return ::link(path.c_str(), aside.c_str()) == 0 || ::rename(path.c_str(), aside.c_str()) == 0;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+    const std::string prefix = NameOf(path) + TemporaryMark;
+    const std::string folder = FolderOf(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + TemporaryLetters &&
+            name.compare(0, prefix.size(), prefix) == 0)
+            stale.push_back(PathJoin(folder, name));
+    }
+    ::closedir(dir);
+    for (const auto& file : stale) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(file.c_str());
+    }
 }
 
 } // namespace Platform

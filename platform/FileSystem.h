@@ -2,6 +2,9 @@
 // File-system helpers of the game: directories, files, paths and the executable
 // search path. Paths are 8-bit strings in the local encoding, joined with "/".
 
+#include <QByteArray>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@ std::string GetCurrentDir();
 // Returns false when the directory cannot be entered.
 bool SetCurrentDir(const std::string& dir);
 bool DirectoryExists(const std::string& path);
+// True for a regular file (a link to one counts); a FIFO, device or socket is
+// no file of ours.
 bool FileExists(const std::string& path);
 // a + "/" + b, without doubling a separator that a already ends with.
 std::string PathJoin(const std::string& a, const std::string& b);
@@ -26,9 +31,47 @@ std::string GetEnvironmentVariableNoCase(const std::string& name, bool* found = 
 std::vector<std::string> SearchPathEntries();
 // The folder that holds the running executable.
 std::string ExecutableDir();
-// Writes the whole text to a temporary file beside path and renames it over path,
-// so that path holds either the old or the new content, never a part.
-// Returns false when it cannot be written.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
+
+// What ReadRegularFile found at a path.
+enum class TFileRead {
+    frRead,       // the content is the whole file
+    frMissing,    // nothing there
+    frNotRegular, // a directory, FIFO, device or socket, or a link where none is taken
+    frTooBig,     // more than the caller's limit
+    frFailed,     // could not be opened or read
+};
+
+// Whether ReadRegularFile follows a symbolic link at path. The player's own
+// pictures, skins and card sets may be links; the game's own stores never are.
+enum class TLinks { lkFollow, lkRefuse };
+
+// The one way the game reads a file: the whole of path, if it is a regular
+// file of at most maxBytes bytes. The file is checked before and after it is
+// opened, and opened without blocking, so that a FIFO or device under one of
+// our names never stalls the game. content is cleared unless frRead.
+// Paths beginning ":/" are the program's own resources.
+TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, QByteArray& content,
+                          TLinks links = TLinks::lkFollow);
+TFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                          TLinks links = TLinks::lkFollow);
+
+// The first maxBytes bytes of a regular file, checked and opened as above:
+// frRead with all of it when it is shorter, never frTooBig.
+TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, std::string& content,
+                               TLinks links = TLinks::lkFollow);
+
+// Writes the whole text to a new temporary file beside path, flushes it to the
+// disk and only then renames it over path, so that path holds the old or the
+// new content, never a part. What lies at path is replaced, never written
+// through: a link there is replaced by the file. On failure the temporary file
+// is removed, path is untouched and error (when given) says why.
+bool WriteFileAtomically(const std::string& path, const std::string& content,
+                         std::string* error = nullptr);
+// Gives what lies at path a second name, aside (replacing what aside held), and
+// leaves path in place; where the file system has no second names, moves it.
+bool KeepAside(const std::string& path, const std::string& aside);
+// Removes the temporary files that WriteFileAtomically leaves beside path when
+// the program dies between writing and renaming.
+void RemoveStaleTemporaryFiles(const std::string& path);
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/JpegImage.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 
@@ -283,12 +284,13 @@ void TJPEGImage::SetPerformance(TJPEGPerformance value) {
 }
 
 void TJPEGImage::LoadFromFile(const std::string& fileName) {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
-    if (file.size() > MaxFileSize)
+    QByteArray data;
+    const auto read = Platform::ReadRegularFile(fileName, MaxFileSize, data);
+    if (read == Platform::TFileRead::frTooBig)
         Fail(JERR_IMAGE_TOO_BIG);
-    LoadFromData(file.readAll());
+    if (read != Platform::TFileRead::frRead)
+        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
+    LoadFromData(data);
 }
 
 void TJPEGImage::LoadFromData(const QByteArray& data) {

@@ -1,30 +1,45 @@
 #include "platform/Registry.h"
 
 #include "platform/FileSystem.h"
+#include "platform/NoCaseIndex.h"
 
-#include <QFile>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
+#include <utility>
+
+using Platform::SameText;
+using Platform::TNoCaseIndex;
 
 namespace {
 
 struct TSection {
     std::string header; // "ROOT\key\" as written between the brackets
     std::vector<std::pair<std::string, std::string>> values;
+    TNoCaseIndex names; // value name -> position in values
+
+    // The last of repeated names wins, as the last line written does.
+    void Set(const std::string& name, const std::string& value) {
+        const std::size_t at = names.Insert(name, values.size());
+        if (at == values.size())
+            values.emplace_back(name, value);
+        else
+            values[at].second = value;
+    }
+    const std::string* Get(const std::string& name) const {
+        const std::size_t at = names.Find(name);
+        return at == TNoCaseIndex::npos ? nullptr : &values[at].second;
+    }
 };
-using TStore = std::vector<TSection>;
+
+struct TStore {
+    std::vector<TSection> sections;
+    TNoCaseIndex keys; // the key's parts joined by "\" -> position in sections
+};
 
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // The key's parts, without empty ones: "\software\VQBlackJack\" gives
@@ -48,8 +63,15 @@ std::optional<std::vector<std::string>> KeyParts(const std::string& key) {
     return parts;
 }
 
-bool SameKey(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameText);
+// One text per key, whatever backslashes it was written with.
+std::optional<std::string> KeyText(const std::string& key) {
+    const auto parts = KeyParts(key);
+    if (!parts)
+        return std::nullopt;
+    std::string text;
+    for (const auto& part : *parts)
+        text += part + '\\';
+    return text;
 }
 
 std::string HexByte(unsigned char c) {
@@ -137,9 +159,26 @@ std::string TrimSpaces(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-// nullopt: the file is damaged.
-std::optional<TStore> Parse(const std::string& text) {
+// Adds a section for header, or finds the one an earlier line opened: the
+// values of a repeated section join the first.
+TSection* OpenSection(TStore& store, const std::string& header) {
+    const auto key = KeyText(header);
+    if (!key) {
+        // No key can name it; it is kept as it is.
+        store.sections.push_back({header, {}, {}});
+        return &store.sections.back();
+    }
+    const std::size_t at = store.keys.Insert(*key, store.sections.size());
+    if (at == store.sections.size())
+        store.sections.push_back({header, {}, {}});
+    return &store.sections[at];
+}
+
+// Reads every well-formed line; intact tells whether every line was one.
+TStore Parse(const std::string& text, bool& intact) {
     TStore store;
+    intact = true;
+    TSection* current = nullptr;
     std::size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;
@@ -147,85 +186,117 @@ std::optional<TStore> Parse(const std::string& text) {
         auto end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        std::string line = text.substr(start, end - start);
+        const std::size_t length = end - start;
+        const std::size_t lineStart = start;
         start = end + 1;
-        if (line.size() > TmRegistry::MaxLineLength)
-            return std::nullopt;
+        if (length > TmRegistry::MaxLineLength) {
+            intact = false;
+            continue;
+        }
+        std::string line = text.substr(lineStart, length);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        for (const char c : line)
-            if (IsControl(static_cast<unsigned char>(c)) && c != '\t')
-                return std::nullopt;
+        if (std::any_of(line.begin(), line.end(), [](char c) {
+                return IsControl(static_cast<unsigned char>(c)) && c != '\t';
+            })) {
+            intact = false;
+            continue;
+        }
         const std::string trimmed = TrimSpaces(line);
         if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#')
             continue;
         if (trimmed[0] == '[') {
-            if (trimmed.back() != ']' || trimmed.size() < 2)
-                return std::nullopt;
-            store.push_back({trimmed.substr(1, trimmed.size() - 2), {}});
+            // The lines after a broken header belong to no section we know.
+            current = nullptr;
+            if (trimmed.size() < 2 || trimmed.back() != ']') {
+                intact = false;
+                continue;
+            }
+            current = OpenSection(store, trimmed.substr(1, trimmed.size() - 2));
             continue;
         }
         const auto eq = line.find('=');
-        if (eq == std::string::npos || store.empty())
-            return std::nullopt;
-        auto name = Unescape(line.substr(0, eq));
-        auto value = Unescape(line.substr(eq + 1));
-        if (!name || !value)
-            return std::nullopt;
-        auto& values = store.back().values;
-        const auto same = std::find_if(values.begin(), values.end(), [&](const auto& pair) {
-            return SameText(pair.first, *name);
-        });
-        if (same != values.end())
-            same->second = std::move(*value);
-        else
-            values.emplace_back(std::move(*name), std::move(*value));
+        if (eq == std::string::npos || !current) {
+            intact = false;
+            continue;
+        }
+        const auto name = Unescape(line.substr(0, eq));
+        const auto value = Unescape(line.substr(eq + 1));
+        if (!name || !value || name->size() > TmRegistry::MaxNameLength ||
+            value->size() > TmRegistry::MaxValueLength) {
+            intact = false;
+            continue;
+        }
+        current->Set(*name, *value);
     }
     return store;
 }
 
 std::string Serialize(const TStore& store) {
     std::string text;
-    for (const auto& section : store) {
-        if (!text.empty())
-            text += '\n';
+    // No blank lines: a file we could read is never rewritten too big to read.
+    for (const auto& section : store.sections) {
         text += '[' + section.header + "]\n";
-        for (const auto& [name, value] : section.values)
-            text += Escape(name, true) + '=' + Escape(value, false) + '\n';
+        for (const auto& pair : section.values)
+            text += Escape(pair.first, true) + '=' + Escape(pair.second, false) + '\n';
     }
     return text;
 }
 
-// Missing file: an empty store. nullopt: damaged or unreadable.
-std::optional<TStore> Load(const std::string& path) {
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.exists())
-        return TStore{};
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(static_cast<qint64>(TmRegistry::MaxFileSize) + 1);
-    if (static_cast<std::size_t>(bytes.size()) > TmRegistry::MaxFileSize)
-        return std::nullopt;
-    return Parse(bytes.toStdString());
+const TSection* FindSection(const TStore& store, const std::string& key) {
+    const std::size_t at = store.keys.Find(key);
+    return at == TNoCaseIndex::npos ? nullptr : &store.sections[at];
+}
+TSection* FindSection(TStore& store, const std::string& key) {
+    return const_cast<TSection*>(FindSection(std::as_const(store), key));
 }
 
-TSection* FindSection(TStore& store, const std::vector<std::string>& wanted) {
-    for (auto& section : store) {
-        const auto parts = KeyParts(section.header);
-        if (parts && SameKey(*parts, wanted))
-            return &section;
+// "ROOT\key\" of the key under the root; nullopt for a key no section could hold.
+std::optional<std::string> SectionKey(TRootKey root, const std::string& key) {
+    const auto text = KeyText(key);
+    if (!text)
+        return std::nullopt;
+    return std::string(RootKeyName(root)) + '\\' + *text;
+}
+
+// What tells one state of the file from another, without reading it.
+struct TStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0;
+    long long changed = 0;
+
+    bool operator==(const TStamp& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified == o.modified && changed == o.changed;
     }
-    return nullptr;
-}
+};
 
-std::optional<std::vector<std::string>> SectionParts(TRootKey root, const std::string& key) {
-    auto parts = KeyParts(key);
-    if (parts)
-        parts->insert(parts->begin(), RootKeyName(root));
-    return parts;
+TStamp StampOf(const std::string& path) {
+    struct stat st {};
+    TStamp stamp;
+    if (::lstat(path.c_str(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.changed = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+    return stamp;
 }
 
 } // namespace
+
+struct TmRegistry::TLoaded {
+    TStore store;
+    // Every line was read: saving may replace the file without loss.
+    bool intact = true;
+    TStamp stamp;
+    bool cleaned = false;
+};
 
 const char* RootKeyName(TRootKey root) {
     switch (root) {
@@ -246,6 +317,48 @@ const char* RootKeyName(TRootKey root) {
 TmRegistry::TmRegistry(QObject* parent, std::string storeFile)
     : QObject(parent), storeFile_(storeFile.empty() ? DefaultStoreFile() : std::move(storeFile)) {}
 
+TmRegistry::~TmRegistry() = default;
+
+void TmRegistry::SetStoreFile(const std::string& path) {
+    storeFile_ = path;
+    loaded_.reset();
+}
+
+void TmRegistry::SetProblemReporter(std::function<void(const std::string&)> reporter) {
+    reportProblem_ = std::move(reporter);
+}
+
+void TmRegistry::Report(const std::string& message) const {
+    if (reportProblem_)
+        reportProblem_(message);
+}
+
+const TmRegistry::TLoaded& TmRegistry::Loaded() const {
+    const TStamp now = StampOf(storeFile_);
+    if (loaded_ && loaded_->stamp == now)
+        return *loaded_;
+    const bool cleaned = loaded_ && loaded_->cleaned;
+    loaded_ = std::make_unique<TLoaded>();
+    loaded_->stamp = now;
+    if (!cleaned)
+        Platform::RemoveStaleTemporaryFiles(storeFile_);
+    loaded_->cleaned = true;
+    ++fileReads_;
+    std::string text;
+    switch (Platform::ReadRegularFile(storeFile_, MaxFileSize, text, Platform::TLinks::lkRefuse)) {
+    case Platform::TFileRead::frMissing:
+        break;
+    case Platform::TFileRead::frRead:
+        loaded_->store = Parse(text, loaded_->intact);
+        break;
+    default:
+        // Too big, unreadable, or not a file of ours at all.
+        loaded_->intact = false;
+        break;
+    }
+    return *loaded_;
+}
+
 std::string TmRegistry::DefaultStoreFile() {
     return Platform::PathJoin(Platform::ExecutableDir(), "Settings.ini");
 }
@@ -262,49 +375,55 @@ void TmRegistry::PutValue(const std::string& name, const std::string& value) {
 }
 
 bool TmRegistry::SaveValues() {
-    const auto wanted = SectionParts(RootKey, Key);
+    const auto wanted = SectionKey(RootKey, Key);
     if (!wanted)
         return false;
-    // A damaged store is replaced by a sound one holding what we write now.
-    TStore store = Load(storeFile_).value_or(TStore{});
+    const TLoaded& loaded = Loaded();
+    TStore store = loaded.store;
     TSection* section = FindSection(store, *wanted);
     if (!section) {
         if (!CanCreate)
             return false;
-        std::string header;
-        for (const auto& part : *wanted)
-            header += part + '\\';
-        store.push_back({header, {}});
-        section = &store.back();
+        section = OpenSection(store, *wanted);
     }
-    for (const auto& queued : queued_) {
-        auto& values = section->values;
-        const auto same = std::find_if(values.begin(), values.end(), [&](const auto& pair) {
-            return SameText(pair.first, queued.first);
-        });
-        if (same != values.end())
-            *same = queued;
-        else
-            values.push_back(queued);
-    }
+    for (const auto& queued : queued_)
+        section->Set(queued.first, queued.second);
     const std::string text = Serialize(store);
-    if (text.size() > MaxFileSize)
+
+    // Said once; a later save that works makes the next failure news again.
+    // The status line has room for a few words only.
+    const auto failed = [this] {
+        if (!saveFailing_)
+            Report("Settings not saved");
+        saveFailing_ = true;
         return false;
-    return Platform::WriteFileAtomically(storeFile_, text);
+    };
+    if (text.size() > MaxFileSize)
+        return failed();
+    // A file we could not read whole is kept beside the new one, so that the
+    // lines we skipped are not lost.
+    const bool setAside = !loaded.intact && loaded.stamp.exists;
+    if (setAside && !Platform::KeepAside(storeFile_, storeFile_ + ".bad"))
+        return failed();
+    if (!Platform::WriteFileAtomically(storeFile_, text))
+        return failed();
+    saveFailing_ = false;
+
+    loaded_->store = std::move(store);
+    loaded_->intact = true;
+    loaded_->stamp = StampOf(storeFile_);
+    if (setAside)
+        Report("Bad settings: see .bad");
+    return true;
 }
 
 std::string TmRegistry::ReadValue(const std::string& name) const {
-    const auto wanted = SectionParts(RootKey, Key);
+    const auto wanted = SectionKey(RootKey, Key);
     if (!wanted)
         return {};
-    auto store = Load(storeFile_);
-    if (!store)
-        return {};
-    const TSection* section = FindSection(*store, *wanted);
+    const TSection* section = FindSection(Loaded().store, *wanted);
     if (!section)
         return {};
-    for (const auto& [storedName, value] : section->values)
-        if (SameText(storedName, name))
-            return value;
-    return {};
+    const std::string* value = section->Get(name);
+    return value ? *value : std::string();
 }

@@ -7,11 +7,19 @@
 // File format: sections "[ROOT\key\]" holding lines "name=value". Backslashes
 // and control characters of names and values are escaped (\\, \n, \r, \t,
 // \xHH; names also escape '=', '[' and ';'), so a value can never add lines.
-// A file that is too big, holds a NUL byte, a line that is too long or a line
-// that does not parse counts as damaged and reads as an empty store.
+// Every well-formed line is read; a line that does not parse, holds a control
+// character or is too long is skipped. A file that was not read whole (such a
+// line, too big, not a regular file, unreadable) is never replaced by less than
+// it held: the first save after reading it keeps it as "<file>.bad" beside the
+// new one and says so once.
+//
+// The file is parsed once and kept; it is read again only when something else
+// has replaced or changed it since.
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +40,16 @@ class TmRegistry : public QObject {
 
 public:
     static constexpr std::size_t MaxFileSize = 1024 * 1024;
-    static constexpr std::size_t MaxLineLength = 128 * 1024;
     static constexpr std::size_t MaxNameLength = 255;
-    static constexpr std::size_t MaxValueLength = 16383;
+    // Room for the longest text the game stores: a player's name of the name
+    // field's full length in UTF-8, or a path.
+    static constexpr std::size_t MaxValueLength = 128 * 1024;
+    // A pair of the longest name and value, every byte escaped as \xHH.
+    static constexpr std::size_t MaxLineLength = 4 * (MaxNameLength + MaxValueLength) + 1;
 
     // storeFile empty: DefaultStoreFile().
     explicit TmRegistry(QObject* parent = nullptr, std::string storeFile = {});
+    ~TmRegistry() override;
 
     // "Settings.ini" in the program folder.
     static std::string DefaultStoreFile();
@@ -50,7 +62,7 @@ public:
     bool CanCreate = false;
 
     const std::string& StoreFile() const { return storeFile_; }
-    void SetStoreFile(const std::string& path) { storeFile_ = path; }
+    void SetStoreFile(const std::string& path);
 
     // Queues the pair for the next save. A name or value longer than the
     // store takes is dropped (the store keeps what it held).
@@ -63,7 +75,21 @@ public:
     // The stored text; empty when the store, the key or the value is missing.
     std::string ReadValue(const std::string& name) const;
 
+    // Where the store's troubles go: a save that failed (once, until a save
+    // works again) and a damaged file set aside. Nothing is said without one.
+    void SetProblemReporter(std::function<void(const std::string&)> reporter);
+    // How many times the file has been read and parsed.
+    std::size_t FileReads() const { return fileReads_; }
+
 private:
+    struct TLoaded;
+    const TLoaded& Loaded() const;
+    void Report(const std::string& message) const;
+
     std::string storeFile_;
     std::vector<std::pair<std::string, std::string>> queued_;
+    mutable std::unique_ptr<TLoaded> loaded_;
+    mutable std::size_t fileReads_ = 0;
+    bool saveFailing_ = false;
+    std::function<void(const std::string&)> reportProblem_;
 };

@@ -1,6 +1,7 @@
 #include "platform/SkinData.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,10 +84,16 @@ TspCompressedStoredSkin::TspCompressedStoredSkin(QObject* owner) : QObject(owner
 }
 
 void TspCompressedStoredSkin::LoadFromCompressedFile(const std::string& fileName) {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // No skin file is bigger than the largest bundle the skin format holds.
+    constexpr std::size_t MaxFileSize =
+        TSkinFile::HeaderSize + TSkinFile::MaxBundleSize + 1024 * 1024;
+    QByteArray data;
+    const auto read = Platform::ReadRegularFile(fileName, MaxFileSize, data);
+    if (read == Platform::TFileRead::frTooBig)
+        NotASkin(fileName);
+    if (read != Platform::TFileRead::frRead)
         throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
-    data_ = file.readAll();
+    data_ = data;
     fileName_ = BaseName(fileName);
 }
 

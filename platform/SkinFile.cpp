@@ -2,6 +2,7 @@
 #include "platform/LittleEndian.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -186,14 +187,12 @@ TSkinFile TSkinFile::Decode(const QByteArray& bytes, const std::string& fileName
 }
 
 TSkinFile TSkinFile::LoadFromFile(const std::string& fileName) {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const auto read = Platform::ReadRegularFile(fileName, MaxFileSize, bytes);
+    if (read == Platform::TFileRead::frTooBig)
+        NotASkin(fileName);
+    if (read != Platform::TFileRead::frRead)
         throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
-    if (file.size() > MaxFileSize)
-        NotASkin(fileName);
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize)
-        NotASkin(fileName);
     return Decode(bytes, fileName);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/WaveSound.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -161,14 +162,14 @@ TLMDWaveComp::~TLMDWaveComp() {
 }
 
 void TLMDWaveComp::LoadFromFile(const std::string& fileName) {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
     // Nothing valid is larger than the biggest data chunk and its headers.
-    const qint64 limit = static_cast<qint64>(TWaveData::MaxPcmSize) + 64 * 1024;
-    const QByteArray bytes = file.read(limit + 1);
-    if (bytes.size() > limit)
+    const std::size_t limit = static_cast<std::size_t>(TWaveData::MaxPcmSize) + 64 * 1024;
+    QByteArray bytes;
+    const auto read = Platform::ReadRegularFile(fileName, limit, bytes);
+    if (read == Platform::TFileRead::frTooBig)
         throw EStreamError("Not a valid wave sound: " + fileName);
+    if (read != Platform::TFileRead::frRead)
+        throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
     SetWave(bytes, fileName);
 }
 

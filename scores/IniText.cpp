@@ -17,13 +17,6 @@ std::string Trim(const std::string& s) {
     return s.substr(begin, end - begin);
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // A line break inside a value would start a new line of the file.
 std::string OneLine(std::string value) {
     std::replace_if(
@@ -79,40 +72,40 @@ TIniText TIniText::Parse(const std::string& text) {
                 current = nullptr;
                 continue;
             }
-            const std::string name = Trim(line.substr(1, close - 1));
             // Keys of a repeated section join the first one, where readers look.
-            current = ini.FindSection(name);
-            if (!current) {
-                ini.sections_.push_back({name, {}});
-                current = &ini.sections_.back();
-            }
+            current = &ini.OpenSection(Trim(line.substr(1, close - 1)));
             continue;
         }
         const auto equals = line.find('=');
         if (!current || equals == std::string::npos)
             continue;
-        current->keys.emplace_back(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+        // The first of repeated keys is the one read.
+        const std::string key = Trim(line.substr(0, equals));
+        current->index.Insert(key, current->keys.size());
+        current->keys.emplace_back(key, Trim(line.substr(equals + 1)));
     }
     return ini;
 }
 
 const TIniText::Section* TIniText::FindSection(const std::string& name) const {
-    for (const auto& section : sections_)
-        if (SameText(section.name, name))
-            return &section;
-    return nullptr;
+    const std::size_t at = index_.Find(name);
+    return at == Platform::TNoCaseIndex::npos ? nullptr : &sections_[at];
 }
 
-TIniText::Section* TIniText::FindSection(const std::string& name) {
-    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+TIniText::Section& TIniText::OpenSection(const std::string& name) {
+    const std::size_t at = index_.Insert(name, sections_.size());
+    if (at == sections_.size())
+        sections_.push_back({name, {}, {}});
+    return sections_[at];
 }
 
 std::string TIniText::ReadString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
-    if (const Section* found = FindSection(section))
-        for (const auto& [k, v] : found->keys)
-            if (SameText(k, key))
-                return v;
+    if (const Section* found = FindSection(section)) {
+        const std::size_t at = found->index.Find(key);
+        if (at != Platform::TNoCaseIndex::npos)
+            return found->keys[at].second;
+    }
     return fallback;
 }
 
@@ -123,17 +116,12 @@ int TIniText::ReadInteger(const std::string& section, const std::string& key, in
 
 void TIniText::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-    Section* target = FindSection(section);
-    if (!target) {
-        sections_.push_back({section, {}});
-        target = &sections_.back();
-    }
-    for (auto& [k, v] : target->keys)
-        if (SameText(k, key)) {
-            v = OneLine(value);
-            return;
-        }
-    target->keys.emplace_back(key, OneLine(value));
+    Section& target = OpenSection(section);
+    const std::size_t at = target.index.Insert(key, target.keys.size());
+    if (at == target.keys.size())
+        target.keys.emplace_back(key, OneLine(value));
+    else
+        target.keys[at].second = OneLine(value);
 }
 
 std::string TIniText::Text() const {

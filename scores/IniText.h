@@ -5,6 +5,8 @@
 // blank, comment and malformed lines are skipped, and the first of repeated
 // sections or keys wins. Writing produces CRLF lines.
 
+#include "platform/NoCaseIndex.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +33,14 @@ private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> keys;
+        Platform::TNoCaseIndex index; // key -> its first position in keys
     };
     const Section* FindSection(const std::string& name) const;
-    Section* FindSection(const std::string& name);
+    // The section of that name, added when there is none.
+    Section& OpenSection(const std::string& name);
 
     std::vector<Section> sections_;
+    Platform::TNoCaseIndex index_; // section name -> position in sections_
 };
 
 // Parses a whole signed 32-bit decimal number; false for anything else.

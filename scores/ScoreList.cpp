@@ -5,9 +5,6 @@
 #include "scores/IniText.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -15,18 +12,12 @@ std::string RankSection(int rank) {
     return "Rank " + std::to_string(rank);
 }
 
-// Far more than five ranks can take; a bigger file is no hi-score file.
-constexpr std::streamoff MaxFileSize = 64 * 1024;
-
-// The whole file, or empty text when it is missing, unreadable or too big.
+// The whole file, or empty text when it is missing, unreadable, too big or
+// not a file of ours (a link, a FIFO, a device).
 std::string ReadWholeFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() < 0 || in.tellg() > MaxFileSize)
-        return {};
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in.bad() ? std::string() : text.str();
+    std::string text;
+    Platform::ReadRegularFile(fileName, TScores::MaxFileSize, text, Platform::TLinks::lkRefuse);
+    return text;
 }
 
 } // namespace
@@ -45,6 +36,7 @@ int TScores::AddSorted(std::unique_ptr<TScoreObj> entry) {
 
 void TScores::LoadFromFile(const std::string& fileName) {
     Clear();
+    Platform::RemoveStaleTemporaryFiles(fileName);
     const TIniText ini = TIniText::Parse(ReadWholeFile(fileName));
     for (int rank = 1; rank <= MaxCount; ++rank) {
         auto entry = std::make_unique<TScoreObj>();

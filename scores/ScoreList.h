@@ -2,12 +2,19 @@
 // The list of the best results: a player's name and the cash he ended with, in
 // descending order, HiScoreCount ranks, stored in the hi-score file.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 // The number of ranks the game keeps.
 constexpr int HiScoreCount = 5;
+
+// The longest name the player-name field takes (its edit's maximum length, in
+// UTF-16 code units), and the most bytes such a name takes as UTF-8 text: three
+// per code unit (a character of four bytes takes two units).
+constexpr int MaxPlayerNameLength = 32767;
+constexpr std::size_t MaxPlayerNameBytes = 3 * static_cast<std::size_t>(MaxPlayerNameLength);
 
 struct TScoreObj {
     std::string Name;
@@ -29,10 +36,14 @@ public:
     // (so below every equal score) and returns its 0-based position.
     int AddSorted(std::unique_ptr<TScoreObj> entry);
 
-    // Replaces the list with the file's MaxCount ranks. A missing, unreadable
-    // or oversized (over 64 KiB) file, a missing rank or key and a score that is not a number read
-    // as score 0 and an empty name.
+    // Replaces the list with the file's MaxCount ranks. A missing or
+    // unreadable file, anything but a regular file, a file bigger than any the
+    // game writes (MaxFileSize), a missing rank or key and a score that is not
+    // a number read as score 0 and an empty name. Removes temporary files a
+    // save that died left beside the file.
     void LoadFromFile(const std::string& fileName);
+    // Five ranks with names of the longest kind, with room for hand edits.
+    static constexpr std::size_t MaxFileSize = HiScoreCount * (MaxPlayerNameBytes + 64) + 64 * 1024;
     // Writes all MaxCount ranks, whole or not at all; raises EFCreateError
     // "Unable to write to <file>" when the file cannot be written.
     void SaveToFile(const std::string& fileName) const;

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "tests/cards/CardsetFixture.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +75,74 @@ TEST_F(CardsetSearch, BadConfigTxtAsksThePlayerInsteadOfTheSearchPath) {
         ExpectNotFound([] { TCardDeck deck; });
         EXPECT_EQ(modalsSeen, 1) << "Config.txt: " << content;
     }
+}
+
+// The bytes this process has read from files so far.
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+TEST_F(CardsetSearch, AConfigTxtLineWithANulOrLongerThanAPathNamesNoDirectory) {
+    const std::string dir = Dir("cards");
+    MakeDeck(dir, "Standard");
+    // The same directory written with 1000 characters, and with one more.
+    std::string longest = dir;
+    while (longest.size() + 2 <= 1000)
+        longest += "/.";
+    if (longest.size() < 1000)
+        longest.insert(dir.size(), "/");
+    ASSERT_EQ(longest.size(), 1000u);
+    const struct {
+        std::string line;
+        bool found;
+    } cases[] = {
+        {longest, true},
+        {longest.substr(0, dir.size()) + "/" + longest.substr(dir.size()), false},
+        {std::string("/\0", 2) + dir, false}, // the system would look at "/" only
+        {dir + std::string("\0", 1), false},
+    };
+    for (const auto& c : cases) {
+        TestSupport::WriteFile(work + "/Config.txt", c.line + "\n");
+        modalsSeen = 0;
+        if (c.found) {
+            TCardDeck deck;
+            EXPECT_EQ(deck.CardsetsDir, c.line);
+            EXPECT_EQ(modalsSeen, 0);
+        } else {
+            AnswerPathWindow("", "Button2");
+            ExpectNotFound([] { TCardDeck deck; });
+            EXPECT_EQ(modalsSeen, 1) << c.line.size() << " characters";
+        }
+    }
+}
+
+TEST_F(CardsetSearch, OnlyAsMuchOfConfigTxtIsReadAsAPathCanTake) {
+    // One line of 600 MB (a sparse file of NULs, which costs no disk).
+    TestSupport::WriteFile(work + "/Config.txt", "");
+    ASSERT_EQ(::truncate((work + "/Config.txt").c_str(), 600LL * 1024 * 1024), 0);
+    const long long before = BytesRead();
+    ASSERT_GE(before, 0) << "no /proc/self/io";
+    AnswerPathWindow("", "Button2");
+    ExpectNotFound([] { TCardDeck deck; });
+    EXPECT_EQ(modalsSeen, 1);
+    EXPECT_LT(BytesRead() - before, 1024 * 1024);
+}
+
+TEST_F(CardsetSearch, AConfigTxtThatIsNoFileIsNotThereAndNeverWaitedFor) {
+    const std::string bin = Dir("bin");
+    MakeDeck(bin + "/Cardsets", "Standard");
+    SetSearchPath(bin);
+    TestSupport::MakeFifo(work + "/Config.txt");
+    TestSupport::TWatchdog watchdog("the card-set search", 10);
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, bin + "/Cardsets");
+    EXPECT_EQ(modalsSeen, 0);
 }
 
 TEST_F(CardsetSearch, SearchPathEntriesAreTriedInOrder) {

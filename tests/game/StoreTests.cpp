@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
+#include "scores/ScoreList.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -14,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -218,31 +222,207 @@ TEST_F(StoreTest, AFailedSaveWritesNothingAndTheQueueSurvivesIt) {
     EXPECT_EQ(NextRun()->ReadValue(Settings::Sound), "1");
 }
 
-TEST_F(StoreTest, ADamagedFileReadsAsAnEmptyStoreAndIsReplacedBySaving) {
-    const std::string header = "[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\n";
-    const std::vector<std::pair<const char*, std::string>> damaged = {
-        {"garbage", "this is not a settings file\n" + header + "Deck=Fancy\n"},
-        {"binary", header + std::string("Deck=Fan\0cy\n", 12)},
-        {"value before any key", "Deck=Fancy\n" + header},
-        {"bad escape", header + "Deck=Fancy\\q\n"},
-        {"cut escape", header + "Deck=Fancy\\x4\n"},
-        {"huge line", header + "Deck=" + std::string(TmRegistry::MaxLineLength, 'a') + "\n"},
-        {"huge file", header + "Deck=Fancy\n" + std::string(TmRegistry::MaxFileSize, '\n')},
-    };
-    for (const auto& [what, content] : damaged) {
-        TestSupport::WriteFile(Path(), content);
-        EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "") << what;
+const std::string OurKey = "[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\n";
 
-        auto store = NextRun();
-        store->PutValue(Settings::Sound, "1");
-        EXPECT_TRUE(store->SaveValues()) << what;
-        EXPECT_EQ(NextRun()->ReadValue(Settings::Sound), "1") << what;
+TEST_F(StoreTest, EveryWellFormedLineIsReadAndADamagedFileIsKeptAsideOnce) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* sound; // what the well-formed "Sound" line gives
+    } damaged[] = {
+        {"no equals sign", OurKey + "Deck=Fancy\nthis is not a pair\nSound=1\n", "1"},
+        {"lone backslash", OurKey + "Deck=Fancy\nSkin=C:\\\nSound=1\n", "1"},
+        {"bad escape", OurKey + "Deck=Fancy\nSkin=a\\qb\nSound=1\n", "1"},
+        {"cut escape", OurKey + "Deck=Fancy\nSkin=a\\x4\nSound=1\n", "1"},
+        {"NUL byte", OurKey + "Deck=Fancy\n" + std::string("Skin=a\0b\n", 9) + "Sound=1\n", "1"},
+        {"line too long",
+         OurKey + "Deck=Fancy\nSkin=" + std::string(TmRegistry::MaxLineLength, 'a') + "\nSound=1\n",
+         "1"},
+        {"value before any key", "Skin=a.skn\n" + OurKey + "Deck=Fancy\nSound=1\n", "1"},
+        // What follows a broken header belongs to no key we know.
+        {"broken header", OurKey + "Deck=Fancy\n[HKEY_LOCAL_MACHINE\\other\nSound=1\n", ""},
+    };
+    for (const auto& c : damaged) {
+        TestSupport::WriteFile(Path(), c.text);
+        ::unlink(Path("Settings.ini.bad").c_str());
+        TmRegistry store;
+        Settings::ConfigureStore(store, Path());
+        std::vector<std::string> told;
+        store.SetProblemReporter([&](const std::string& m) { told.push_back(m); });
+        EXPECT_EQ(store.ReadValue(Settings::Deck), "Fancy") << c.what;
+        EXPECT_EQ(store.ReadValue(Settings::Sound), c.sound) << c.what;
+        EXPECT_EQ(store.ReadValue(Settings::Skin), "") << c.what;
+
+        // The first save keeps the damaged file beside the new one and says so.
+        store.PutValue(Settings::CSpeed, "4");
+        ASSERT_TRUE(store.SaveValues()) << c.what;
+        EXPECT_EQ(ReadAll(Path("Settings.ini.bad")), c.text) << c.what;
+        EXPECT_EQ(told, std::vector<std::string>{"Bad settings: see .bad"}) << c.what;
+        auto next = NextRun();
+        EXPECT_EQ(next->ReadValue(Settings::Deck), "Fancy") << c.what;
+        EXPECT_EQ(next->ReadValue(Settings::Sound), c.sound) << c.what;
+        EXPECT_EQ(next->ReadValue(Settings::CSpeed), "4") << c.what;
+
+        // The new file is sound: later saves neither set it aside nor say more.
+        store.PutValue(Settings::CSpeed, "5");
+        ASSERT_TRUE(store.SaveValues()) << c.what;
+        EXPECT_EQ(ReadAll(Path("Settings.ini.bad")), c.text) << c.what;
+        EXPECT_EQ(told.size(), 1u) << c.what;
+        next->PutValue(Settings::Deck, "Other");
+        ASSERT_TRUE(next->SaveValues()) << c.what;
+        EXPECT_EQ(ReadAll(Path("Settings.ini.bad")), c.text) << c.what;
     }
 
     // A sound file edited by hand: comments, blank lines, CRLF, spaces.
-    TestSupport::WriteFile(Path(), "; edited\r\n\r\n  " + header.substr(0, header.size() - 1) +
+    TestSupport::WriteFile(Path(), "; edited\r\n\r\n  " + OurKey.substr(0, OurKey.size() - 1) +
                                        "  \r\nDeck=Fancy\r\n# done\r\n");
+    ::unlink(Path("Settings.ini.bad").c_str());
+    auto edited = NextRun();
+    EXPECT_EQ(edited->ReadValue(Settings::Deck), "Fancy");
+    edited->PutValue(Settings::Sound, "1");
+    ASSERT_TRUE(edited->SaveValues());
+    EXPECT_FALSE(Platform::FileExists(Path("Settings.ini.bad")));
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadWholeIsKeptAsideNotOverwritten) {
+    const std::string target = Path("elsewhere.ini");
+    const std::string precious = OurKey + "Deck=Fancy\n";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        mode_t kept; // what Settings.ini.bad is then
+    } cases[] = {
+        {"too big",
+         [&] {
+             TestSupport::WriteFile(Path(), precious + std::string(TmRegistry::MaxFileSize, ';'));
+         },
+         S_IFREG},
+        {"FIFO", [&] { TestSupport::MakeFifo(Path()); }, S_IFIFO},
+        {"link",
+         [&] {
+             TestSupport::WriteFile(target, precious);
+             ASSERT_EQ(::symlink(target.c_str(), Path().c_str()), 0);
+         },
+         S_IFLNK},
+    };
+    for (const auto& c : cases) {
+        ::unlink(Path().c_str());
+        ::unlink(Path("Settings.ini.bad").c_str());
+        c.make();
+        TestSupport::TWatchdog watchdog(c.what, 10);
+        auto store = NextRun();
+        EXPECT_EQ(store->ReadValue(Settings::Deck), "") << c.what;
+        store->PutValue(Settings::Sound, "1");
+        ASSERT_TRUE(store->SaveValues()) << c.what;
+
+        struct stat st {};
+        ASSERT_EQ(::lstat(Path().c_str(), &st), 0) << c.what;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+        ASSERT_EQ(::lstat(Path("Settings.ini.bad").c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & S_IFMT, c.kept) << c.what;
+        EXPECT_EQ(NextRun()->ReadValue(Settings::Sound), "1") << c.what;
+    }
+    // The link's target was never written.
+    EXPECT_EQ(ReadAll(target), precious);
+}
+
+TEST_F(StoreTest, AFullDiskKeepsTheStoredSettingsAndSaysSoOnce) {
+    // A real full disk where one can be mounted; else the system's file-size
+    // limit, which refuses a write the same way.
+    TestSupport::TTinyDisk disk(512 * 1024);
+    const std::string file = disk.Mounted() ? disk.Path("Settings.ini") : Path();
+    const auto nextRun = [&] {
+        auto next = std::make_unique<TmRegistry>();
+        Settings::ConfigureStore(*next, file);
+        return next;
+    };
+    TmRegistry store;
+    Settings::ConfigureStore(store, file);
+    std::vector<std::string> told;
+    store.SetProblemReporter([&](const std::string& m) { told.push_back(m); });
+    store.PutValue(Settings::Deck, "Fancy");
+    store.PutValue(Settings::Skin, "/skins/Wood.skn");
+    ASSERT_TRUE(store.SaveValues());
+    const std::string before = ReadAll(file);
+    const std::string folder = file.substr(0, file.rfind('/'));
+    const auto entries = [&] {
+        return QDir(QString::fromStdString(folder)).entryList(QDir::Files);
+    };
+
+    {
+        std::unique_ptr<TestSupport::TFileSizeLimit> limit;
+        if (disk.Mounted())
+            disk.Fill();
+        else
+            limit = std::make_unique<TestSupport::TFileSizeLimit>(before.size());
+        const auto filesBefore = entries();
+        // A long name does not fit where the old file did.
+        store.PutValue(Settings::LastPlayer, std::string(100 * 1024, 'n'));
+        EXPECT_FALSE(store.SaveValues());
+        store.PutValue(Settings::CSpeed, "9");
+        EXPECT_FALSE(store.SaveValues());
+        EXPECT_EQ(ReadAll(file), before);
+        EXPECT_EQ(entries(), filesBefore);
+        EXPECT_EQ(nextRun()->ReadValue(Settings::Deck), "Fancy");
+        EXPECT_EQ(nextRun()->ReadValue(Settings::CSpeed), "");
+        EXPECT_EQ(told, std::vector<std::string>{"Settings not saved"});
+        if (disk.Mounted())
+            disk.Free();
+    }
+    // With room again everything queued is saved, and a new failure is news.
+    ASSERT_TRUE(store.SaveValues());
+    EXPECT_EQ(nextRun()->ReadValue(Settings::CSpeed), "9");
+    EXPECT_EQ(nextRun()->ReadValue(Settings::Skin), "/skins/Wood.skn");
+    {
+        TestSupport::TFileSizeLimit limit(16);
+        EXPECT_FALSE(store.SaveValues());
+    }
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(StoreTest, TemporaryFilesLeftByACrashAreRemovedWhenTheStoreIsRead) {
+    TestSupport::WriteFile(Path(), OurKey + "Deck=Fancy\n");
+    TestSupport::WriteFile(Path("Settings.ini.tmp-Ab12Cd"), OurKey + "Deck=Half");
     EXPECT_EQ(NextRun()->ReadValue(Settings::Deck), "Fancy");
+    EXPECT_FALSE(Platform::FileExists(Path("Settings.ini.tmp-Ab12Cd")));
+}
+
+TEST_F(StoreTest, TheFileIsReadOnceForEveryValueOfAStart) {
+    TestSupport::WriteFile(Path(), OurKey + "Deck=Fancy\nSound=1\n");
+    TmRegistry& store = Store();
+    for (const char* name :
+         {Settings::Skin, Settings::DeckBack, Settings::Deck, Settings::BackColor,
+          Settings::BackImage, Settings::CSpeed, Settings::Sound, Settings::LastPlayer})
+        store.ReadValue(name);
+    EXPECT_EQ(store.FileReads(), 1u);
+    store.PutValue(Settings::LastPlayer, "Ann");
+    ASSERT_TRUE(store.SaveValues());
+    EXPECT_EQ(store.ReadValue(Settings::LastPlayer), "Ann");
+    EXPECT_EQ(store.FileReads(), 1u);
+
+    // A file replaced by someone else is read again.
+    TestSupport::WriteFile(Path("new.ini"), OurKey + "Deck=Other\n");
+    ASSERT_EQ(::rename(Path("new.ini").c_str(), Path().c_str()), 0);
+    EXPECT_EQ(store.ReadValue(Settings::Deck), "Other");
+    EXPECT_EQ(store.FileReads(), 2u);
+}
+
+TEST_F(StoreTest, EveryValueTheGameCanPutIsStored) {
+    // The player-name field's longest name, in characters of three bytes
+    // (the most a UTF-16 unit takes in UTF-8) and in control characters,
+    // which the file writes escaped.
+    std::string euros;
+    for (int i = 0; i < MaxPlayerNameLength; ++i)
+        euros += "\xE2\x82\xAC"; // the euro sign
+    const std::string controls(MaxPlayerNameLength, '\x01');
+    for (const std::string& name : {euros, controls}) {
+        Store().PutValue(Settings::LastPlayer, name);
+        Store().PutValue(Settings::BackImage, "/" + std::string(4095, 'p'));
+        ASSERT_TRUE(Store().SaveValues());
+        // (Compared whole, printed by size: a failure would print too much.)
+        const std::string stored = NextRun()->ReadValue(Settings::LastPlayer);
+        EXPECT_TRUE(stored == name) << stored.size() << " bytes stored of " << name.size();
+    }
 }
 
 TEST_F(StoreTest, OverlongPairsAreNotStored) {

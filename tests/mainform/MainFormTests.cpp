@@ -13,6 +13,7 @@
 #include "platform/SkinData.h"
 #include "scores/HiScores.h"
 #include "table/CardTable.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
 #include "windows/Unit1.h"
 #include "windows/gspeed.h"
@@ -43,6 +44,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -661,6 +663,36 @@ TEST_F(MainFormTest, StoredCardSpeedIsReadIntoTheCardSpeedWindowsRange) {
         EXPECT_EQ(Stored("CSpeed"), c.stored);
         DestroyStandingWindows();
     }
+}
+
+TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
+    // One bad line among the settings: the rest still apply, and the first save
+    // keeps the damaged file aside.
+    const std::string damaged =
+        "[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\nDeckBack=3\nnot a setting\n";
+    TestSupport::WriteFile(StoreFile(), damaged);
+    StartGame("Ann");
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 3);
+    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Bad settings: see .bad");
+    std::ifstream bad(StoreFile() + ".bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), damaged);
+    EXPECT_EQ(Stored("DeckBack"), "3");
+    EXPECT_EQ(Stored("LastPlayer"), "Ann");
+
+    // Saves the system refuses: said once, the setting stays on screen only.
+    {
+        TestSupport::TFileSizeLimit full(16);
+        MainForm->spSkinStatusPanel1->setText("Ready.");
+        MainForm->spSkinComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Settings not saved");
+        MainForm->spSkinStatusPanel1->setText("Ready.");
+        MainForm->spSkinComboBox1->setCurrentIndex(0);
+        EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Ready.");
+    }
+    EXPECT_EQ(Stored("Sound"), "");
+    EXPECT_EQ(SoundMode, 0);
+    CloseGame();
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {

@@ -2,10 +2,14 @@
 // and damaged files, the shown lines and a failed save.
 
 #include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
 #include "scores/ScoreList.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
+#include "windows/splash.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -200,7 +204,7 @@ TEST_F(ScoreListTest, UnreadableFilesLoadAsAnEmptyList) {
     list.LoadFromFile(dir.path().toStdString());
     EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
     std::string huge = "[Rank 1]\r\nScore=77\r\nName=Big\r\n";
-    huge += std::string(70 * 1024, ';');
+    huge += std::string(TScores::MaxFileSize, ';');
     TestSupport::WriteFile(PathOf("huge.scr"), huge);
     list.LoadFromFile(PathOf("huge.scr"));
     EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0)));
@@ -248,6 +252,92 @@ TEST_F(ScoreListTest, SaveThatCannotWriteRaisesUnableToWrite) {
     QDir(dir.path()).mkdir("taken.scr");
     EXPECT_THROW(list.SaveToFile(PathOf("taken.scr")), EFCreateError);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(PathOf("taken.scr"))).isDir());
+}
+
+TEST_F(ScoreListTest, AFullDiskKeepsTheOldListAndRaisesUnableToWrite) {
+    // A real full disk where one can be mounted; else the system's file-size
+    // limit, which refuses the write the same way.
+    TestSupport::TTinyDisk disk(512 * 1024);
+    const std::string file = disk.Mounted() ? disk.Path("Topscores.scr") : PathOf("Topscores.scr");
+    TScores list = Loaded({{900, "Ann"}, {500, "Bob"}});
+    list.SaveToFile(file);
+    const std::string before = ReadAll(file);
+    {
+        std::unique_ptr<TestSupport::TFileSizeLimit> limit;
+        if (disk.Mounted())
+            disk.Fill();
+        else
+            limit = std::make_unique<TestSupport::TFileSizeLimit>(before.size());
+        list.Submit(1000, std::string(100 * 1024, 'n'));
+        try {
+            list.SaveToFile(file);
+            ADD_FAILURE() << "no error";
+        } catch (const EFCreateError& error) {
+            EXPECT_EQ(error.Message(), "Unable to write to " + file);
+        }
+    }
+    EXPECT_EQ(ReadAll(file), before);
+    const QString folder = QString::fromStdString(file.substr(0, file.rfind('/')));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).filter("Topscores"),
+              QStringList{"Topscores.scr"});
+}
+
+TEST_F(ScoreListTest, OnlyARegularFileIsReadAndALinkIsReplacedNotWritten) {
+    const std::string text = "[Rank 1]\r\nScore=250\r\nName=Ann\r\n";
+    TestSupport::WriteFile(PathOf("target.scr"), text);
+    ASSERT_EQ(::symlink(PathOf("target.scr").c_str(), PathOf("link.scr").c_str()), 0);
+    TestSupport::MakeFifo(PathOf("fifo.scr"));
+    for (const char* name : {"link.scr", "fifo.scr"}) {
+        TestSupport::TWatchdog watchdog(name, 10);
+        TScores list;
+        list.LoadFromFile(PathOf(name));
+        EXPECT_EQ(ScoresOf(list), (std::vector<int>(5, 0))) << name;
+        list.Submit(7, "Cy");
+        list.SaveToFile(PathOf(name));
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(PathOf(name))).isFile()) << name;
+        EXPECT_FALSE(QFileInfo(QString::fromStdString(PathOf(name))).isSymLink()) << name;
+        list.LoadFromFile(PathOf(name));
+        EXPECT_EQ(ScoresOf(list), (std::vector<int>{7, 0, 0, 0, 0})) << name;
+    }
+    EXPECT_EQ(ReadAll(PathOf("target.scr")), text);
+}
+
+TEST_F(ScoreListTest, TemporaryFilesLeftByACrashAreRemovedWhenTheListIsLoaded) {
+    TScores list = Loaded({{5, "a"}});
+    list.SaveToFile(PathOf("Topscores.scr"));
+    TestSupport::WriteFile(PathOf("Topscores.scr.tmp-9xY8zW"), "[Rank 1]\r\nScore=");
+    list.LoadFromFile(PathOf("Topscores.scr"));
+    EXPECT_EQ(ScoresOf(list), (std::vector<int>{5, 0, 0, 0, 0}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("Topscores.scr.tmp-9xY8zW"))));
+}
+
+TEST_F(ScoreListTest, FiveNamesOfTheLongestKindAreReadBack) {
+    // The player-name field takes no longer name than the list is built for.
+    TForm4 nameWindow(nullptr, [](const std::string&) {});
+    EXPECT_LE(nameWindow.spSkinEdit1->maxLength(), MaxPlayerNameLength);
+
+    // The most bytes a name of that length takes: three per UTF-16 unit
+    // (U+20AC), or four per pair of units (U+1F0A1, a playing card).
+    std::string threes;
+    std::string fours;
+    for (int i = 0; i < MaxPlayerNameLength; ++i)
+        threes += "\xE2\x82\xAC";
+    for (int i = 0; i < MaxPlayerNameLength / 2; ++i)
+        fours += "\xF0\x9F\x82\xA1";
+    for (const std::string& longest : {threes, fours}) {
+        TScores list;
+        for (int i = 0; i < HiScoreCount; ++i)
+            list.Submit(-2147483647 + i, longest + std::to_string(i));
+        list.SaveToFile(PathOf("Topscores.scr"));
+        TScores again;
+        again.LoadFromFile(PathOf("Topscores.scr"));
+        ASSERT_EQ(again.Count(), HiScoreCount);
+        for (int i = 0; i < HiScoreCount; ++i) {
+            EXPECT_EQ(again.Items(i).Score, list.Items(i).Score);
+            // Compared whole; printing a difference would print megabytes.
+            EXPECT_TRUE(again.Items(i).Name == list.Items(i).Name) << "rank " << i + 1;
+        }
+    }
 }
 
 } // namespace

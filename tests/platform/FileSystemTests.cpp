@@ -1,0 +1,236 @@
+// Reading and saving the game's files on a real file system: saves that meet a
+// full disk, links and leftovers of a crash; readers that meet FIFOs, devices,
+// links and oversized files.
+
+#include "platform/Bitmap.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+#include "platform/JpegImage.h"
+#include "platform/Registry.h"
+#include "platform/SkinData.h"
+#include "platform/SkinFile.h"
+#include "platform/WaveSound.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using Platform::TFileRead;
+using Platform::TLinks;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::string text;
+    Platform::ReadRegularFile(path, 1 << 20, text);
+    return text;
+}
+
+// The names in dir, sorted.
+QStringList EntriesOf(const std::string& dir) {
+    return QDir(QString::fromStdString(dir))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::string Path(const std::string& name) const {
+        return Platform::PathJoin(dir_.path().toStdString(), name);
+    }
+    QTemporaryDir dir_;
+};
+
+// The old content survives every way a save can fail part-way on a full disk,
+// the failure is told with the system's reason, and no temporary file stays.
+void ExpectFullDiskKeepsTheOldFile(const std::string& file, const std::string& folder,
+                                   const std::string& expectedReason,
+                                   const std::vector<std::size_t>& sizes) {
+    const std::string old = Slurp(file);
+    ASSERT_FALSE(old.empty());
+    const QStringList before = EntriesOf(folder);
+    for (const std::size_t size : sizes) {
+        std::string error;
+        EXPECT_FALSE(Platform::WriteFileAtomically(file, std::string(size, 'n'), &error)) << size;
+        EXPECT_EQ(error, expectedReason) << size;
+        EXPECT_EQ(Slurp(file), old) << size;
+        EXPECT_EQ(EntriesOf(folder), before) << size;
+    }
+}
+
+TEST_F(FileSystemTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    TestSupport::TTinyDisk disk(64 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const std::string file = disk.Path("Topscores.scr");
+    ASSERT_TRUE(Platform::WriteFileAtomically(file, "[Rank 1]\r\nScore=250\r\nName=Ann\r\n"));
+    disk.Fill();
+    ExpectFullDiskKeepsTheOldFile(file, disk.Root(), "No space left on device", {100, 200 * 1024});
+
+    // Two pages left free: a big file fails half-way through its writing.
+    disk.Free();
+    disk.Fill(8192);
+    ExpectFullDiskKeepsTheOldFile(file, disk.Root(), "No space left on device", {200 * 1024});
+
+    // With room again, the save goes through.
+    disk.Free();
+    EXPECT_TRUE(Platform::WriteFileAtomically(file, "new"));
+    EXPECT_EQ(Slurp(file), "new");
+}
+
+TEST_F(FileSystemTest, AWriteRefusedByTheSystemKeepsTheOldFile) {
+    // Where nothing can be mounted the system still refuses writes past the
+    // process's file-size limit, in the middle of a write as a full disk does.
+    const std::string file = Path("Settings.ini");
+    ASSERT_TRUE(Platform::WriteFileAtomically(file, "[old]\nDeck=Fancy\n"));
+    TestSupport::TFileSizeLimit limit(8192);
+    ExpectFullDiskKeepsTheOldFile(file, dir_.path().toStdString(), "File too large",
+                                  {8193, 200 * 1024});
+}
+
+TEST_F(FileSystemTest, ASaveReplacesALinkNotItsTarget) {
+    const std::string target = Path("elsewhere");
+    TestSupport::WriteFile(target, "precious");
+    const std::string file = Path("Settings.ini");
+    ASSERT_EQ(::symlink(target.c_str(), file.c_str()), 0);
+
+    ASSERT_TRUE(Platform::WriteFileAtomically(file, "ours"));
+    EXPECT_EQ(Slurp(target), "precious");
+    struct stat st {};
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(Slurp(file), "ours");
+}
+
+TEST_F(FileSystemTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+    const std::string file = Path("Topscores.scr");
+    TestSupport::WriteFile(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_TRUE(Platform::WriteFileAtomically(file, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(FileSystemTest, WhatCannotBeReplacedIsLeftAlone) {
+    // A folder under the file's name, a folder that does not exist, a NUL.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("Settings.ini/inside"))));
+    for (const std::string& file :
+         {Path("Settings.ini"), Path("missing/Settings.ini"), Path(std::string("a\0b", 3))}) {
+        std::string error;
+        EXPECT_FALSE(Platform::WriteFileAtomically(file, "text", &error)) << file;
+        EXPECT_FALSE(error.empty()) << file;
+    }
+    EXPECT_EQ(EntriesOf(dir_.path().toStdString()), QStringList{"Settings.ini"});
+    EXPECT_EQ(EntriesOf(Path("Settings.ini")), QStringList{"inside"});
+}
+
+TEST_F(FileSystemTest, StaleTemporaryFilesOfOursAreRemoved) {
+    const std::string file = Path("Settings.ini");
+    TestSupport::WriteFile(file, "kept");
+    for (const char* name : {"Settings.ini.tmp-a1B2c3", "Settings.ini.tmp-zzzzzz", // ours
+                             "Settings.ini.tmp-toolong", "Settings.ini.bak", "Other.ini.tmp-a1B2c3",
+                             "Settings.ini.bad"})
+        TestSupport::WriteFile(Path(name), "x");
+    Platform::RemoveStaleTemporaryFiles(file);
+    EXPECT_EQ(EntriesOf(dir_.path().toStdString()),
+              (QStringList{"Other.ini.tmp-a1B2c3", "Settings.ini", "Settings.ini.bad",
+                           "Settings.ini.bak", "Settings.ini.tmp-toolong"}));
+}
+
+TEST_F(FileSystemTest, ReadRegularFileTakesOnlyRegularFilesWithinTheLimit) {
+    TestSupport::WriteFile(Path("ten"), "0123456789");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("folder"))));
+    TestSupport::MakeFifo(Path("fifo"));
+    ASSERT_EQ(::symlink(Path("ten").c_str(), Path("link").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Path("device").c_str()), 0);
+
+    const struct {
+        std::string path;
+        std::size_t limit;
+        TLinks links;
+        TFileRead expected;
+        std::string content;
+    } cases[] = {
+        {Path("ten"), 10, TLinks::lkFollow, TFileRead::frRead, "0123456789"},
+        {Path("ten"), 9, TLinks::lkFollow, TFileRead::frTooBig, ""},
+        {Path("absent"), 10, TLinks::lkFollow, TFileRead::frMissing, ""},
+        {Path("ten/below"), 10, TLinks::lkFollow, TFileRead::frMissing, ""},
+        {Path("folder"), 10, TLinks::lkFollow, TFileRead::frNotRegular, ""},
+        {Path("fifo"), 10, TLinks::lkFollow, TFileRead::frNotRegular, ""},
+        {Path("device"), 10, TLinks::lkFollow, TFileRead::frNotRegular, ""},
+        {"/dev/zero", 10, TLinks::lkFollow, TFileRead::frNotRegular, ""},
+        {Path("link"), 10, TLinks::lkFollow, TFileRead::frRead, "0123456789"},
+        {Path("link"), 10, TLinks::lkRefuse, TFileRead::frNotRegular, ""},
+        {Path(std::string("ten\0x", 5)), 10, TLinks::lkFollow, TFileRead::frMissing, ""},
+    };
+    for (const auto& c : cases) {
+        TestSupport::TWatchdog watchdog("reading " + c.path, 10);
+        std::string content = "left over";
+        EXPECT_EQ(Platform::ReadRegularFile(c.path, c.limit, content, c.links), c.expected)
+            << c.path;
+        EXPECT_EQ(content, c.content) << c.path;
+        QByteArray bytes("left over");
+        EXPECT_EQ(Platform::ReadRegularFile(c.path, c.limit, bytes, c.links), c.expected) << c.path;
+        EXPECT_EQ(bytes.toStdString(), c.content) << c.path;
+    }
+
+    std::string start;
+    EXPECT_EQ(Platform::ReadRegularFileStart(Path("ten"), 4, start), TFileRead::frRead);
+    EXPECT_EQ(start, "0123");
+    EXPECT_EQ(Platform::ReadRegularFileStart(Path("fifo"), 4, start), TFileRead::frNotRegular);
+    EXPECT_FALSE(Platform::FileExists(Path("fifo")));
+    EXPECT_FALSE(Platform::FileExists(Path("device")));
+    EXPECT_TRUE(Platform::FileExists(Path("link")));
+}
+
+// Every reader of the game's files, each given a FIFO where its file should be:
+// none may wait for a writer, and each fails the way it fails for a file it
+// cannot open.
+TEST_F(FileSystemTest, EveryReaderTreatsAFifoAsAFileItCannotOpen) {
+    const auto cannotOpen = [](const std::string& path) {
+        return FormatMessage("Cannot open file %s", path);
+    };
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void(const std::string&)> read;
+    } readers[] = {
+        {"bitmap", "Back1.bmp", [](const std::string& p) { TBitmap().LoadFromFile(p); }},
+        {"background JPEG", "felt.jpg", [](const std::string& p) { TJPEGImage().LoadFromFile(p); }},
+        {"skin file", "Wood.skn", [](const std::string& p) { TSkinFile::LoadFromFile(p); }},
+        {"skin", "Wood.skn", [](const std::string& p) { TspSkinData().LoadFromCompressedFile(p); }},
+        {"stored skin", "Wood.skn",
+         [](const std::string& p) { TspCompressedStoredSkin().LoadFromCompressedFile(p); }},
+        {"sound", "card.wav", [](const std::string& p) { TLMDWaveComp().LoadFromFile(p); }},
+    };
+    for (const auto& reader : readers) {
+        const std::string path = Path(reader.name);
+        TestSupport::MakeFifo(path);
+        TestSupport::TWatchdog watchdog(reader.what, 10);
+        try {
+            reader.read(path);
+            ADD_FAILURE() << reader.what << " read a FIFO";
+        } catch (const EFOpenError& error) {
+            EXPECT_EQ(error.Message(), cannotOpen(path)) << reader.what;
+        }
+    }
+
+    // The settings store reads nothing from it.
+    TestSupport::MakeFifo(Path("Settings.ini"));
+    TestSupport::TWatchdog watchdog("settings store", 10);
+    TmRegistry store(nullptr, Path("Settings.ini"));
+    EXPECT_EQ(store.ReadValue("Deck"), "");
+}
+
+} // namespace
