@@ -11,6 +11,7 @@
 #include "game/RoundDisplay.h"
 #include "platform/Bitmap.h"
 
+#include <QColor>
 #include <QMainWindow>
 
 #include <functional>
@@ -240,6 +241,9 @@ private:
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
     bool startupStarted_ = false;
+    // Where the colour dialog starts: black, then the colour last chosen (a
+    // cancelled choice is not one).
+    QColor lastChosenColour_{Qt::black};
     bool startupDone_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;

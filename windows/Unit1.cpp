@@ -2,6 +2,7 @@
 
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
+#include "platform/WindowPlacement.h"
 #include "windows/LinkImage.h"
 #include "windows/ScrollText.h"
 
@@ -122,6 +123,8 @@ void TForm1::done(int result) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();

@@ -1,10 +1,12 @@
 #include "windows/gspeed.h"
 
 #include "effects/AnimationEffect.h"
+#include "platform/WindowPlacement.h"
 #include "windows/SettingsAccess.h"
 #include "windows/TrackEdit.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <string>
 
@@ -55,6 +57,13 @@ void TForm3::FormClose() {
     repaintTable_();
     settings_->PutValue("CSpeed", std::to_string(spSkinTrackEdit1->Value()));
     settings_->SaveValues();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    // Its frame may be resized, though not maximised.
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget(), true);
+    QDialog::showEvent(event);
 }
 
 void TForm3::done(int result) {

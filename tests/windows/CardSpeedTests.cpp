@@ -209,8 +209,8 @@ TEST_F(CardSpeedTest, SliderOpensBelowTheFieldAndMovesOnlyByItsThumb) {
 TEST_F(CardSpeedTest, SliderOpensAboveTheFieldAtTheBottomOfTheScreen) {
     auto form = Create();
     const QRect screen = form->screen()->availableGeometry();
+    form->show(); // centred on showing; then dragged down by the player
     form->move(screen.left() + 10, screen.bottom() - 60);
-    form->show();
     TTrackEdit* field = Field(*form);
     ASSERT_GT(field->mapToGlobal(QPoint(0, field->height())).y() + 24, screen.bottom());
     field->OpenSlider();
