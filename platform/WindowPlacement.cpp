@@ -176,26 +176,24 @@ QMargins FrameMargins(QWidget* window) {
 }
 
 QRect ExpectedFrameGeometry(QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    if (frame != window->geometry())
-        return frame;
-    // Moved by its frame's corner (what move() does for a window), the window
-    // will take the frame's size from there.
-    const QMargins m = FrameMargins(window);
-    return QRect(frame.topLeft(), frame.size().grownBy(m));
+    return window->geometry().marginsAdded(FrameMargins(window));
 }
 
 void CentreWindowOn(QWidget* window, const QWidget* anchor) {
     QRect on;
     if (anchor && anchor->isVisible())
         on = anchor->frameGeometry();
-    const QSize frame = window->size().grownBy(FrameMargins(window));
+    const QMargins m = FrameMargins(window);
+    const QSize frame = window->size().grownBy(m);
     const QRect available = AvailableArea(on.isValid() ? on : window->frameGeometry());
     if (!on.isValid())
         on = available;
     if (!on.isValid())
         return;
-    window->move(CentredFramePosition(on, frame, available));
+    // The client area is placed, not the frame: before a window's first
+    // showing the toolkit would put the client where the frame was meant to go.
+    const QPoint corner = CentredFramePosition(on, frame, available);
+    window->setGeometry(QRect(corner + QPoint(m.left(), m.top()), window->size()));
 }
 
 void PrepareDialog(QWidget* window, QWidget* owner, bool sizeable) {
