@@ -17,7 +17,9 @@ TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
       repaintTable_(std::move(repaintTable)) {
     setObjectName("Form3");
     setWindowTitle("Card Speed Settings");
-    resize(216, 131);
+    // Not resizable: a window manager that lets a window be resized may also
+    // maximise it, which leaves the two controls in a corner of the screen.
+    setFixedSize(216, 131);
 
     spSkinButton1 = new QPushButton("Ok", this);
     spSkinButton1->setObjectName("spSkinButton1");
@@ -60,9 +62,8 @@ void TForm3::FormClose() {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
-    // Its frame may be resized, though not maximised.
     if (!event->spontaneous())
-        Platform::PrepareDialog(this, parentWidget(), true);
+        Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
 }
 

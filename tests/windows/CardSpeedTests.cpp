@@ -223,6 +223,7 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     auto form = Create();
     EXPECT_EQ(form->windowTitle(), "Card Speed Settings");
     EXPECT_EQ(form->size(), QSize(216, 131));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(Field(*form)->geometry(), QRect(56, 24, 89, 18));
     EXPECT_TRUE(Field(*form)->isReadOnly());
     EXPECT_EQ(Field(*form)->font().pixelSize(), 14);
