@@ -1,7 +1,10 @@
 #include "platform/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -138,6 +141,41 @@ void SetMotifHints(WId id, bool sizeable) {
     XSync(*display, False);
 }
 
+// Some window managers (openbox among them) offer to minimise every dialog
+// whatever its hints say, and minimise the main window with it, which leaves
+// the game without a window while a modal one waits. Such a minimising is
+// undone at once.
+class TNeverMinimised : public QObject {
+public:
+    TNeverMinimised(QWidget* window, QWidget* main)
+        : QObject(window), window_(window), main_(main) {
+        setObjectName(QStringLiteral("vqNeverMinimised"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+            window_->isMinimized())
+            QTimer::singleShot(0, this, [this] { Restore(); });
+        return false;
+    }
+
+private:
+    void Restore() {
+        if (main_ && main_->isMinimized())
+            main_->setWindowState(main_->windowState() & ~Qt::WindowMinimized);
+        if (window_->isMinimized()) {
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+
+    QWidget* window_;
+    QPointer<QWidget> main_;
+};
+
 QRect AvailableArea(const QRect& near) {
     QScreen* screen = QGuiApplication::screenAt(near.center());
     if (!screen)
@@ -202,6 +240,9 @@ void PrepareDialog(QWidget* window, QWidget* owner, bool sizeable) {
     if (main && main != window && main->windowHandle() && window->windowHandle())
         window->windowHandle()->setTransientParent(main->windowHandle());
     SetMotifHints(window->winId(), sizeable);
+    if (!window->findChild<QObject*>(QStringLiteral("vqNeverMinimised"),
+                                     Qt::FindDirectChildrenOnly))
+        new TNeverMinimised(window, main);
     CentreWindowOn(window, main);
 }
 

@@ -3,7 +3,7 @@
 # without a window manager, on a 1024 x 768 and on a 640 x 480 screen: the
 # player-name, Card Speed, About, Hi Scores and Card Back Select windows are
 # dialogs transient for the main window, framed with a title bar and a border
-# only and never maximisable; every showing puts the frame in the middle of the
+# only, never maximisable and never left minimised; every showing puts the frame in the middle of the
 # main window's frame, and every window stays inside the screen.
 #
 # Usage: e2e_windows.sh <program folder> [wm|nowm|wm-small|nowm-small ...]
@@ -127,6 +127,18 @@ check_name_window() {
     main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
     sleep 0.5
     check_window "$mode" player-name "$window" "$main"
+    [ "${mode%-small}" = wm ] || return 0
+    # openbox offers to minimise every dialog, and takes the main window
+    # along: the game puts both back at once.
+    xdotool windowminimize "$window"
+    sleep 1 # the window manager has minimised them by now
+    local end=$((SECONDS + 5))
+    while [ $SECONDS -lt $end ]; do
+        xwininfo -id "$window" | grep -q IsViewable && xwininfo -id "$main" | grep -q IsViewable &&
+            return 0
+        sleep 0.1
+    done
+    fail "$mode: minimising the player-name window left the game without its windows"
 }
 
 # The main window's frame stays on the screen; when it does not fit, its top
