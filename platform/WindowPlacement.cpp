@@ -141,22 +141,25 @@ void SetMotifHints(WId id, bool sizeable) {
     XSync(*display, False);
 }
 
-// Some window managers (openbox among them) offer to minimise every dialog
-// whatever its hints say, and minimise the main window with it, which leaves
-// the game without a window while a modal one waits. Such a minimising is
-// undone at once.
-class TNeverMinimised : public QObject {
+// Some window managers (openbox among them) offer to minimise and to make
+// full-screen every dialog whatever its hints say, and minimise the main
+// window with it, which leaves the game without a window while a modal one
+// waits. Such a change is undone at once.
+constexpr Qt::WindowStates NotNormal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+class TKeepNormalState : public QObject {
 public:
-    TNeverMinimised(QWidget* window, QWidget* main)
+    TKeepNormalState(QWidget* window, QWidget* main)
         : QObject(window), window_(window), main_(main) {
-        setObjectName(QStringLiteral("vqNeverMinimised"));
+        setObjectName(QStringLiteral("vqKeepNormalState"));
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::WindowStateChange &&
-            window_->isMinimized())
+            (window_->windowState() & NotNormal))
             QTimer::singleShot(0, this, [this] { Restore(); });
         return false;
     }
@@ -165,8 +168,8 @@ private:
     void Restore() {
         if (main_ && main_->isMinimized())
             main_->setWindowState(main_->windowState() & ~Qt::WindowMinimized);
-        if (window_->isMinimized()) {
-            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        if (window_->windowState() & NotNormal) {
+            window_->setWindowState(window_->windowState() & ~NotNormal);
             window_->raise();
             window_->activateWindow();
         }
@@ -240,9 +243,9 @@ void PrepareDialog(QWidget* window, QWidget* owner, bool sizeable) {
     if (main && main != window && main->windowHandle() && window->windowHandle())
         window->windowHandle()->setTransientParent(main->windowHandle());
     SetMotifHints(window->winId(), sizeable);
-    if (!window->findChild<QObject*>(QStringLiteral("vqNeverMinimised"),
+    if (!window->findChild<QObject*>(QStringLiteral("vqKeepNormalState"),
                                      Qt::FindDirectChildrenOnly))
-        new TNeverMinimised(window, main);
+        new TKeepNormalState(window, main);
     CentreWindowOn(window, main);
 }
 

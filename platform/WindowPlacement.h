@@ -31,8 +31,9 @@ void CentreWindowOn(QWidget* window, const QWidget* anchor);
 // For the game's small windows, before each showing: a dialog that stays with
 // owner's window (transient for it), framed with a title bar and a border only
 // and offering no minimising or maximising (the Motif hints' decorations and
-// functions); resizing only when sizeable. A window manager that minimises it
-// all the same is undone at once. Then centred on owner as above.
+// functions); resizing only when sizeable. A window manager that minimises,
+// maximises or makes it full-screen all the same is undone at once (with the
+// main window minimised along with it). Then centred on owner as above.
 void PrepareDialog(QWidget* window, QWidget* owner, bool sizeable = false);
 
 } // namespace Platform

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -60,4 +61,26 @@ TEST(WindowPlacement, CentringOnAWindowEveryShowingWithoutAWindowManager) {
     Platform::CentreWindowOn(&dialog, &main);
     EXPECT_EQ(dialog.pos(),
               Platform::CentredFramePosition(available, dialog.frameGeometry().size(), available));
+}
+
+TEST(WindowPlacement, DialogsComeBackFromEveryStateButNormal) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QWidget dialog(&main, Qt::Dialog);
+    dialog.resize(120, 80);
+    Platform::PrepareDialog(&dialog, &main);
+    Platform::PrepareDialog(&dialog, &main); // prepared again on every showing
+    dialog.show();
+    for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        // The window manager minimises the main window along with the dialog.
+        if (state == Qt::WindowMinimized)
+            main.setWindowState(Qt::WindowMinimized);
+        dialog.setWindowState(state);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog.windowState() == Qt::WindowNoState; }, 2000))
+            << state;
+        EXPECT_FALSE(main.isMinimized()) << state;
+        EXPECT_EQ(dialog.frameGeometry().center(), main.frameGeometry().center()) << state;
+    }
 }
