@@ -45,19 +45,35 @@ private:
     Display* display_ = nullptr;
 };
 
-bool HasWindowManager(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+// Whether a window manager runs that answers frame extents requests.
+bool AnswersFrameRequests(Display* display) {
+    const Window root = DefaultRootWindow(display);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &after, &data) == Success &&
+    const bool managed =
+        XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                           0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
         type == XA_WINDOW && count == 1;
     if (data)
         XFree(data);
-    return found;
+    data = nullptr;
+    if (!managed)
+        return false;
+    bool answers = false;
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096,
+                           False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        type == XA_ATOM && format == 32 && data) {
+        // Format 32 items come as longs, whatever their size on the wire.
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        answers = std::find(atoms, atoms + count, request) != atoms + count;
+    }
+    if (data)
+        XFree(data);
+    return answers;
 }
 
 // _NET_FRAME_EXTENTS of a window (left, right, top, bottom), when it is set.
@@ -86,7 +102,7 @@ bool ReadFrameExtents(Display* display, Window window, QMargins& margins) {
 // answer within a moment leaves the margins unknown (none).
 QMargins RequestFrameExtents(WId id) {
     TOwnDisplay display;
-    if (!display || !HasWindowManager(*display))
+    if (!display || !AnswersFrameRequests(*display))
         return {};
     const auto window = static_cast<Window>(id);
     QMargins margins;

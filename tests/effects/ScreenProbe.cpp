@@ -315,9 +315,10 @@ int RunFramed() {
     main.show();
     QElapsedTimer wait;
     wait.start();
-    while (main.frameGeometry() == main.geometry() && wait.elapsed() < 5000)
+    while ((XFrame(main.winId()) == main.geometry() || main.frameGeometry() == main.geometry()) &&
+           wait.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Check(main.frameGeometry() != main.geometry(), "the window manager frames the main window");
+    Check(XFrame(main.winId()) != main.geometry(), "the window manager frames the main window");
 
     QDialog dialog(&main);
     dialog.setWindowTitle("dialog");

@@ -48,5 +48,6 @@ while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &
     sleep 0.1
     i=$((i + 1))
 done
+sleep 0.5 # until it manages new windows
 "$probe" framed || status=1
 exit $status
