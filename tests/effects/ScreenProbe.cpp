@@ -312,12 +312,19 @@ int RunFramed() {
     QWidget main;
     main.setWindowTitle("main");
     main.setGeometry(100, 100, 400, 300);
-    main.show();
+    // A window mapped while the window manager is still starting may stay
+    // unmanaged: shown again until it is framed.
     QElapsedTimer wait;
-    wait.start();
-    while ((XFrame(main.winId()) == main.geometry() || main.frameGeometry() == main.geometry()) &&
-           wait.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int attempt = 0; attempt == 0 || (attempt < 4 && XFrame(main.winId()) == main.geometry());
+         ++attempt) {
+        main.hide();
+        main.show();
+        wait.start();
+        while (
+            (XFrame(main.winId()) == main.geometry() || main.frameGeometry() == main.geometry()) &&
+            wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     Check(XFrame(main.winId()) != main.geometry(), "the window manager frames the main window");
 
     QDialog dialog(&main);

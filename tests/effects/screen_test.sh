@@ -49,5 +49,9 @@ while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &
     i=$((i + 1))
 done
 sleep 0.5 # until it manages new windows
-"$probe" framed || status=1
+if ! "$probe" framed; then
+    status=1
+    echo "openbox:"
+    cat "$work/openbox.log"
+fi
 exit $status
