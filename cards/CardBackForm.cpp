@@ -10,7 +10,11 @@
 
 namespace {
 constexpr TColor Silver = 0xC0C0C0;
-}
+// The window's outer size is the table's plus 10 across and 20 down; a standard
+// frame's title bar takes 10 of the height, which leaves the table an even
+// margin of 5 on every side of the client area.
+constexpr int TableMargin = 5;
+} // namespace
 
 TCardBackForm::TCardBackForm(const std::string& cardsetsDir, QWidget* centreOn)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -45,9 +49,9 @@ void TCardBackForm::LayOutBacks(const std::string& deckName) {
     const int height = ((deck->BackCount - 1) / 3 + 1) * deck->CardHeight + 24;
     table_->SetMinWidth(0);
     table_->SetMinHeight(0);
-    table_->SetTableBounds(0, 0, width, height);
-    // The window manager's frame comes around this.
-    setFixedSize(width + 10, height + 20);
+    table_->SetTableBounds(TableMargin, TableMargin, width, height);
+    // The window manager's frame comes around this, on the silver background.
+    setFixedSize(width + 2 * TableMargin, height + 2 * TableMargin);
 
     // Backs 1 to BackCount in rows of three; the card showing back n has the
     // points n, so a click on it tells the number.
@@ -68,7 +72,8 @@ void TCardBackForm::LayOutBacks(const std::string& deckName) {
 }
 
 void TCardBackForm::showEvent(QShowEvent* event) {
-    Platform::CentreWindowOn(this, centreOn_);
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, centreOn_);
     QDialog::showEvent(event);
     // Once the window is up, its table shows.
     QTimer::singleShot(0, this, &TCardBackForm::FormActivate);

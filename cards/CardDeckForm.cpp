@@ -166,7 +166,8 @@ void TCardDeckForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCardDeckForm::showEvent(QShowEvent* event) {
-    Platform::CentreWindowOn(this, centreOn_);
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, centreOn_, true);
     QDialog::showEvent(event);
 }
 

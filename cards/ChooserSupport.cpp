@@ -3,16 +3,14 @@
 #include "platform/FileSystem.h"
 
 std::string CardsetsParent(const std::string& cardsetsDir) {
-    std::string path = cardsetsDir;
-    // "/games/Cardsets/" names the same folder as "/games/Cardsets".
-    while (path.size() > 1 && path.back() == Platform::PathDelim)
-        path.pop_back();
-    const auto at = path.rfind(Platform::PathDelim);
+    // Cut before the last separator: "/games/Cardsets" gives "/games", and
+    // "/games/Cardsets/" gives "/games/Cardsets" (one separator less).
+    const auto at = cardsetsDir.rfind(Platform::PathDelim);
     if (at == std::string::npos)
         return {};
     if (at == 0)
         return std::string(1, Platform::PathDelim);
-    return path.substr(0, at);
+    return cardsetsDir.substr(0, at);
 }
 
 TParentDirSwitch::TParentDirSwitch(const std::string& cardsetsDir)

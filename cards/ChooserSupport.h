@@ -4,9 +4,10 @@
 
 #include <string>
 
-// The card-set directory's parent: the path without trailing separators, cut
-// before its last separator ("/" for a folder in the root). Empty for a name
-// without any separator, which lies in the working directory already.
+// The card-set directory's parent: the path cut before its last separator, so a
+// path ending with a separator gives itself without it ("/" for a folder in the
+// root). Empty for a name without any separator, which lies in the working
+// directory already.
 std::string CardsetsParent(const std::string& cardsetsDir);
 
 // Makes the parent of the card-set directory the working directory for its

@@ -4,6 +4,7 @@
 #include "platform/ProcessPriority.h"
 #include "platform/Random.h"
 #include "platform/ScreenCanvas.h"
+#include "platform/WindowPlacement.h"
 
 #include <QWidget>
 
@@ -43,8 +44,10 @@ private:
     QRect bounds_;
 };
 
-QRect ScreenRect(const QWidget* form) {
-    const QRect r = form->frameGeometry();
+QRect ScreenRect(QWidget* form) {
+    // The frame the window appears with, also before its first showing, when
+    // the toolkit does not know the window manager's frame yet.
+    const QRect r = Platform::ExpectedFrameGeometry(form);
     const qreal ratio = form->devicePixelRatioF();
     if (ratio == 1.0)
         return r;
@@ -129,8 +132,16 @@ std::int32_t MeasureProcessorSpeed(const TSpeedClocks& clocks) {
 
 std::int32_t ProcessorSpeed = MeasureProcessorSpeed();
 
-std::int64_t PauseIterations(std::uint16_t delay) {
-    return std::max<std::int64_t>(0, static_cast<std::int64_t>(delay) * ProcessorSpeed);
+TPauseClock SystemPauseClock() {
+    return {Platform::HighResFrequency, Platform::HighResCounter};
+}
+
+std::int64_t PauseTicks(std::uint16_t delay, std::int64_t frequency) {
+    if (static_cast<std::int64_t>(delay) * ProcessorSpeed <= 0 || frequency <= 0)
+        return 0;
+    // Rounded up, so a slow counter still waits at least one tick.
+    const std::int64_t microseconds = delay * PauseMicroseconds;
+    return (microseconds * frequency + 999'999) / 1'000'000;
 }
 
 // ---------------------------------------------------------------------------
@@ -163,12 +174,14 @@ void TAnimationEffect::HideEffect() {
 }
 
 void TAnimationEffect::Pause(std::uint16_t delay) {
-    const std::int64_t n = PauseIterations(delay);
-    for (std::int64_t i = 1; i <= n; ++i) {
-        // volatile: the quotient must really be computed every pass.
-        volatile float quotient = static_cast<float>(3.141592653589793 / static_cast<double>(i));
-        if (quotient == 0)
-            break;
+    if (!pauseClock_.Frequency || !pauseClock_.Counter)
+        return;
+    const std::int64_t ticks = PauseTicks(delay, pauseClock_.Frequency());
+    if (ticks <= 0)
+        return;
+    // Busy, with no message processing: the animation owns the thread.
+    const std::int64_t start = pauseClock_.Counter();
+    while (pauseClock_.Counter() - start < ticks) {
     }
 }
 

@@ -17,8 +17,11 @@
 // a child of the window and goes with it.
 //
 // An animation keeps the user-interface thread busy for its whole length: its
-// pauses are busy loops scaled by ProcessorSpeed, the processor clock measured
-// once when the program starts.
+// pauses are busy waits on the high-resolution counter, PauseMicroseconds for
+// every unit of Delay, so a show or hide with the defaults lasts about 0.3 s on
+// any processor. ProcessorSpeed, the processor clock measured once when the
+// program starts, is kept for what it tells (and a speed of 0 or less still
+// means no pauses).
 
 #include "effects/EffectGeometry.h"
 #include "effects/EffectUtils.h"
@@ -59,8 +62,20 @@ std::int32_t MeasureProcessorSpeed(const TSpeedClocks& clocks = SystemSpeedClock
 // Moves a speed in MHz to the nearest usual clock rate (..00, 20, 33, 50, 60,
 // 66, 80, 90); a tie goes up.
 std::int32_t SnapProcessorSpeed(std::int32_t speed);
-// How many passes the busy loop of one pause of length delay makes.
-std::int64_t PauseIterations(std::uint16_t delay);
+// The length of one unit of Delay. With the default Delay of 100, a show's 101
+// pauses and a hide's 100 last about 0.3 s each.
+constexpr std::int64_t PauseMicroseconds = 30;
+
+// The counter the pauses are measured on; the system's high-resolution one by
+// default.
+struct TPauseClock {
+    std::function<std::int64_t()> Frequency; // counter ticks per second
+    std::function<std::int64_t()> Counter;
+};
+TPauseClock SystemPauseClock();
+// How many counter ticks one pause of length delay waits, on a counter of that
+// frequency: none when delay or ProcessorSpeed is 0 or less.
+std::int64_t PauseTicks(std::uint16_t delay, std::int64_t frequency);
 
 class TAnimationEffect : public TFormAnimationEffect {
     Q_OBJECT
@@ -88,6 +103,8 @@ public:
     // Where the outlines go; null (the default) for the whole screen. The
     // canvas is not owned and must outlive the animations drawn on it.
     void SetScreenCanvas(Platform::TScreenCanvas* canvas) { canvas_ = canvas; }
+    // The counter the pauses wait on.
+    void SetPauseClock(TPauseClock clock) { pauseClock_ = std::move(clock); }
 
     void ShowEffect() override;
     void HideEffect() override;
@@ -98,7 +115,7 @@ public:
     int CurrentStep() const { return currentStep_; }
 
 protected:
-    // The busy wait after every outline drawn.
+    // The busy wait after every outline drawn: PauseTicks on the pause clock.
     virtual void Pause(std::uint16_t delay);
 
 private:
@@ -115,6 +132,7 @@ private:
     TAnimationEffectType effectType_ = etRandom;
     std::uint8_t steps_ = 50;
     Platform::TScreenCanvas* canvas_ = nullptr;
+    TPauseClock pauseClock_ = SystemPauseClock();
 
     // State of the animation running.
     Platform::TScreenCanvas* drawContext_ = nullptr;

@@ -708,9 +708,11 @@ void TMainForm::ApplyBackColor(TColor color) {
 
 void TMainForm::BackgroundColor1Click() {
     RunCommand([this] {
+        spSkinColorDialog1->setCurrentColor(lastChosenColour_);
         if (spSkinColorDialog1->exec() != QDialog::Accepted)
             return;
-        const TColor color = ToColor(spSkinColorDialog1->currentColor());
+        lastChosenColour_ = spSkinColorDialog1->currentColor();
+        const TColor color = ToColor(lastChosenColour_);
         CardTable1->SetBackgroundPicture("");
         // A picture shown earlier switched the backdrop off; without it the
         // table would show its own green instead of the colour just chosen.

@@ -12,6 +12,7 @@
 #include "game/RoundDisplay.h"
 #include "platform/Bitmap.h"
 
+#include <QColor>
 #include <QMainWindow>
 
 #include <deque>
@@ -240,6 +241,9 @@ private:
     int commandDepth_ = 0;
     std::deque<std::function<void()>> waitingCommands_;
     bool startupStarted_ = false;
+    // Where the colour dialog starts: black, then the colour last chosen (a
+    // cancelled choice is not one).
+    QColor lastChosenColour_{Qt::black};
     bool startupDone_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;

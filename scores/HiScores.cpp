@@ -4,6 +4,7 @@
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
+#include "platform/WindowPlacement.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -106,6 +107,8 @@ void TForm2::SetErrorReporter(std::function<void(const std::string&)> reporter) 
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;

@@ -7,7 +7,7 @@ PACKAGES=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
     zlib1g-dev libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool openbox xcompmgr x11-apps imagemagick
+    xvfb xauth xdotool openbox xcompmgr x11-apps x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
     kdegames-card-data-kf5
     x11-utils desktop-file-utils appstream lintian dpkg-dev file man-db libxml2-utils

@@ -3,6 +3,7 @@
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
 #include "platform/UserFolders.h"
+#include "platform/WindowPlacement.h"
 #include "windows/LinkImage.h"
 #include "windows/ScrollText.h"
 
@@ -123,6 +124,8 @@ void TForm1::done(int result) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();

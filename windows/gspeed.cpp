@@ -1,10 +1,12 @@
 #include "windows/gspeed.h"
 
 #include "effects/AnimationEffect.h"
+#include "platform/WindowPlacement.h"
 #include "windows/SettingsAccess.h"
 #include "windows/TrackEdit.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <string>
 
@@ -15,7 +17,9 @@ TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
       repaintTable_(std::move(repaintTable)) {
     setObjectName("Form3");
     setWindowTitle("Card Speed Settings");
-    resize(216, 131);
+    // Not resizable: a window manager that lets a window be resized may also
+    // maximise it, which leaves the two controls in a corner of the screen.
+    setFixedSize(216, 131);
 
     spSkinButton1 = new QPushButton("Ok", this);
     spSkinButton1->setObjectName("spSkinButton1");
@@ -55,6 +59,12 @@ void TForm3::FormClose() {
     repaintTable_();
     settings_->PutValue("CSpeed", std::to_string(spSkinTrackEdit1->Value()));
     settings_->SaveValues();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget());
+    QDialog::showEvent(event);
 }
 
 void TForm3::done(int result) {

@@ -35,6 +35,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
     TTrackEdit* spSkinTrackEdit1 = nullptr;
     QPushButton* spSkinButton1 = nullptr;
     TAnimationEffect* AnimationEffect1 = nullptr;

@@ -1,6 +1,7 @@
 #include "windows/splash.h"
 
 #include "effects/AnimationEffect.h"
+#include "platform/WindowPlacement.h"
 #include "windows/SettingsAccess.h"
 
 #include <QFrame>
@@ -88,6 +89,8 @@ void TForm4::done(int result) {
 }
 
 void TForm4::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
     // A modal window becomes active once per showing; reading the stored name
     // here, not on every regained focus, keeps a name being typed when the

@@ -7,6 +7,7 @@
 #include "cards/CardBackForm.h"
 #include "cards/CardDeck.h"
 #include "cards/CardDeckForm.h"
+#include "cards/ChooserSupport.h"
 #include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -70,6 +71,8 @@ protected:
     // What the card-back window showed.
     struct BackWindow {
         QSize table, window;
+        QPoint tableAt;
+        std::vector<QRgb> margins;        // the window's pixels around the table
         std::vector<std::uint32_t> cells; // the middle of each of the nine places
         bool animated = false;
     };
@@ -88,6 +91,11 @@ protected:
             }
             seen.table = table->size();
             seen.window = form->size();
+            seen.tableAt = table->pos();
+            const QImage shot = form->grab().toImage();
+            for (const QPoint& p : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3),
+                                    QPoint(2, shot.height() - 3), QPoint(shot.width() - 3, 2)})
+                seen.margins.push_back(shot.pixel(p));
             const TCardDeck& own = *table->CardDeck();
             const int w = own.CardWidth, h = own.CardHeight;
             for (int r = 0; r < rows; ++r)
@@ -113,7 +121,10 @@ TEST_F(ChooserTest, FourBacksLieInTwoRowsOfThreeAndAClickTakesTheBack) {
     TCardDeck deck;
     const BackWindow seen = ChooseBack(deck, 0, 1, 2);
     EXPECT_EQ(seen.table, QSize(3 * 4 + 10, 2 * 5 + 24));
-    EXPECT_EQ(seen.window, QSize(3 * 4 + 20, 2 * 5 + 44));
+    // The table lies in the client area with an even margin all round, on silver.
+    EXPECT_EQ(seen.window, QSize(3 * 4 + 20, 2 * 5 + 34));
+    EXPECT_EQ(seen.tableAt, QPoint(5, 5));
+    EXPECT_EQ(seen.margins, std::vector<QRgb>(4, SilverPixel));
     EXPECT_EQ(seen.cells, (std::vector<std::uint32_t>{BackPixel(1), BackPixel(2), BackPixel(3),
                                                       BackPixel(4), SilverPixel, SilverPixel}));
     EXPECT_TRUE(seen.animated);
@@ -160,7 +171,7 @@ TEST_F(ChooserTest, FullSizeCardsWithFiveBacksAndAWindowClosedWithoutAClick) {
     deck.SetCardBack(3);
     const BackWindow seen = ChooseBack(deck, -1, -1, 2);
     EXPECT_EQ(seen.table, QSize(223, 216));
-    EXPECT_EQ(seen.window, QSize(233, 236));
+    EXPECT_EQ(seen.window, QSize(233, 226));
     EXPECT_EQ(seen.cells[4], BackPixel(5));
     // Closed by the window system: the back stays.
     EXPECT_EQ(deck.CardBack(), 3);
@@ -290,4 +301,19 @@ TEST_F(ChooserTest, CardsetDirectoryNotNamedCardsetsIsSearchedForAgainFromItsPar
     EXPECT_EQ(modalsSeen, 1);
     EXPECT_EQ(deck.CardBack(), 1);
     EXPECT_EQ(Platform::GetCurrentDir(), work);
+}
+
+TEST(CardsetsParent, CutsBeforeTheLastSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/games/vq/Cardsets", "/games/vq"},
+        // A trailing separator goes, and only that one.
+        {"/games/vq/Cardsets/", "/games/vq/Cardsets"},
+        {"/games/vq/Cardsets//", "/games/vq/Cardsets/"},
+        {"/Cardsets", "/"},
+        {"/", "/"},
+        {"Cardsets", ""},
+        {"cards/Cardsets", "cards"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardsetsParent(c.first), c.second) << c.first;
 }

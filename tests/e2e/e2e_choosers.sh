@@ -109,23 +109,24 @@ choose_graphics_item() {
     fail "$mode: could not open Options → Game Graphics"
 }
 
-# Deck Background: the deck's backs in rows of three, 8 pixels in from the
-# window's top left; clicking one closes the window and puts it on the stack.
+# Deck Background: the deck's backs in rows of three on a table laid 5 pixels
+# in from the window's client area all round, 8 pixels in from the table's top
+# left; clicking one closes the window and puts it on the stack.
 choose_back() {
     local mode=$1 main=$2 folder=$3 deck=$4 back=$5 w h count rows window diff
     card_size "$deck"
     count=$(back_count "$deck")
     rows=$(((count - 1) / 3 + 1))
     choose_graphics_item "$mode" "$main" 3
-    local width=$((3 * w + 20)) height=$((rows * h + 44))
+    local width=$((3 * w + 20)) height=$((rows * h + 34))
     window=$(find_window "Card Back Select" $width $height 10) ||
         fail "$mode: no ${width}x${height} Card Back Select window for $deck"
     expect_centred_on_main "$mode" "$window" "$main"
-    local x=$(((back - 1) % 3 * w + 8)) y=$(((back - 1) / 3 * h + 8)) n
+    local x=$(((back - 1) % 3 * w + 13)) y=$(((back - 1) / 3 * h + 13)) n
     # Every back is in its place once the window's table shows.
     for ((n = 1; n <= count; n++)); do
         diff=$(wait_region_matches "$window" \
-            "$((w - 16))x$((h - 16))+$(((n - 1) % 3 * w + 16))+$(((n - 1) / 3 * h + 16))" \
+            "$((w - 16))x$((h - 16))+$(((n - 1) % 3 * w + 21))+$(((n - 1) / 3 * h + 21))" \
             "$PROGRAM_DIR/Cardsets/$deck/Back$n.bmp" 8 8 10) ||
             fail "$mode: back $n of $deck is not in its place in the window ($diff pixels differ)"
     done

@@ -10,12 +10,13 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself, so parallel runs do not collide.
+# Starts Xvfb on a display number it picks itself, so parallel runs do not
+# collide; the screen is 1024 x 768 unless a size (WxH) is given.
 start_x() {
-    local with_wm=$1 dir=$2
+    local with_wm=$1 dir=$2 size=${3:-1024x768}
     local display_file="$dir/display.$$"
     rm -f "$display_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" \
         >"$dir/xvfb.log" 2>&1 &
     X_PIDS+=($!)
     local i

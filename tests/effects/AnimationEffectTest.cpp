@@ -322,25 +322,67 @@ TEST(AnimationEffect, NoStepsOrAChildControlDrawNothingButStillSignal) {
     EXPECT_TRUE(a.effect->pausedSteps.empty() && onChild.pausedSteps.empty());
 }
 
-TEST(AnimationEffect, PauseLengthIsDelayTimesProcessorSpeed) {
-    const std::int32_t saved = ProcessorSpeed;
-    ProcessorSpeed = 2400;
-    EXPECT_EQ(PauseIterations(100), 240000);
-    EXPECT_EQ(PauseIterations(65535), 65535LL * 2400);
-    EXPECT_EQ(PauseIterations(0), 0);
-    // Delay 0 means no waiting at all, even at an absurd clock: with any
-    // waiting this run would take hours.
-    ProcessorSpeed = 2'000'000'000;
+// A counter that moves one tick each time it is read.
+struct TFakeCounter {
+    std::int64_t now = 1'000'000;
+    std::int64_t reads = 0;
+    TPauseClock Clock(std::int64_t frequency) {
+        return {[frequency] { return frequency; },
+                [this] {
+                    ++reads;
+                    return now++;
+                }};
+    }
+};
+
+// A window animated with delay; the counter ticks waited in all.
+std::int64_t TicksWaited(std::uint16_t delay, std::int64_t frequency, bool show, int steps = 50) {
     QWidget window;
     window.setGeometry(0, 0, 50, 50);
     TRecordingCanvas canvas;
     TAnimationEffect effect(&window);
+    effect.SetEffectType(etSpin);
     effect.SetScreenCanvas(&canvas);
-    effect.SetDelay(0);
-    effect.ShowEffect();
-    EXPECT_EQ(canvas.batches.size(), 102u);
+    effect.SetDelay(delay);
+    effect.SetSteps(static_cast<std::uint8_t>(steps));
+    TFakeCounter counter;
+    effect.SetPauseClock(counter.Clock(frequency));
+    if (show)
+        effect.ShowEffect();
+    else
+        effect.HideEffect();
+    return counter.now - 1'000'000;
+}
+
+TEST(AnimationEffect, PauseWaitsDelayTimesAFixedTimeOnTheCounter) {
+    const std::int32_t saved = ProcessorSpeed;
+    ProcessorSpeed = 2400;
+    EXPECT_EQ(PauseTicks(1, 1'000'000), PauseMicroseconds);
+    EXPECT_EQ(PauseTicks(100, 10'000'000), 100 * PauseMicroseconds * 10);
+    EXPECT_EQ(PauseTicks(65535, 10'000'000), 65535LL * PauseMicroseconds * 10);
+    EXPECT_EQ(PauseTicks(0, 10'000'000), 0);
+    // A counter slower than a pause still waits a tick.
+    EXPECT_EQ(PauseTicks(1, 1000), 1);
+
+    // The whole default show (101 pauses) and hide (100) last about 0.3 s each
+    // whatever the processor: each pause reads the counter once to start, then
+    // until its ticks have passed.
+    const std::int64_t frequency = 10'000'000;
+    const std::int64_t pause = PauseTicks(100, frequency);
+    EXPECT_EQ(TicksWaited(100, frequency, true), 101 * (pause + 1));
+    EXPECT_EQ(TicksWaited(100, frequency, false), 100 * (pause + 1));
+    const double showSeconds = 101.0 * pause / frequency;
+    EXPECT_GT(showSeconds, 0.25);
+    EXPECT_LT(showSeconds, 0.35);
+    ProcessorSpeed = 5;
+    EXPECT_EQ(TicksWaited(100, frequency, true), 101 * (pause + 1));
+
+    // Delay 0, a speed of 0 and Steps 0 wait nothing.
+    EXPECT_EQ(TicksWaited(0, frequency, true), 0);
+    EXPECT_EQ(TicksWaited(100, frequency, true, 0), 0);
     ProcessorSpeed = 0;
-    EXPECT_EQ(PauseIterations(100), 0);
+    EXPECT_EQ(PauseTicks(100, frequency), 0);
+    EXPECT_EQ(TicksWaited(100, frequency, true), 0);
     ProcessorSpeed = saved;
 }
 

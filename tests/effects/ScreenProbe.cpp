@@ -3,11 +3,15 @@
 //                                      long a default show and hide keep the program busy
 //   effects_screen_probe screen        plain X screen: outlines invert the screen
 //   effects_screen_probe composited    with a compositing manager: outlines on an overlay
+//   effects_screen_probe framed        with a window manager: a dialog's first show
+//                                      ends on the frame it appears with
 // Exits 0 when every check passes; prints what failed otherwise.
 
 #include "effects/AnimationEffect.h"
 #include "platform/HighResCounter.h"
 #include "platform/ScreenCanvas.h"
+#include "platform/WindowPlacement.h"
+#include "tests/effects/RecordingCanvas.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -271,6 +276,93 @@ int RunScreen(bool composited) {
     return failures == 0 ? 0 : 1;
 }
 
+// A window's frame as the X server has it: its client area on the screen
+// grown by the frame extents the window manager published.
+QRect XFrame(WId id) {
+    Display* x = XOpenDisplay(nullptr);
+    if (!x)
+        return {};
+    const auto window = static_cast<Window>(id);
+    int cx = 0, cy = 0;
+    Window child = 0;
+    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &cx, &cy, &child);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x, window, &attributes);
+    long extents[4] = {0, 0, 0, 0};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, window, XInternAtom(x, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        count == 4)
+        std::memcpy(extents, data, sizeof extents);
+    if (data)
+        XFree(data);
+    XCloseDisplay(x);
+    return QRect(cx, cy, attributes.width, attributes.height)
+        .adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
+// The show animation's last outline is the window's frame, already on the
+// first showing, before the toolkit has learnt the frame from the window
+// manager.
+int RunFramed() {
+    QWidget main;
+    main.setWindowTitle("main");
+    main.setGeometry(100, 100, 400, 300);
+    // A window mapped while the window manager is still starting may stay
+    // unmanaged: shown again until it is framed.
+    QElapsedTimer wait;
+    for (int attempt = 0; attempt == 0 || (attempt < 4 && XFrame(main.winId()) == main.geometry());
+         ++attempt) {
+        main.hide();
+        main.show();
+        wait.start();
+        while (
+            (XFrame(main.winId()) == main.geometry() || main.frameGeometry() == main.geometry()) &&
+            wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    Check(XFrame(main.winId()) != main.geometry(), "the window manager frames the main window");
+
+    QDialog dialog(&main);
+    dialog.setWindowTitle("dialog");
+    dialog.resize(200, 120);
+    TRecordingCanvas canvas;
+    TAnimationEffect effect(&dialog);
+    effect.SetEffectType(etSpin);
+    effect.SetAnimateOnShow(true);
+    effect.SetDelay(0);
+    effect.SetScreenCanvas(&canvas);
+    Platform::CentreWindowOn(&dialog, &main);
+    dialog.show();
+    // Until the window manager has placed the frame.
+    wait.restart();
+    while (wait.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QRect frame = XFrame(dialog.winId());
+    Check(frame.isValid() && frame != dialog.geometry(), "the window manager frames the dialog");
+    Check(!canvas.batches.empty() && !canvas.batches.back().empty(), "the show drew outlines");
+    if (canvas.batches.empty() || canvas.batches.back().empty())
+        return 1;
+    QRect last;
+    for (const QPoint& p : canvas.batches.back().front())
+        last |= QRect(p, QSize(1, 1));
+    // The spin's last outline runs from the frame's left and top edges to one
+    // past its right and bottom ones.
+    Check(last == frame.adjusted(0, 0, 1, 1),
+          "the last outline is the frame: " + std::to_string(last.x()) + "," +
+              std::to_string(last.y()) + " " + std::to_string(last.width()) + "x" +
+              std::to_string(last.height()) + " for " + std::to_string(frame.x()) + "," +
+              std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
+              std::to_string(frame.height()));
+    Check((frame.center() - XFrame(main.winId()).center()).manhattanLength() <= 1,
+          "the dialog's frame is centred on the main window's");
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -296,11 +388,13 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (mode != "screen" && mode != "composited") {
-        std::fprintf(stderr, "usage: %s speed|screen|composited\n", argv[0]);
+    if (mode != "screen" && mode != "composited" && mode != "framed") {
+        std::fprintf(stderr, "usage: %s speed|screen|composited|framed\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    if (mode == "framed")
+        return RunFramed();
     return RunScreen(mode == "composited");
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the screen probe under an X server of its own: first on a plain screen,
-# then with a compositing manager. Usage: screen_test.sh <effects_screen_probe>
+# then with a compositing manager, then with a window manager. Usage: screen_test.sh <effects_screen_probe>
 set -u
 probe="$1"
 work=$(mktemp -d)
@@ -36,4 +36,22 @@ status=0
 xcompmgr >"$work/xcompmgr.log" 2>&1 &
 cm_pid=$!
 "$probe" composited || status=1
+kill "$cm_pid" 2>/dev/null
+wait "$cm_pid" 2>/dev/null
+cm_pid=""
+
+# With a window manager: the frame a dialog appears with.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+cm_pid=$!
+i=0
+while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && [ $i -lt 100 ]; do
+    sleep 0.1
+    i=$((i + 1))
+done
+sleep 0.5 # until it manages new windows
+if ! "$probe" framed; then
+    status=1
+    echo "openbox:"
+    cat "$work/openbox.log"
+fi
 exit $status

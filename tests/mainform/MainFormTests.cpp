@@ -588,6 +588,30 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(MainFormTest, ColourDialogStartsAtBlackThenAtTheLastColourChosenNotACancelledOne) {
+    StartGame();
+    // What the dialog shows when it opens, then a colour picked and the answer.
+    auto openDialog = [this](const QColor& pick, bool confirm) {
+        QColor start;
+        TriggerWithModal("BackgroundColor1", [&start, pick, confirm](QWidget* modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            start = dialog->currentColor();
+            dialog->setCurrentColor(pick);
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        return start;
+    };
+    EXPECT_EQ(openDialog(QColor(255, 0, 0), true), QColor(Qt::black));
+    EXPECT_EQ(openDialog(QColor(0, 0, 255), false), QColor(255, 0, 0));
+    EXPECT_EQ(openDialog(QColor(0, 255, 0), false), QColor(255, 0, 0));
+    EXPECT_EQ(Stored("BackColor"), "clRed");
+    EXPECT_EQ(MainForm->CardTable1->BackDrop()->StartR(), 255);
+}
+
 TEST_F(MainFormTest, CancelledDialogsChangeAndStoreNothing) {
     StartGame();
     const std::string before = ReadText(StoreFile());

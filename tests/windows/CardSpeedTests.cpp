@@ -209,8 +209,8 @@ TEST_F(CardSpeedTest, SliderOpensBelowTheFieldAndMovesOnlyByItsThumb) {
 TEST_F(CardSpeedTest, SliderOpensAboveTheFieldAtTheBottomOfTheScreen) {
     auto form = Create();
     const QRect screen = form->screen()->availableGeometry();
+    form->show(); // centred on showing; then dragged down by the player
     form->move(screen.left() + 10, screen.bottom() - 60);
-    form->show();
     TTrackEdit* field = Field(*form);
     ASSERT_GT(field->mapToGlobal(QPoint(0, field->height())).y() + 24, screen.bottom());
     field->OpenSlider();
@@ -223,6 +223,7 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     auto form = Create();
     EXPECT_EQ(form->windowTitle(), "Card Speed Settings");
     EXPECT_EQ(form->size(), QSize(216, 131));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(Field(*form)->geometry(), QRect(56, 24, 89, 18));
     EXPECT_TRUE(Field(*form)->isReadOnly());
     EXPECT_EQ(Field(*form)->font().pixelSize(), 14);
