@@ -1,0 +1,236 @@
+// The advice against the real round: rounds dealt from an arranged table, the
+// player's two cards and the dealer's up card fixed and every other card in
+// uniformly random order, played with the advised play, agree with the exact
+// value within their standard error.
+
+#include "cards/Card.h"
+#include "cards/CardDeck.h"
+#include "game/BlackjackRound.h"
+#include "game/Globals.h"
+#include "game/RoundDisplay.h"
+#include "game/advice/Advice.h"
+#include "platform/Bitmap.h"
+#include "platform/FileSystem.h"
+#include "table/CardTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+class TQuietDisplay : public TRoundDisplay {
+public:
+    void SetStatusText(const std::string&) override {}
+    void SetGamesPlayedText(const std::string&) override {}
+    void SetOutcomeLine(const std::string&) override {}
+    void SetResultLine(const std::string&) override {}
+    void SetLastHandLine(const std::string&) override {}
+    void SetPlayerTotal(int) override {}
+    void SetDealerTotal(int) override {}
+    void SetCash(int) override {}
+    void SetBet(int) override {}
+    void ShowPlayerPicture(bool) override {}
+    void ShowDealerPicture(bool) override {}
+    void EnableDeal(bool) override {}
+    void EnableHit(bool) override {}
+    void EnableHold(bool) override {}
+    void EnableDoubleDown(bool) override {}
+    void EnableBetControls(bool) override {}
+    void PlaySound(TRoundSound) override {}
+    void ShowHiScores() override {}
+};
+
+// A card set of 4 x 4 pictures: the table draws every card of the deal, and
+// small pictures keep a million deals quick.
+void WriteTinyCardset(const std::string& cardsets) {
+    const std::string deck = Platform::PathJoin(cardsets, "Standard");
+    QDir().mkpath(QString::fromStdString(deck));
+    const auto save = [&](const std::string& name) {
+        TBitmap bitmap(4, 4);
+        bitmap.Fill(0x808080);
+        bitmap.SaveToFile(Platform::PathJoin(deck, name));
+    };
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v)
+            save(FaceFileName(static_cast<TCardSuit>(s), static_cast<TCardValue>(v)));
+    for (const char* name : {"Back1.bmp", "CardMask.bmp", "Bottom01.bmp", "Bottom02.bmp",
+                             "Bottom04.bmp", "Bottom05.bmp", "Bottom06.bmp", "Bottom07.bmp",
+                             "Shade.bmp", "Shadow00.bmp", "Shadow01.bmp"})
+        save(name);
+}
+
+int Rank(const TCard& card) {
+    return CardPoints(card) - 1;
+}
+
+class AdviceRoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        WriteTinyCardset(Platform::PathJoin(dir_.path().toStdString(), "Cardsets"));
+        cwd_ = std::make_unique<TestSupport::ScopedCurrentDir>(dir_.path().toStdString());
+        owner_ = std::make_unique<QWidget>();
+        TCardTable::SetAnimationPacing(false);
+        table_ = new TCardTable(owner_.get());
+        // A table no bigger than the deal needs, cards that jump to their places
+        // and turn in one copy: the deal is the same, only quicker.
+        table_->SetTableBounds(0, 0, 120, 120);
+        table_->SetCardSpeed(10000);
+        table_->SetTurnOverAnimationSpeed(0);
+        round_ = std::make_unique<TBlackjackRound>(*table_, display_);
+        SoundMode = 1;
+    }
+
+    TCardDeck& Deck() { return *table_->CardDeck(); }
+
+    // Gathers the deck, puts cards of these points in the deal's places of the
+    // player's cards and the up card (slots 1, 3 and 4) and every other card
+    // in random order.
+    void Arrange(int first, int second, int up, std::mt19937& random) {
+        table_->GatherDeck();
+        TCardDeck& deck = Deck();
+        const int wanted[3] = {first, second, up};
+        const int places[3] = {1, 3, 4};
+        for (int i = 0; i < 3; ++i) {
+            int from = 1;
+            while (CardPoints(*deck.Cards[from]) != wanted[i] ||
+                   std::find(places, places + i, from) != places + i)
+                ++from;
+            std::swap(deck.Cards[places[i]], deck.Cards[from]);
+        }
+        std::vector<int> free;
+        for (int s = 1; s <= deck.CardCount; ++s)
+            if (s != 1 && s != 3 && s != 4)
+                free.push_back(s);
+        for (std::size_t i = free.size() - 1; i > 0; --i) {
+            std::uniform_int_distribution<std::size_t> pick(0, i);
+            std::swap(deck.Cards[free[i]], deck.Cards[free[pick(random)]]);
+        }
+        table_->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+    }
+
+    // What the player sees now: the cards dealt face up are all but the hole card.
+    Advice::TPosition Seen() {
+        Advice::TPosition position;
+        position.Unseen = Advice::FullDeck(Deck().CardCount);
+        for (std::size_t i = 0; i < round_->RoundCards.size(); ++i)
+            if (i != 1)
+                --position.Unseen[Rank(*round_->RoundCards[i])];
+        position.PlayerTotal = round_->PlayerTotal;
+        position.PlayerHasAce = round_->PlayerHasAce;
+        position.DealerUpPoints = CardPoints(*round_->RoundCards[3]);
+        position.CanDoubleDown = round_->RoundCards.size() == 4;
+        return position;
+    }
+
+    // The advised play at every decision; positions repeat, so each is worked
+    // out once.
+    Advice::TPlay Advised() {
+        const Advice::TPosition position = Seen();
+        std::vector<int> key(position.Unseen.begin(), position.Unseen.end());
+        key.push_back(position.CanDoubleDown);
+        auto found = advised_.find(key);
+        if (found == advised_.end())
+            found = advised_.emplace(key, Advice::Evaluate(position)->Best).first;
+        return found->second;
+    }
+
+    struct TResult {
+        double mean;
+        double standardError;
+        int rounds;
+    };
+
+    // Plays rounds that reach the player's turn, each with the advised plays;
+    // the cash change per unit of bet.
+    TResult Play(int first, int second, int up, int rounds, unsigned seed) {
+        std::mt19937 random(seed);
+        double sum = 0, squares = 0;
+        int played = 0;
+        while (played < rounds) {
+            Arrange(first, second, up, random);
+            round_->Cash = 1000000;
+            round_->Bet = 10;
+            const int before = round_->Cash;
+            round_->DealRound();
+            if (round_->Phase() != TBlackjackRound::phPlayerTurn)
+                continue; // the dealer's blackjack settled the round at the deal
+            while (round_->Phase() == TBlackjackRound::phPlayerTurn) {
+                switch (Advised()) {
+                case Advice::plHit:
+                    round_->DealPlayerCard();
+                    break;
+                case Advice::plHold:
+                    round_->Hold();
+                    break;
+                case Advice::plDoubleDown:
+                    round_->DoubleDown();
+                    break;
+                }
+            }
+            const double result = (round_->Cash - before) / 10.0;
+            sum += result;
+            squares += result * result;
+            ++played;
+        }
+        const double mean = sum / played;
+        const double variance = squares / played - mean * mean;
+        return {mean, std::sqrt(variance / played), played};
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TestSupport::ScopedCurrentDir> cwd_;
+    std::unique_ptr<QWidget> owner_;
+    TCardTable* table_ = nullptr; // owned by owner_
+    TQuietDisplay display_;
+    std::unique_ptr<TBlackjackRound> round_;
+    std::map<std::vector<int>, Advice::TPlay> advised_;
+};
+
+struct TOpening {
+    int first, second, up;
+    Advice::TPlay expectedBest; // so each play is exercised
+};
+
+TEST_F(AdviceRoundTest, RoundsAgreeWithTheExactValue) {
+    const int rounds = 340000; // a million in all
+    for (const TOpening& o :
+         {TOpening{10, 6, 10, Advice::plHit}, TOpening{6, 5, 6, Advice::plDoubleDown},
+          TOpening{10, 8, 1, Advice::plHold}}) {
+        Advice::TPosition position;
+        position.Unseen = Advice::FullDeck(52);
+        for (int points : {o.first, o.second, o.up})
+            --position.Unseen[points - 1];
+        position.PlayerTotal = o.first + o.second;
+        position.PlayerHasAce = o.first == 1 || o.second == 1;
+        position.DealerUpPoints = o.up;
+        position.CanDoubleDown = true;
+        const auto advice = Advice::Evaluate(position);
+        ASSERT_TRUE(advice);
+        EXPECT_EQ(advice->Best, o.expectedBest);
+        const double exact = advice->Best == Advice::plHit    ? *advice->Hit
+                             : advice->Best == Advice::plHold ? advice->Hold
+                                                              : *advice->DoubleDown;
+        const TResult played = Play(o.first, o.second, o.up, rounds, 20261221u + o.up);
+        std::printf("%d+%d against %d: exact %+.5f, %d rounds %+.5f (standard error %.5f)\n",
+                    o.first, o.second, o.up, exact, played.rounds, played.mean,
+                    played.standardError);
+        EXPECT_NEAR(played.mean, exact, 3 * played.standardError)
+            << o.first << "+" << o.second << " against " << o.up << ": " << played.rounds
+            << " rounds";
+    }
+}
+
+} // namespace
