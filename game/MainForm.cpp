@@ -2,6 +2,7 @@
 
 #include "cards/CardDeck.h"
 #include "data/DataResources.h"
+#include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
 #include "game/Globals.h"
@@ -236,6 +237,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 
     round_ = std::make_unique<TBlackjackRound>(*CardTable1, *this);
     round_->ShowBankroll();
+    Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
 
     setFixedSize(ClientWidth, ClientHeight);
     Platform::CentreWindowOn(this, nullptr);
@@ -263,6 +265,8 @@ void TMainForm::BuildMenus() {
     View1 = spSkinMainMenuBar1->addMenu("View");
     View1->setObjectName("View1");
     HiScores1 = MakeItem(View1, "HiScores1", "Hi Scores");
+    Advice1 = MakeItem(View1, "Advice1", "Advice");
+    Advice1->setCheckable(true);
 
     Options1 = spSkinMainMenuBar1->addMenu("Options");
     Options1->setObjectName("Options1");
@@ -304,6 +308,7 @@ void TMainForm::BuildMenus() {
     bind(RestoreDefaults1, &TMainForm::RestoreDefaults1Click);
     bind(About1, &TMainForm::About1Click);
     connect(Cheat1, &QAction::toggled, this, &TMainForm::Cheat1Click);
+    connect(Advice1, &QAction::triggered, this, &TMainForm::Advice1Click);
 }
 
 void TMainForm::BuildControls() {
@@ -426,6 +431,10 @@ void TMainForm::BuildControls() {
 
     spSkinPanel3->raise();
     CheatPanel->raise();
+
+    // The advice, below the player's cards and left of the stack.
+    AdvicePanel1 = new TAdvicePanel(spSkinPanel4);
+    AdvicePanel1->move(16, spSkinPanel4->height() - TAdvicePanel::PanelHeight - 6);
 }
 
 void TMainForm::BuildDialogs() {
@@ -505,6 +514,8 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
         }
     }
     --commandDepth_;
+    if (commandDepth_ == 0)
+        UpdateAdvice();
     // A close asked for while a command processed its messages runs now.
     if (commandDepth_ == 0 && closePending_) {
         closePending_ = false;
@@ -778,6 +789,25 @@ void TMainForm::About1Click() {
         if (Form1)
             Form1->exec();
     });
+}
+
+void TMainForm::Advice1Click() {
+    RunCommand([this] {
+        if (!mRegistry1)
+            return;
+        mRegistry1->PutValue(Settings::ShowAdvice, Advice1->isChecked() ? "1" : "0");
+        mRegistry1->SaveValues();
+    });
+}
+
+void TMainForm::UpdateAdvice() {
+    if (!round_ || !AdvicePanel1)
+        return;
+    std::optional<Advice::TAdvice> advice;
+    if (Advice1->isChecked() && !shutDown_)
+        if (const auto seen = SeenPosition(*round_, *CardTable1->CardDeck()))
+            advice = Advice::Evaluate(*seen);
+    AdvicePanel1->ShowAdvice(advice);
 }
 
 void TMainForm::Play(TLMDWaveComp* wave) {

@@ -30,6 +30,7 @@ class QPushButton;
 class QSpinBox;
 class QStatusBar;
 class QToolButton;
+class TAdvicePanel;
 class TBlackjackRound;
 class TCardTable;
 class TForm1;
@@ -119,6 +120,7 @@ public:
     void GameSpeeds1Click();
     void HiScores1Click();
     void About1Click();
+    void Advice1Click(); // shows or hides the advice panel and stores the choice
 
     // The round's outputs.
     void SetStatusText(const std::string& text) override;
@@ -175,6 +177,7 @@ public:
     QLabel* DealLbl = nullptr;
     QLabel* spSkinStdLabel4 = nullptr;
     QLabel* PlayLbl = nullptr;
+    TAdvicePanel* AdvicePanel1 = nullptr; // shown during the player's turn with Advice1 checked
 
     // Menus.
     QMenu* Play1 = nullptr;
@@ -185,6 +188,7 @@ public:
     QAction* Close1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* HiScores1 = nullptr;
+    QAction* Advice1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* GameSpeeds1 = nullptr;
     QMenu* GameGraphics1 = nullptr;
@@ -234,6 +238,8 @@ private:
     void RunCardBackChooser();
     // Runs the start-up sequence once, from the event loop.
     void StartUpOnce();
+    // Brings the advice panel up to date with the round.
+    void UpdateAdvice();
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;

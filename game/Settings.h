@@ -22,6 +22,7 @@ inline constexpr const char* BackImage = "BackImage"; // picture path; empty: no
 inline constexpr const char* CSpeed = "CSpeed";       // card speed; empty: 1
 inline constexpr const char* Sound = "Sound";         // "0" on, "1" off; empty: on
 inline constexpr const char* LastPlayer = "LastPlayer";
+inline constexpr const char* ShowAdvice = "Advice"; // "1": the advice panel is on; else off
 
 // The background colour "Restore Defaults" brings back: the table's green.
 inline constexpr TColor DefaultBackColor = 0x408000;

@@ -5,6 +5,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
+#include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/Globals.h"
 #include "game/RoundDisplay.h"
@@ -231,6 +232,47 @@ TEST_F(AdviceRoundTest, RoundsAgreeWithTheExactValue) {
             << o.first << "+" << o.second << " against " << o.up << ": " << played.rounds
             << " rounds";
     }
+}
+
+TEST_F(AdviceRoundTest, TheAdviceSeesNothingOfTheFaceDownCard) {
+    // Two deals alike but for the face-down card, which changes places with
+    // a card deep in the stack: the player sees the same, so the advice is the
+    // same. Cards of the round before stay seen.
+    std::mt19937 random(7);
+    Arrange(10, 6, 9, random);
+    round_->DealRound();
+    ASSERT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
+    round_->Hold();
+    const int seenBefore = Deck().DealtCount;
+
+    Advice::TPosition positions[2];
+    for (int deal = 0; deal < 2; ++deal) {
+        const int hole = seenBefore + 2;
+        int deep = Deck().CardCount;
+        while (CardPoints(*Deck().Cards[deep]) == CardPoints(*Deck().Cards[hole]))
+            --deep;
+        if (deal == 1)
+            std::swap(Deck().Cards[hole], Deck().Cards[deep]);
+        round_->DealRound();
+        ASSERT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn) << deal;
+        const auto seen = SeenPosition(*round_, Deck());
+        ASSERT_TRUE(seen);
+        positions[deal] = *seen;
+        int unseen = 0;
+        for (int count : seen->Unseen)
+            unseen += count;
+        EXPECT_EQ(unseen, Deck().CardsLeft() + 1) << "the stack and the face-down card";
+        // Undo the deal for the second one.
+        table_->ClearTableCards();
+        Deck().DealtCount = seenBefore;
+        for (int slot = seenBefore + 1; slot <= Deck().CardCount; ++slot)
+            Deck().Cards[slot]->FaceUp = false;
+        round_->Hold();
+    }
+    EXPECT_EQ(positions[0].Unseen, positions[1].Unseen);
+    EXPECT_EQ(positions[0].PlayerTotal, positions[1].PlayerTotal);
+    EXPECT_EQ(positions[0].DealerUpPoints, positions[1].DealerUpPoints);
+    EXPECT_FALSE(SeenPosition(*round_, Deck())) << "nothing between rounds";
 }
 
 } // namespace

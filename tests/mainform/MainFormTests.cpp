@@ -2,6 +2,7 @@
 // stored settings, the bet arrows, the look commands, the menus that show the
 // small windows, the cheat panel and closing the game.
 
+#include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/Globals.h"
 #include "game/MainForm.h"
@@ -322,7 +323,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         QStringList items; // "-" is a separator
     } menus[] = {
         {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "E&xit"}},
-        {"View", {"Hi Scores"}},
+        {"View", {"Hi Scores", "Advice"}},
         {"Options", {"Card Speed", "Game Graphics"}},
         {"&Help", {"&Cheat", "-", "&About"}},
     };
@@ -673,6 +674,49 @@ TEST_F(MainFormTest, RoundCommandsFollowTheRound) {
     EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Place Your Bet");
     EXPECT_EQ(MainForm->spSkinStatusPanel2->text(), QString("Games Played: %1").arg(GamesPlayed));
     EXPECT_GE(GamesPlayed, 1);
+}
+
+TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
+    StartGame();
+    EXPECT_TRUE(MainForm->Advice1->isCheckable());
+    EXPECT_FALSE(MainForm->Advice1->isChecked()) << "off by default";
+    DealOpenRound();
+    EXPECT_FALSE(MainForm->AdvicePanel1->isVisible());
+    Trigger("Advice1");
+    EXPECT_EQ(Stored(Settings::ShowAdvice), "1");
+    EXPECT_TRUE(MainForm->AdvicePanel1->isVisible()) << "shown at once, mid-round";
+
+    const auto seen = SeenPosition(MainForm->Round(), *MainForm->CardTable1->CardDeck());
+    ASSERT_TRUE(seen);
+    const auto advice = Advice::Evaluate(*seen);
+    ASSERT_TRUE(advice);
+    const QString hold = MainForm->AdvicePanel1->HoldLabel->text();
+    EXPECT_TRUE(hold.startsWith(QString::fromStdString("Hold: " + FormatAdviceValue(advice->Hold))))
+        << hold.toStdString();
+    int marked = 0;
+    for (QLabel* play : {MainForm->AdvicePanel1->HitLabel, MainForm->AdvicePanel1->HoldLabel,
+                         MainForm->AdvicePanel1->DoubleDownLabel})
+        marked += play->text().endsWith("(best)");
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(MainForm->AdvicePanel1->DealerLabel->text().contains("bust "));
+    EXPECT_TRUE(MainForm->AdvicePanel1->toolTip().contains("face-down card is not used"));
+
+    // A Hit closes Double Down: its value goes with it (below 12 nothing busts).
+    if (MainForm->Round().PlayerTotal < 12) {
+        MainForm->HitBtn->click();
+        EXPECT_TRUE(MainForm->AdvicePanel1->isVisible());
+        EXPECT_FALSE(MainForm->AdvicePanel1->DoubleDownLabel->isVisible());
+    }
+    if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
+        MainForm->HoldBtn->click();
+    EXPECT_FALSE(MainForm->AdvicePanel1->isVisible()) << "only during the player's turn";
+
+    CloseGame();
+    DestroyStandingWindows();
+    StartGame();
+    EXPECT_TRUE(MainForm->Advice1->isChecked()) << "the stored choice comes back";
+    Trigger("Advice1");
+    EXPECT_EQ(Stored(Settings::ShowAdvice), "0");
 }
 
 TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {
