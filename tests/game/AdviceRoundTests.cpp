@@ -10,14 +10,7 @@
 #include "game/Globals.h"
 #include "game/RoundDisplay.h"
 #include "game/advice/Advice.h"
-#include "platform/Bitmap.h"
-#include "platform/FileSystem.h"
-#include "table/CardTable.h"
-#include "tests/support/TestSupport.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-#include <QWidget>
+#include "tests/game/TinyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -31,95 +24,14 @@
 
 namespace {
 
-class TQuietDisplay : public TRoundDisplay {
-public:
-    void SetStatusText(const std::string&) override {}
-    void SetGamesPlayedText(const std::string&) override {}
-    void SetOutcomeLine(const std::string&) override {}
-    void SetResultLine(const std::string&) override {}
-    void SetLastHandLine(const std::string&) override {}
-    void SetPlayerTotal(int) override {}
-    void SetDealerTotal(int) override {}
-    void SetCash(int) override {}
-    void SetBet(int) override {}
-    void ShowPlayerPicture(bool) override {}
-    void ShowDealerPicture(bool) override {}
-    void EnableDeal(bool) override {}
-    void EnableHit(bool) override {}
-    void EnableHold(bool) override {}
-    void EnableDoubleDown(bool) override {}
-    void EnableBetControls(bool) override {}
-    void PlaySound(TRoundSound) override {}
-    void ShowHiScores() override {}
-};
-
-// A card set of 4 x 4 pictures: the table draws every card of the deal, and
-// small pictures keep a million deals quick.
-void WriteTinyCardset(const std::string& cardsets) {
-    const std::string deck = Platform::PathJoin(cardsets, "Standard");
-    QDir().mkpath(QString::fromStdString(deck));
-    const auto save = [&](const std::string& name) {
-        TBitmap bitmap(4, 4);
-        bitmap.Fill(0x808080);
-        bitmap.SaveToFile(Platform::PathJoin(deck, name));
-    };
-    for (int s = 0; s < 4; ++s)
-        for (int v = 0; v < 13; ++v)
-            save(FaceFileName(static_cast<TCardSuit>(s), static_cast<TCardValue>(v)));
-    for (const char* name : {"Back1.bmp", "CardMask.bmp", "Bottom01.bmp", "Bottom02.bmp",
-                             "Bottom04.bmp", "Bottom05.bmp", "Bottom06.bmp", "Bottom07.bmp",
-                             "Shade.bmp", "Shadow00.bmp", "Shadow01.bmp"})
-        save(name);
-}
-
 int Rank(const TCard& card) {
     return CardPoints(card) - 1;
 }
 
-class AdviceRoundTest : public ::testing::Test {
+class AdviceRoundTest : public TinyTableTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        WriteTinyCardset(Platform::PathJoin(dir_.path().toStdString(), "Cardsets"));
-        cwd_ = std::make_unique<TestSupport::ScopedCurrentDir>(dir_.path().toStdString());
-        owner_ = std::make_unique<QWidget>();
-        TCardTable::SetAnimationPacing(false);
-        table_ = new TCardTable(owner_.get());
-        // A table no bigger than the deal needs, cards that jump to their places
-        // and turn in one copy: the deal is the same, only quicker.
-        table_->SetTableBounds(0, 0, 120, 120);
-        table_->SetCardSpeed(10000);
-        table_->SetTurnOverAnimationSpeed(0);
-        round_ = std::make_unique<TBlackjackRound>(*table_, display_);
-        SoundMode = 1;
-    }
-
-    TCardDeck& Deck() { return *table_->CardDeck(); }
-
-    // Gathers the deck, puts cards of these points in the deal's places of the
-    // player's cards and the up card (slots 1, 3 and 4) and every other card
-    // in random order.
     void Arrange(int first, int second, int up, std::mt19937& random) {
-        table_->GatherDeck();
-        TCardDeck& deck = Deck();
-        const int wanted[3] = {first, second, up};
-        const int places[3] = {1, 3, 4};
-        for (int i = 0; i < 3; ++i) {
-            int from = 1;
-            while (CardPoints(*deck.Cards[from]) != wanted[i] ||
-                   std::find(places, places + i, from) != places + i)
-                ++from;
-            std::swap(deck.Cards[places[i]], deck.Cards[from]);
-        }
-        std::vector<int> free;
-        for (int s = 1; s <= deck.CardCount; ++s)
-            if (s != 1 && s != 3 && s != 4)
-                free.push_back(s);
-        for (std::size_t i = free.size() - 1; i > 0; --i) {
-            std::uniform_int_distribution<std::size_t> pick(0, i);
-            std::swap(deck.Cards[free[i]], deck.Cards[free[pick(random)]]);
-        }
-        table_->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+        TinyTableTest::Arrange({1, 3, 4}, {first, second, up}, &random);
     }
 
     // What the player sees now: the cards dealt face up are all but the hole card.
@@ -191,12 +103,6 @@ protected:
         return {mean, std::sqrt(variance / played), played};
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<TestSupport::ScopedCurrentDir> cwd_;
-    std::unique_ptr<QWidget> owner_;
-    TCardTable* table_ = nullptr; // owned by owner_
-    TQuietDisplay display_;
-    std::unique_ptr<TBlackjackRound> round_;
     std::map<std::vector<int>, Advice::TPlay> advised_;
 };
 
