@@ -5,8 +5,10 @@
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
+#include "game/GameStatistics.h"
 #include "game/Globals.h"
 #include "game/Settings.h"
+#include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -235,6 +237,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     BuildDialogs();
     LoadSounds();
 
+    statistics_ = std::make_unique<TGameStatistics>();
     round_ = std::make_unique<TBlackjackRound>(*CardTable1, *this);
     round_->ShowBankroll();
     Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
@@ -267,6 +270,7 @@ void TMainForm::BuildMenus() {
     HiScores1 = MakeItem(View1, "HiScores1", "Hi Scores");
     Advice1 = MakeItem(View1, "Advice1", "Advice");
     Advice1->setCheckable(true);
+    Statistics1 = MakeItem(View1, "Statistics1", "Statistics");
 
     Options1 = spSkinMainMenuBar1->addMenu("Options");
     Options1->setObjectName("Options1");
@@ -309,6 +313,7 @@ void TMainForm::BuildMenus() {
     bind(About1, &TMainForm::About1Click);
     connect(Cheat1, &QAction::toggled, this, &TMainForm::Cheat1Click);
     connect(Advice1, &QAction::triggered, this, &TMainForm::Advice1Click);
+    bind(Statistics1, &TMainForm::Statistics1Click);
 }
 
 void TMainForm::BuildControls() {
@@ -631,14 +636,17 @@ void TMainForm::DealBtnClick() {
 }
 
 void TMainForm::HitBtnClick() {
+    NotePlay(Advice::plHit);
     RunCommand([this] { round_->DealPlayerCard(); });
 }
 
 void TMainForm::HoldBtnClick() {
+    NotePlay(Advice::plHold);
     RunCommand([this] { round_->Hold(); });
 }
 
 void TMainForm::DblBtnClick() {
+    NotePlay(Advice::plDoubleDown);
     RunCommand([this] { round_->DoubleDown(); });
 }
 
@@ -808,6 +816,53 @@ void TMainForm::UpdateAdvice() {
         if (const auto seen = SeenPosition(*round_, *CardTable1->CardDeck()))
             advice = Advice::Evaluate(*seen);
     AdvicePanel1->ShowAdvice(advice);
+    advisedPlay_ = advice ? advice->Best : -1;
+}
+
+void TMainForm::NotePlay(int play) {
+    const bool open = play == Advice::plHit          ? HitBtn->isEnabled()
+                      : play == Advice::plDoubleDown ? DblBtn->isEnabled()
+                                                     : HoldBtn->isEnabled();
+    if (advisedPlay_ >= 0 && open && round_->Phase() == TBlackjackRound::phPlayerTurn &&
+        AdvicePanel1->isVisible())
+        statistics_->RecordPlay(play == advisedPlay_);
+}
+
+std::string TMainForm::StatisticsFile() const {
+    // Beside the hi-score file, wherever the Hi Scores window keeps it.
+    const auto slash = ScoreFileName.rfind(Platform::PathDelim);
+    const std::string name = "Statistics.txt";
+    return slash == std::string::npos ? name : ScoreFileName.substr(0, slash + 1) + name;
+}
+
+void TMainForm::LoadStatistics() {
+    if (!statistics_->LoadFromFile(StatisticsFile()))
+        SetStatusText("Statistics file damaged");
+    if (StatisticsForm1)
+        StatisticsForm1->Refresh();
+}
+
+void TMainForm::SaveStatistics() {
+    statistics_->SaveToFile(StatisticsFile()); // a failed save keeps the old file whole
+}
+
+void TMainForm::RoundSettled() {
+    statistics_->RecordRound(RecordOfSettledRound(*round_, statistics_->Cash()));
+    SaveStatistics();
+    if (StatisticsForm1)
+        StatisticsForm1->Refresh();
+}
+
+void TMainForm::Statistics1Click() {
+    RunCommand([this] {
+        if (!StatisticsForm1)
+            StatisticsForm1 = new TStatisticsForm(
+                *statistics_, [this] { SaveStatistics(); }, this);
+        StatisticsForm1->Refresh();
+        StatisticsForm1->show();
+        StatisticsForm1->raise();
+        StatisticsForm1->activateWindow();
+    });
 }
 
 void TMainForm::Play(TLMDWaveComp* wave) {
@@ -920,6 +975,7 @@ void CreateStandingWindows(const TProgramPlaces& places) {
                             .PlayerName = [] { return PlayerName; },
                             .ProgramDir = places.ProgramDir},
                            MainForm);
+        MainForm->LoadStatistics(); // beside the hi-score file, now placed
         Form3 = new TForm3(
             &MainForm->SettingsAccess(),
             [](int speed) { MainForm->CardTable1->SetCardSpeed(speed); },

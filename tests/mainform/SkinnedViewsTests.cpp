@@ -1,7 +1,11 @@
-// The advice panel drawn in every shipped skin (and in the toolkit's plain
-// look): each line of text stands out from what lies behind it.
+// The advice panel, the statistics window and its cash chart drawn in every
+// shipped skin (and in the toolkit's plain look): each text fits its place and
+// stands out from what lies behind it.
 
 #include "game/AdvicePanel.h"
+#include "game/CashChart.h"
+#include "game/GameStatistics.h"
+#include "game/StatisticsForm.h"
 #include "game/advice/Advice.h"
 #include "platform/SkinData.h"
 #include "tests/support/TestSupport.h"
@@ -10,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,74 @@ TEST(SkinnedViewsTest, AdvicePanelTextIsReadableInEverySkin) {
             EXPECT_GE(TextContrast(picture, label->geometry()), ReadableContrast)
                 << skin.toStdString() << " " << label->objectName().toStdString();
         }
+    }
+}
+
+// Every visible label of a window: it fits its box and stands out.
+void ExpectReadableLabels(QWidget& window, const QString& skin) {
+    const QImage picture = window.grab().toImage();
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty())
+            continue;
+        const QRect box(label->mapTo(&window, QPoint(0, 0)), label->size());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << skin.toStdString() << " " << label->text().toStdString();
+        EXPECT_GE(TextContrast(picture, box), ReadableContrast)
+            << skin.toStdString() << " " << label->text().toStdString();
+    }
+}
+
+TEST(SkinnedViewsTest, StatisticsWindowAndCashChartAreReadableInEverySkin) {
+    TGameStatistics statistics;
+    int cash = 100;
+    for (int round = 0; round < 260; ++round) {
+        // Ups and downs, and every 70th round all is lost.
+        const int change = round % 70 == 69 ? -cash : round % 3 == 0 ? -20 : 15;
+        cash += change;
+        statistics.RecordRound({change > 0 ? TRoundRecord::rrWon : TRoundRecord::rrLost, change,
+                                cash, false, false, round % 5 == 0});
+        if (cash <= 0)
+            cash = 100;
+    }
+    statistics.RecordPlay(true);
+    ASSERT_GT(std::count_if(statistics.History().begin(), statistics.History().end(),
+                            [](const TCashPoint& p) { return p.Bankrupt; }),
+              0)
+        << "the chart has bankruptcies to mark";
+
+    for (const QString& skin : Skins()) {
+        TspSkinData skinData;
+        if (!skin.isEmpty())
+            skinData.LoadFromCompressedFile(skin.toStdString());
+        TStatisticsForm window(statistics, {});
+        window.resize(window.sizeHint());
+        window.ensurePolished();
+        window.layout()->activate();
+        ExpectReadableLabels(window, skin);
+
+        TCashChart& chart = *window.CashChart1;
+        const QImage picture = chart.grab().toImage();
+        ASSERT_FALSE(chart.DrawnTexts().empty());
+        bool bankruptcyNamed = false, axisLabelled = false;
+        for (const TCashChart::TDrawnText& text : chart.DrawnTexts()) {
+            EXPECT_TRUE(chart.rect().contains(text.Box))
+                << skin.toStdString() << " " << text.Text.toStdString();
+            EXPECT_GE(TextContrast(picture, text.Box & chart.rect()), ReadableContrast)
+                << skin.toStdString() << " " << text.Text.toStdString();
+            bankruptcyNamed |= text.Text.contains("bankrupt");
+            axisLabelled |= text.Text == "$0";
+        }
+        EXPECT_TRUE(bankruptcyNamed);
+        EXPECT_TRUE(axisLabelled);
+        // The bankruptcy marks and the line are drawn in their colours.
+        int marks = 0, line = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                marks += picture.pixel(x, y) == TCashChart::Bankruptcy;
+                line += picture.pixel(x, y) == TCashChart::Line;
+            }
+        EXPECT_GT(marks, 20) << skin.toStdString();
+        EXPECT_GT(line, 200) << skin.toStdString();
     }
 }
 
