@@ -146,6 +146,14 @@ TEST(AdviceTest, RejectsPositionsNoRoundReaches) {
     EXPECT_FALSE(Advice::Evaluate(Position({}, 12, false, 5))) << "no card at all";
 }
 
+TEST(AdviceTest, RoundValueCountsEveryDealOfATinyDeck) {
+    // Ace, ten, nine, nine: twelve deals (player, face-down, player, up), no
+    // card left to draw after them. Blackjacks against 18 win 1.5 twice; a
+    // dealer's blackjack beats 18 twice; soft 20 beats 19 four times; 19 loses
+    // to an ace and a nine standing as 20 four times: (3 + 4 - 2 - 4) / 12.
+    EXPECT_NEAR(Advice::RoundValue(Cards({1, 10, 9, 9})), 1.0 / 12, Exact);
+}
+
 TEST(AdviceTest, FinishingSetsAgreeWithTheCardByCardCount) {
     struct THand {
         int total;
