@@ -823,9 +823,13 @@ void TMainForm::NotePlay(int play) {
     const bool open = play == Advice::plHit          ? HitBtn->isEnabled()
                       : play == Advice::plDoubleDown ? DblBtn->isEnabled()
                                                      : HoldBtn->isEnabled();
-    if (advisedPlay_ >= 0 && open && round_->Phase() == TBlackjackRound::phPlayerTurn &&
-        AdvicePanel1->isVisible())
-        statistics_->RecordPlay(play == advisedPlay_);
+    if (advisedPlay_ < 0 || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||
+        !AdvicePanel1->isVisible())
+        return;
+    statistics_->RecordPlay(play == advisedPlay_);
+    // Holding ends the player's turn: the advice goes while the dealer plays.
+    if (play != Advice::plHit)
+        AdvicePanel1->ShowAdvice(std::nullopt);
 }
 
 std::string TMainForm::StatisticsFile() const {
@@ -849,6 +853,7 @@ void TMainForm::SaveStatistics() {
 void TMainForm::RoundSettled() {
     statistics_->RecordRound(RecordOfSettledRound(*round_, statistics_->Cash()));
     SaveStatistics();
+    UpdateAdvice(); // the turn is over, also before a bankruptcy's Hi Scores window
     if (StatisticsForm1)
         StatisticsForm1->Refresh();
 }
