@@ -321,6 +321,8 @@ private:
                                                         inverses_[left_ - (set.drawn - 1)]);
         }
         for (int settled = 0; settled < static_cast<int>(hands.finishes.size()); ++settled) {
+            if (hands.finishes[settled].empty())
+                continue; // a total the dealer never finishes on when the stack lasts
             double sum = 0;
             for (const TDealerFinish& finish : hands.finishes[settled])
                 sum += finish.orders * chances_[finish.set];
