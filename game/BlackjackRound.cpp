@@ -227,6 +227,7 @@ void TBlackjackRound::Settle() {
     display_.EnableBetControls(true);
     ++GamesPlayed;
     display_.SetGamesPlayedText("Games Played: " + std::to_string(GamesPlayed));
+    display_.RoundSettled();
 
     if (Cash <= 0) {
         SubmitScore = "True";

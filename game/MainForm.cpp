@@ -2,10 +2,13 @@
 
 #include "cards/CardDeck.h"
 #include "data/DataResources.h"
+#include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
+#include "game/GameStatistics.h"
 #include "game/Globals.h"
 #include "game/Settings.h"
+#include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -200,8 +203,10 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     BuildDialogs();
     LoadSounds();
 
+    statistics_ = std::make_unique<TGameStatistics>();
     round_ = std::make_unique<TBlackjackRound>(*CardTable1, *this);
     round_->ShowBankroll();
+    Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
 
     setFixedSize(ClientWidth, ClientHeight);
     Platform::CentreWindowOn(this, nullptr);
@@ -229,6 +234,9 @@ void TMainForm::BuildMenus() {
     View1 = spSkinMainMenuBar1->addMenu("View");
     View1->setObjectName("View1");
     HiScores1 = MakeItem(View1, "HiScores1", "Hi Scores");
+    Advice1 = MakeItem(View1, "Advice1", "Advice");
+    Advice1->setCheckable(true);
+    Statistics1 = MakeItem(View1, "Statistics1", "Statistics");
 
     Options1 = spSkinMainMenuBar1->addMenu("Options");
     Options1->setObjectName("Options1");
@@ -270,6 +278,8 @@ void TMainForm::BuildMenus() {
     bind(RestoreDefaults1, &TMainForm::RestoreDefaults1Click);
     bind(About1, &TMainForm::About1Click);
     connect(Cheat1, &QAction::toggled, this, &TMainForm::Cheat1Click);
+    connect(Advice1, &QAction::triggered, this, &TMainForm::Advice1Click);
+    bind(Statistics1, &TMainForm::Statistics1Click);
 }
 
 void TMainForm::BuildControls() {
@@ -392,6 +402,10 @@ void TMainForm::BuildControls() {
 
     spSkinPanel3->raise();
     CheatPanel->raise();
+
+    // The advice, below the player's cards and left of the stack.
+    AdvicePanel1 = new TAdvicePanel(spSkinPanel4);
+    AdvicePanel1->move(16, spSkinPanel4->height() - TAdvicePanel::PanelHeight - 6);
 }
 
 void TMainForm::BuildDialogs() {
@@ -477,6 +491,8 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
         }
     }
     --commandDepth_;
+    if (commandDepth_ == 0)
+        UpdateAdvice();
     // What waited runs now, from the event loop, in the order it came; a close
     // asked for meanwhile comes after it.
     if (commandDepth_ == 0 && !waitingCommands_.empty())
@@ -605,14 +621,17 @@ void TMainForm::DealBtnClick() {
 }
 
 void TMainForm::HitBtnClick() {
+    NotePlay(Advice::plHit);
     RunCommand([this] { round_->DealPlayerCard(); });
 }
 
 void TMainForm::HoldBtnClick() {
+    NotePlay(Advice::plHold);
     RunCommand([this] { round_->Hold(); });
 }
 
 void TMainForm::DblBtnClick() {
+    NotePlay(Advice::plDoubleDown);
     RunCommand([this] { round_->DoubleDown(); });
 }
 
@@ -770,6 +789,77 @@ void TMainForm::About1Click() {
     });
 }
 
+void TMainForm::Advice1Click() {
+    RunCommand([this] {
+        if (!mRegistry1)
+            return;
+        mRegistry1->PutValue(Settings::ShowAdvice, Advice1->isChecked() ? "1" : "0");
+        mRegistry1->SaveValues();
+    });
+}
+
+void TMainForm::UpdateAdvice() {
+    if (!round_ || !AdvicePanel1)
+        return;
+    std::optional<Advice::TAdvice> advice;
+    if (Advice1->isChecked() && !shutDown_)
+        if (const auto seen = SeenPosition(*round_, *CardTable1->CardDeck()))
+            advice = Advice::Evaluate(*seen);
+    AdvicePanel1->ShowAdvice(advice);
+    advisedPlay_ = advice ? advice->Best : -1;
+}
+
+void TMainForm::NotePlay(int play) {
+    const bool open = play == Advice::plHit          ? HitBtn->isEnabled()
+                      : play == Advice::plDoubleDown ? DblBtn->isEnabled()
+                                                     : HoldBtn->isEnabled();
+    if (advisedPlay_ < 0 || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||
+        !AdvicePanel1->isVisible())
+        return;
+    statistics_->RecordPlay(play == advisedPlay_);
+    // Holding ends the player's turn: the advice goes while the dealer plays.
+    if (play != Advice::plHit)
+        AdvicePanel1->ShowAdvice(std::nullopt);
+}
+
+std::string TMainForm::StatisticsFile() const {
+    // Beside the hi-score file, wherever the Hi Scores window keeps it.
+    const auto slash = ScoreFileName.rfind(Platform::PathDelim);
+    const std::string name = "Statistics.txt";
+    return slash == std::string::npos ? name : ScoreFileName.substr(0, slash + 1) + name;
+}
+
+void TMainForm::LoadStatistics() {
+    if (!statistics_->LoadFromFile(StatisticsFile()))
+        SetStatusText("Statistics file damaged");
+    if (StatisticsForm1)
+        StatisticsForm1->Refresh();
+}
+
+void TMainForm::SaveStatistics() {
+    statistics_->SaveToFile(StatisticsFile()); // a failed save keeps the old file whole
+}
+
+void TMainForm::RoundSettled() {
+    statistics_->RecordRound(RecordOfSettledRound(*round_, statistics_->Cash()));
+    SaveStatistics();
+    UpdateAdvice(); // the turn is over, also before a bankruptcy's Hi Scores window
+    if (StatisticsForm1)
+        StatisticsForm1->Refresh();
+}
+
+void TMainForm::Statistics1Click() {
+    RunCommand([this] {
+        if (!StatisticsForm1)
+            StatisticsForm1 = new TStatisticsForm(
+                *statistics_, [this] { SaveStatistics(); }, this);
+        StatisticsForm1->Refresh();
+        StatisticsForm1->show();
+        StatisticsForm1->raise();
+        StatisticsForm1->activateWindow();
+    });
+}
+
 void TMainForm::Play(TLMDWaveComp* wave) {
     if (SoundMode != 0)
         return;
@@ -880,6 +970,7 @@ void CreateStandingWindows(const TProgramPlaces& places) {
                             .PlayerName = [] { return PlayerName; },
                             .ProgramDir = places.ProgramDir},
                            MainForm);
+        MainForm->LoadStatistics(); // beside the hi-score file, now placed
         Form3 = new TForm3(
             &MainForm->SettingsAccess(),
             [](int speed) { MainForm->CardTable1->SetCardSpeed(speed); },

@@ -33,6 +33,9 @@ class QPushButton;
 class QSpinBox;
 class QStatusBar;
 class QToolButton;
+class TAdvicePanel;
+class TGameStatistics;
+class TStatisticsForm;
 class TBlackjackRound;
 class TCardTable;
 class TForm1;
@@ -118,6 +121,8 @@ public:
     void GameSpeeds1Click();
     void HiScores1Click();
     void About1Click();
+    void Advice1Click();     // shows or hides the advice panel and stores the choice
+    void Statistics1Click(); // shows the statistics window beside the game
 
     // The round's outputs.
     void SetStatusText(const std::string& text) override;
@@ -138,6 +143,15 @@ public:
     void EnableBetControls(bool enabled) override;
     void PlaySound(TRoundSound sound) override;
     void ShowHiScores() override;
+    void RoundSettled() override;
+
+    // The player's statistics, kept in "Statistics.txt" beside the hi-score
+    // file. LoadStatistics reads them (once the hi-score file's place is
+    // known); a damaged file gives fresh figures and a line in the status bar.
+    TGameStatistics& Statistics() { return *statistics_; }
+    void LoadStatistics();
+    std::string StatisticsFile() const;
+    TStatisticsForm* StatisticsForm1 = nullptr; // made when first shown
 
     // Controls.
     QMenuBar* spSkinMainMenuBar1 = nullptr;
@@ -174,6 +188,7 @@ public:
     QLabel* DealLbl = nullptr;
     QLabel* spSkinStdLabel4 = nullptr;
     QLabel* PlayLbl = nullptr;
+    TAdvicePanel* AdvicePanel1 = nullptr; // shown during the player's turn with Advice1 checked
 
     // Menus.
     QMenu* Play1 = nullptr;
@@ -184,6 +199,8 @@ public:
     QAction* Close1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* HiScores1 = nullptr;
+    QAction* Advice1 = nullptr;
+    QAction* Statistics1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* GameSpeeds1 = nullptr;
     QMenu* GameGraphics1 = nullptr;
@@ -234,9 +251,16 @@ private:
     // Runs the start-up sequence once, from the event loop.
     void StartUpOnce();
     void RunWaitingCommand();
+    // Brings the advice panel up to date with the round.
+    void UpdateAdvice();
+    // Counts a play the player makes while the advice is shown.
+    void NotePlay(int play);
+    void SaveStatistics();
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
+    std::unique_ptr<TGameStatistics> statistics_;
+    int advisedPlay_ = -1; // the play the advice shown marks best, or -1
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
     std::deque<std::function<void()>> waitingCommands_;

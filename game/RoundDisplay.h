@@ -43,4 +43,9 @@ public:
     // the Hi Scores window modally, which submits the cash under PlayerName,
     // and returns when the player has closed it.
     virtual void ShowHiScores() = 0;
+
+    // The round is settled: the money has moved and the games-played text is
+    // shown; a bankruptcy is still to be handled. The round's totals are the
+    // settled ones (a bust as 0). For the game's statistics.
+    virtual void RoundSettled() {}
 };

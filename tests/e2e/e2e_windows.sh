@@ -187,7 +187,7 @@ run_mode() {
     click_at "$window" 193 212 # "Ok"
     wait_window_gone "About" $ABOUT_W $ABOUT_H 10 || fail "$mode: About stays"
 
-    menu_keys "$mode" "$main" 133 Left Down Return # View → Hi Scores
+    menu_keys "$mode" "$main" 74 Down Return # View → Hi Scores
     window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 10) || fail "$mode: no Hi Scores window"
     check_window "$mode" "Hi Scores" "$window" "$main"
     click_at "$window" 193 208 # "Ok"

@@ -2,10 +2,13 @@
 // stored settings, the bet arrows, the look commands, the menus that show the
 // small windows, the cheat panel and closing the game.
 
+#include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
+#include "game/GameStatistics.h"
 #include "game/Globals.h"
 #include "game/MainForm.h"
 #include "game/Settings.h"
+#include "game/StatisticsForm.h"
 #include "platform/Bitmap.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
@@ -32,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -422,7 +426,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         QStringList items; // "-" is a separator
     } menus[] = {
         {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "E&xit"}},
-        {"View", {"Hi Scores"}},
+        {"View", {"Hi Scores", "Advice", "Statistics"}},
         {"Options", {"Card Speed", "Game Graphics"}},
         {"&Help", {"&Cheat", "-", "&About"}},
     };
@@ -962,6 +966,113 @@ TEST_F(MainFormTest, KeyPressedDuringASlideWaitsAndActsOnTheRoundItFinds) {
     // It reached the open round: a Hit.
     EXPECT_EQ(MainForm->Round().RoundCards.size(), 5u);
     ExpectTableMatchesRound();
+}
+
+TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
+    StartGame();
+    EXPECT_TRUE(MainForm->Advice1->isCheckable());
+    EXPECT_FALSE(MainForm->Advice1->isChecked()) << "off by default";
+    DealOpenRound();
+    EXPECT_FALSE(MainForm->AdvicePanel1->isVisible());
+    Trigger("Advice1");
+    EXPECT_EQ(Stored(Settings::ShowAdvice), "1");
+    EXPECT_TRUE(MainForm->AdvicePanel1->isVisible()) << "shown at once, mid-round";
+
+    const auto seen = SeenPosition(MainForm->Round(), *MainForm->CardTable1->CardDeck());
+    ASSERT_TRUE(seen);
+    const auto advice = Advice::Evaluate(*seen);
+    ASSERT_TRUE(advice);
+    const QString hold = MainForm->AdvicePanel1->HoldLabel->text();
+    EXPECT_TRUE(hold.startsWith(QString::fromStdString("Hold: " + FormatAdviceValue(advice->Hold))))
+        << hold.toStdString();
+    int marked = 0;
+    for (QLabel* play : {MainForm->AdvicePanel1->HitLabel, MainForm->AdvicePanel1->HoldLabel,
+                         MainForm->AdvicePanel1->DoubleDownLabel})
+        marked += play->text().endsWith("(best)");
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(MainForm->AdvicePanel1->DealerLabel->text().contains("bust "));
+    EXPECT_TRUE(MainForm->AdvicePanel1->toolTip().contains("face-down card is not used"));
+
+    // A Hit closes Double Down: its value goes with it (below 12 nothing busts).
+    if (MainForm->Round().PlayerTotal < 12) {
+        MainForm->HitBtn->click();
+        EXPECT_TRUE(MainForm->AdvicePanel1->isVisible());
+        EXPECT_FALSE(MainForm->AdvicePanel1->DoubleDownLabel->isVisible());
+    }
+    if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
+        MainForm->HoldBtn->click();
+    EXPECT_FALSE(MainForm->AdvicePanel1->isVisible()) << "only during the player's turn";
+
+    CloseGame();
+    DestroyStandingWindows();
+    StartGame();
+    EXPECT_TRUE(MainForm->Advice1->isChecked()) << "the stored choice comes back";
+    Trigger("Advice1");
+    EXPECT_EQ(Stored(Settings::ShowAdvice), "0");
+}
+
+TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
+    StartGame();
+    Trigger("Advice1");
+    DealOpenRound();
+    const int dealt = GamesPlayed; // blackjacks may have settled rounds already
+    const bool holdIsBest = MainForm->AdvicePanel1->HoldLabel->text().endsWith("(best)");
+    MainForm->HoldBtn->click();
+    ASSERT_EQ(GamesPlayed, dealt + 1);
+    Trigger("Statistics1");
+    QCoreApplication::processEvents();
+    TStatisticsForm* window = MainForm->StatisticsForm1;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal()) << "it stays up beside the game";
+    EXPECT_EQ(window->windowTitle(), "Statistics");
+    EXPECT_EQ(window->Figure(0, false)->text(), QString::number(GamesPlayed));
+    EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
+    EXPECT_EQ(window->Figure(11, false)->text(), holdIsBest ? "1 of 1 (100%)" : "0 of 1 (0%)")
+        << "the Hold was made with the advice shown";
+
+    // Each settled round reaches the file at once and the open window.
+    const std::string file = Path("Statistics.txt");
+    EXPECT_EQ(MainForm->StatisticsFile(), file);
+    EXPECT_NE(ReadText(file).find("rounds " + std::to_string(GamesPlayed) + "\n"),
+              std::string::npos);
+    DealOpenRound();
+    MainForm->HoldBtn->click();
+    EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
+
+    // Reset asks first: no keeps everything, yes clears the all-time figures.
+    const auto answer = [](QMessageBox::StandardButton button) {
+        TestSupport::OnNextModal([button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::No);
+    window->ResetButton->click();
+    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, GamesPlayed);
+    answer(QMessageBox::Yes);
+    window->ResetButton->click();
+    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
+    EXPECT_EQ(MainForm->Statistics().Game().Rounds, GamesPlayed) << "the game's stay";
+    EXPECT_EQ(window->Figure(0, true)->text(), "0");
+    EXPECT_NE(ReadText(file).find("rounds 0\n"), std::string::npos);
+    window->CloseButton->click();
+    EXPECT_FALSE(window->isVisible());
+    CloseGame();
+}
+
+TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
+    TestSupport::WriteFile(Path("Statistics.txt"), "VQBlackJack statistics 1\nrounds lots\n");
+    StartGame();
+    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
+    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
+    DealOpenRound();
+    MainForm->HoldBtn->click();
+    EXPECT_NE(ReadText(Path("Statistics.txt")).find("rounds " + std::to_string(GamesPlayed)),
+              std::string::npos)
+        << "the next round writes a good file";
+    CloseGame();
 }
 
 TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {

@@ -1,0 +1,112 @@
+#include "game/AdvicePanel.h"
+
+#include "cards/Card.h"
+#include "cards/CardDeck.h"
+#include "game/BlackjackRound.h"
+#include "platform/SkinData.h"
+
+#include <QLabel>
+
+#include <cstdio>
+
+std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck) {
+    if (round.Phase() != TBlackjackRound::phPlayerTurn || round.RoundCards.size() < 4)
+        return std::nullopt;
+    const TCard* hole = round.RoundCards[1];
+    Advice::TPosition position;
+    position.Unseen = Advice::FullDeck(deck.CardCount);
+    for (int slot = 1; slot <= deck.DealtCount && slot <= deck.CardCount; ++slot) {
+        const TCard* card = deck.Cards[slot].get();
+        if (card && card != hole)
+            --position.Unseen[CardPoints(*card) - 1];
+    }
+    position.PlayerTotal = round.PlayerTotal;
+    position.PlayerHasAce = round.PlayerHasAce;
+    position.DealerUpPoints = CardPoints(*round.RoundCards[3]);
+    // Double down is open from the deal until the first Hit, with cards left.
+    position.CanDoubleDown = round.RoundCards.size() == 4 && deck.CardsLeft() > 0;
+    return position;
+}
+
+std::string FormatAdviceValue(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%+.2f", value);
+    return text;
+}
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* role, int left, int top,
+                 int width) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(left, top, width, 17);
+    TspSkinData::SetSkinRole(label, role);
+    return label;
+}
+
+QString Percent(double chance) {
+    return QString::number(100 * chance, 'f', 1) + "%";
+}
+
+} // namespace
+
+TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("AdvicePanel");
+    resize(PanelWidth, PanelHeight);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    TspSkinData::SetSkinRole(this, "panel");
+    setToolTip("Exact odds from the cards you can see. The dealer's face-down card is not "
+               "used: it counts as one of the unseen cards.");
+
+    CaptionLabel = AddLabel(this, "AdviceCaption", "framedLabel", 1, 1, PanelWidth - 2);
+    CaptionLabel->setText("Advice: expected result per $1 bet");
+    CaptionLabel->setAlignment(Qt::AlignCenter);
+    CaptionLabel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const int inner = PanelWidth - 16;
+    HitLabel = AddLabel(this, "AdviceHit", "stdLabel", 8, 22, 136);
+    HoldLabel = AddLabel(this, "AdviceHold", "stdLabel", 146, 22, 136);
+    DoubleDownLabel = AddLabel(this, "AdviceDoubleDown", "stdLabel", 284, 22, inner - 276);
+    DealerCaptionLabel = AddLabel(this, "AdviceDealerCaption", "stdLabel", 8, 44, inner);
+    DealerCaptionLabel->setText("If you hold, the dealer finishes on:");
+    DealerLabel = AddLabel(this, "AdviceDealer", "stdLabel", 8, 62, inner);
+    hide();
+}
+
+void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
+    if (!advice) {
+        hide();
+        return;
+    }
+    const auto put = [&](QLabel* label, const char* play, const std::optional<double>& value,
+                         bool best) {
+        label->setVisible(value.has_value());
+        if (!value)
+            return;
+        QString text = QString(play) + ": " + QString::fromStdString(FormatAdviceValue(*value));
+        if (best)
+            text += "  (best)";
+        QFont font = label->font();
+        font.setBold(best);
+        label->setFont(font);
+        label->setText(text);
+    };
+    put(HitLabel, "Hit", advice->Hit, advice->Best == Advice::plHit);
+    put(HoldLabel, "Hold", advice->Hold, advice->Best == Advice::plHold);
+    put(DoubleDownLabel, "Double Down", advice->DoubleDown, advice->Best == Advice::plDoubleDown);
+
+    QString odds;
+    double shortOfSeventeen = 0; // only when the stack runs out
+    for (int total = 2; total < 17; ++total)
+        shortOfSeventeen += advice->Dealer[total];
+    if (shortOfSeventeen > 0)
+        odds += "under 17 " + Percent(shortOfSeventeen) + "   ";
+    for (int total = 17; total <= 21; ++total)
+        odds += QString::number(total) + " " + Percent(advice->Dealer[total]) + "   ";
+    odds += "bust " + Percent(advice->Dealer[0]);
+    DealerLabel->setText(odds);
+    show();
+    raise();
+}

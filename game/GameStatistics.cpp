@@ -1,0 +1,193 @@
+#include "game/GameStatistics.h"
+
+#include "game/BlackjackRound.h"
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore) {
+    // The settlement leaves the settled totals behind, a bust as 0.
+    TRoundRecord record;
+    record.Result = round.DealerTotal < round.PlayerTotal   ? TRoundRecord::rrWon
+                    : round.PlayerTotal < round.DealerTotal ? TRoundRecord::rrLost
+                                                            : TRoundRecord::rrPushed;
+    record.CashAfter = round.Cash;
+    record.CashChange = round.Cash - cashBefore;
+    record.Blackjack = round.PlayerBlackjack;
+    record.Busted = round.PlayerTotal == 0;
+    record.DoubledDown = round.DoubledDown;
+    return record;
+}
+
+namespace {
+
+TFigures FreshFigures() {
+    TFigures figures;
+    figures.BestCash = TGameStatistics::StartCash;
+    return figures;
+}
+
+void Count(TFigures& figures, const TRoundRecord& round) {
+    ++figures.Rounds;
+    figures.Net += round.CashChange;
+    switch (round.Result) {
+    case TRoundRecord::rrWon:
+        ++figures.Won;
+        ++figures.Streak;
+        figures.LongestStreak = std::max(figures.LongestStreak, figures.Streak);
+        break;
+    case TRoundRecord::rrLost:
+        ++figures.Lost;
+        figures.Streak = 0;
+        break;
+    case TRoundRecord::rrPushed:
+        ++figures.Pushed;
+        figures.Streak = 0;
+        break;
+    }
+    figures.Blackjacks += round.Blackjack;
+    figures.Busts += round.Busted;
+    if (round.DoubledDown) {
+        ++figures.DoubleDowns;
+        figures.DoubleDownNet += round.CashChange;
+    }
+    figures.BestCash = std::max<std::int64_t>(figures.BestCash, round.CashAfter);
+}
+
+// The file: a first line naming it, then one figure a line as "name value",
+// then "history" and the cash after each round, "!" marking a bankruptcy.
+constexpr const char* Header = "VQBlackJack statistics 1";
+
+using TField = std::pair<const char*, std::int64_t TFigures::*>;
+const TField Fields[] = {
+    {"rounds", &TFigures::Rounds},
+    {"won", &TFigures::Won},
+    {"lost", &TFigures::Lost},
+    {"pushed", &TFigures::Pushed},
+    {"blackjacks", &TFigures::Blackjacks},
+    {"busts", &TFigures::Busts},
+    {"doubledowns", &TFigures::DoubleDowns},
+    {"doubledownnet", &TFigures::DoubleDownNet},
+    {"net", &TFigures::Net},
+    {"bestcash", &TFigures::BestCash},
+    {"longeststreak", &TFigures::LongestStreak},
+    {"streak", &TFigures::Streak},
+    {"advisedplays", &TFigures::AdvisedPlays},
+    {"bestplays", &TFigures::BestPlays},
+};
+
+template <class T> bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && !text.empty();
+}
+
+} // namespace
+
+TGameStatistics::TGameStatistics() : game_(FreshFigures()), allTime_(FreshFigures()) {}
+
+void TGameStatistics::RecordRound(const TRoundRecord& round) {
+    Count(game_, round);
+    Count(allTime_, round);
+    const bool bankrupt = round.CashAfter <= 0;
+    history_.push_back({round.CashAfter, bankrupt});
+    while (history_.size() > HistoryLength)
+        history_.pop_front();
+    cash_ = round.CashAfter;
+    if (bankrupt) {
+        game_ = FreshFigures();
+        cash_ = StartCash;
+    }
+}
+
+void TGameStatistics::RecordPlay(bool best) {
+    for (TFigures* figures : {&game_, &allTime_}) {
+        ++figures->AdvisedPlays;
+        figures->BestPlays += best;
+    }
+}
+
+void TGameStatistics::ResetAllTime() {
+    allTime_ = FreshFigures();
+    history_.clear();
+}
+
+std::string TGameStatistics::Format() const {
+    std::ostringstream out;
+    out << Header << '\n';
+    for (const TField& field : Fields)
+        out << field.first << ' ' << allTime_.*field.second << '\n';
+    out << "history";
+    for (const TCashPoint& point : history_)
+        out << ' ' << point.Cash << (point.Bankrupt ? "!" : "");
+    out << '\n';
+    return out.str();
+}
+
+bool TGameStatistics::Parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != Header)
+        return false;
+    TFigures figures = FreshFigures();
+    for (const TField& field : Fields) {
+        if (!std::getline(in, line))
+            return false;
+        const std::string name = std::string(field.first) + ' ';
+        if (line.compare(0, name.size(), name) != 0 ||
+            !ParseNumber(line.substr(name.size()), figures.*field.second))
+            return false;
+    }
+    if (!std::getline(in, line) || line.compare(0, 7, "history") != 0)
+        return false;
+    std::deque<TCashPoint> history;
+    std::istringstream points(line.substr(7));
+    std::string token;
+    while (points >> token) {
+        TCashPoint point;
+        if (token.back() == '!') {
+            point.Bankrupt = true;
+            token.pop_back();
+        }
+        if (!ParseNumber(token, point.Cash) || history.size() == HistoryLength)
+            return false;
+        history.push_back(point);
+    }
+    if (std::getline(in, line) && !line.empty())
+        return false; // nothing may follow
+    const bool counted = figures.Won + figures.Lost + figures.Pushed == figures.Rounds &&
+                         figures.Rounds >= 0 && figures.BestPlays <= figures.AdvisedPlays;
+    if (!counted)
+        return false;
+    allTime_ = figures;
+    history_ = std::move(history);
+    return true;
+}
+
+bool TGameStatistics::LoadFromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return !Platform::FileExists(path);
+    const std::streamoff size = in.tellg();
+    bool read = false;
+    if (size >= 0 && size <= MaxFileSize) {
+        std::string text(static_cast<std::size_t>(size), '\0');
+        in.seekg(0);
+        read = in.read(text.data(), size) && Parse(text);
+    }
+    if (!read) {
+        allTime_ = FreshFigures();
+        history_.clear();
+    }
+    return read;
+}
+
+bool TGameStatistics::SaveToFile(const std::string& path) const {
+    return Platform::WriteFileAtomically(path, Format());
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The player's figures: for the game since the last bankruptcy (or the start)
+// and for all time on this machine, with the cash after each of the last 200
+// rounds. The all-time figures and the cash history live in a file of their
+// own beside the hi-score list, written whole or not at all.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class TBlackjackRound;
+
+// What one settled round did for the statistics.
+struct TRoundRecord {
+    enum TResult { rrWon, rrLost, rrPushed };
+    TResult Result = rrPushed;
+    int CashChange = 0;     // in dollars
+    int CashAfter = 0;      // before a bankruptcy starts the game anew
+    bool Blackjack = false; // the player's
+    bool Busted = false;    // the player's
+    bool DoubledDown = false;
+};
+
+// Read from the round at the end of its settlement, before a bankruptcy
+// resets the bankroll; cashBefore is the cash the round started with.
+TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore);
+
+struct TFigures {
+    std::int64_t Rounds = 0;
+    std::int64_t Won = 0;
+    std::int64_t Lost = 0;
+    std::int64_t Pushed = 0;
+    std::int64_t Blackjacks = 0;
+    std::int64_t Busts = 0;
+    std::int64_t DoubleDowns = 0;
+    std::int64_t DoubleDownNet = 0; // dollars won less dollars lost on doubled rounds
+    std::int64_t Net = 0;           // dollars
+    std::int64_t BestCash = 0;      // the most cash after a round, or at the start
+    std::int64_t LongestStreak = 0; // rounds won in a row; a loss or a push ends a streak
+    std::int64_t Streak = 0;        // the streak going on now
+    std::int64_t AdvisedPlays = 0;  // plays made while the advice was shown
+    std::int64_t BestPlays = 0;     // of those, the ones it marked best
+
+    bool operator==(const TFigures&) const = default;
+};
+
+struct TCashPoint {
+    int Cash = 0;
+    bool Bankrupt = false; // the round that ended a game
+
+    bool operator==(const TCashPoint&) const = default;
+};
+
+class TGameStatistics {
+public:
+    static constexpr int StartCash = 100;
+    static constexpr std::size_t HistoryLength = 200;
+    // A statistics file is a few kilobytes; anything much bigger is not one.
+    static constexpr std::int64_t MaxFileSize = 64 * 1024;
+
+    TGameStatistics();
+
+    void RecordRound(const TRoundRecord& round);
+    // A play made while the advice was shown; best: the one it marked best.
+    void RecordPlay(bool best);
+    // All-time figures and cash history start afresh; the current game's stay.
+    void ResetAllTime();
+
+    const TFigures& Game() const { return game_; }
+    const TFigures& AllTime() const { return allTime_; }
+    const std::deque<TCashPoint>& History() const { return history_; }
+    // The cash the next round starts with.
+    int Cash() const { return cash_; }
+
+    // The all-time figures and the history as the file holds them, and back.
+    // Parse leaves everything as it was and returns false on anything that is
+    // not such a text.
+    std::string Format() const;
+    bool Parse(const std::string& text);
+
+    // Reads the file: true when it is missing (fresh figures) or read; false
+    // when it is damaged, too big or unreadable, leaving fresh figures.
+    bool LoadFromFile(const std::string& path);
+    // Writes the file whole or not at all; false when it cannot be written.
+    bool SaveToFile(const std::string& path) const;
+
+private:
+    TFigures game_;
+    TFigures allTime_;
+    std::deque<TCashPoint> history_;
+    int cash_ = StartCash;
+};

@@ -1,0 +1,134 @@
+#include "game/StatisticsForm.h"
+
+#include "game/CashChart.h"
+#include "game/GameStatistics.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include <utility>
+
+namespace {
+
+QString Dollars(std::int64_t value, bool sign) {
+    const QString amount = "$" + QString::number(value < 0 ? -value : value);
+    if (value < 0)
+        return "-" + amount;
+    return sign && value > 0 ? "+" + amount : amount;
+}
+
+QStringList Column(const TFigures& f) {
+    QString best = "-";
+    if (f.AdvisedPlays > 0)
+        best = QString("%1 of %2 (%3%)")
+                   .arg(f.BestPlays)
+                   .arg(f.AdvisedPlays)
+                   .arg(std::lround(100.0 * f.BestPlays / f.AdvisedPlays));
+    return {
+        QString::number(f.Rounds),      QString::number(f.Won),           QString::number(f.Lost),
+        QString::number(f.Pushed),      QString::number(f.Blackjacks),    QString::number(f.Busts),
+        QString::number(f.DoubleDowns), Dollars(f.DoubleDownNet, true),   Dollars(f.Net, true),
+        Dollars(f.BestCash, false),     QString::number(f.LongestStreak), best};
+}
+
+} // namespace
+
+QStringList TStatisticsForm::RowNames() {
+    return {"Rounds played",
+            "Won",
+            "Lost",
+            "Pushed",
+            "Blackjacks",
+            "Busts",
+            "Double downs",
+            "Double down net",
+            "Net result",
+            "Best cash",
+            "Longest winning streak",
+            "Best play when advised"};
+}
+
+TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void()> onReset,
+                                 QWidget* parent)
+    : QDialog(parent), statistics_(statistics), onReset_(std::move(onReset)) {
+    setObjectName("StatisticsForm");
+    setWindowTitle("Statistics");
+    setModal(false);
+
+    auto* layout = new QVBoxLayout(this);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(24);
+    grid_->setVerticalSpacing(2);
+    const auto header = [&](const QString& text, int column) {
+        auto* label = new QLabel(text, this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        grid_->addWidget(label, 0, column, Qt::AlignRight);
+    };
+    header("This game", 1);
+    header("All time", 2);
+    const QStringList names = RowNames();
+    for (int row = 0; row < names.size(); ++row) {
+        grid_->addWidget(new QLabel(names[row], this), row + 1, 0);
+        for (int column = 1; column <= 2; ++column) {
+            auto* figure = new QLabel(this);
+            figure->setObjectName(QString("Figure%1_%2").arg(row).arg(column));
+            figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->addWidget(figure, row + 1, column);
+        }
+    }
+    layout->addLayout(grid_);
+
+    CashChart1 = new TCashChart(this);
+    CashChart1->setMinimumSize(440, 200);
+    layout->addWidget(CashChart1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    ResetButton = new QPushButton("Reset All-Time...", this);
+    ResetButton->setObjectName("ResetButton");
+    CloseButton = new QPushButton("Close", this);
+    CloseButton->setObjectName("CloseButton");
+    buttons->addWidget(ResetButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+
+    Refresh();
+}
+
+QLabel* TStatisticsForm::Figure(int row, bool allTime) const {
+    QLayoutItem* item = grid_->itemAtPosition(row + 1, allTime ? 2 : 1);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+void TStatisticsForm::Refresh() {
+    const QStringList game = Column(statistics_.Game());
+    const QStringList allTime = Column(statistics_.AllTime());
+    for (int row = 0; row < game.size(); ++row) {
+        Figure(row, false)->setText(game[row]);
+        Figure(row, true)->setText(allTime[row]);
+    }
+    CashChart1->SetHistory(statistics_.History());
+}
+
+void TStatisticsForm::ResetButtonClick() {
+    const auto answer = QMessageBox::question(
+        this, "Statistics",
+        "Reset the all-time statistics and the cash chart? This cannot be undone.",
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    statistics_.ResetAllTime();
+    if (onReset_)
+        onReset_();
+    Refresh();
+}
