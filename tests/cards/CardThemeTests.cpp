@@ -5,6 +5,8 @@
 // machine converted and loaded.
 
 #include "tests/cards/CardsetFixture.h"
+#include "tests/support/CardThemeFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include "cards/CardDeck.h"
 #include "cards/CardDeckForm.h"
@@ -19,68 +21,24 @@
 #include <QFileInfo>
 #include <QListWidget>
 
-#include <zlib.h>
-
 #include <cstdlib>
 #include <optional>
 
 namespace {
 
-const char* const Suits[] = {"club", "diamond", "heart", "spade"};
-const char* const Ranks[] = {"1", "2", "3",  "4",    "5",     "6",   "7",
-                             "8", "9", "10", "jack", "queen", "king"};
-
-// The colour of a face of the test theme: every card its own.
-QColor FaceColour(int suit, int value) {
-    return QColor(10 + value * 18, 30 + suit * 60, 200);
-}
-
-struct TThemeShape {
-    bool withBack = true;
-    int extraBacks = 1;  // back2 ..
-    std::string without; // an element left out
-};
-
-// An SVG whose cards are 100 x 140 rounded rectangles of one colour each,
-// laid out in a grid as the real themes do.
-std::string ThemeSvg(const TThemeShape& shape) {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1400\" height=\"900\">\n";
-    auto card = [&](const std::string& id, QColor colour, int x, int y) {
-        if (id == shape.without)
-            return;
-        svg += "<g id=\"" + id + "\" transform=\"translate(" + std::to_string(x) + "," +
-               std::to_string(y) + ")\"><rect width=\"100\" height=\"140\" rx=\"14\" fill=\"" +
-               colour.name().toStdString() + "\"/></g>\n";
-    };
-    for (int s = 0; s < 4; ++s)
-        for (int v = 0; v < 13; ++v)
-            card(std::string(Ranks[v]) + "_" + Suits[s], FaceColour(s, v), v * 105, s * 145);
-    if (shape.withBack)
-        card("back", QColor(0, 0, 255), 0, 600);
-    for (int b = 2; b <= 1 + shape.extraBacks; ++b)
-        card("back" + std::to_string(b), QColor(255, 0, 255), b * 105, 600);
-    return svg + "</svg>\n";
-}
-
-std::string Gzip(const std::string& text) {
-    std::string out(compressBound(static_cast<uLong>(text.size())) + 64, '\0');
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    z.avail_in = static_cast<uInt>(text.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
+using TestSupport::TThemeShape;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    TestSupport::WriteFile(path, bytes);
+}
+
+QColor FaceColour(int suit, int value) {
+    return TestSupport::ThemeFaceColour(suit, value);
+}
+
+std::string Gzip(const std::string& text) {
+    return TestSupport::Gzip(text);
 }
 
 class CardThemeTest : public CardsetTest {
@@ -93,13 +51,7 @@ protected:
     // index naming the SVG.
     std::string MakeTheme(const std::string& id, const std::string& name,
                           const TThemeShape& shape = {}, bool compressed = true) {
-        const std::string dir = Dir("xdg-data/carddecks/" + id);
-        const std::string svgName = compressed ? "cards.svgz" : "cards.svg";
-        WriteFile(dir + "/index.desktop",
-                  "[KDE Backdeck]\nName=" + name + "\nName[de]=Anders\nSVG=" + svgName + "\n");
-        const std::string svg = ThemeSvg(shape);
-        WriteFile(dir + "/" + svgName, compressed ? Gzip(svg) : svg);
-        return dir;
+        return TestSupport::WriteCardTheme(Dir("xdg-data"), id, name, shape, compressed);
     }
     std::string CacheOf(const std::string& id) const {
         return Platform::PathJoin(ThemeCacheDir(), id);
