@@ -490,6 +490,8 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
          {MainForm->Play1, MainForm->Options1, MainForm->GameGraphics1, MainForm->Help1}) {
         menu->popup(MainForm->mapToGlobal(QPoint(20, 30)));
         ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+        // The first item highlighted, as under the pointer.
+        menu->setActiveAction(menu->actions().front());
         ExpectLegible(menu, "menu " + menu->title().toStdString());
         menu->hide();
     }
@@ -558,17 +560,24 @@ TEST_P(SkinLegibility, Dialogs) {
     TestSupport::WriteFile(pictures.filePath("wood.jpg").toStdString(), "JPEG");
 
     QFileDialog* dialog = MainForm->spSkinOpenPictureDialog1;
-    dialog->setDirectory(pictures.path());
     Show(dialog);
+    dialog->setDirectory(pictures.path());
     auto* files = dialog->findChild<QFileSystemModel*>();
     ASSERT_NE(files, nullptr);
     const QString folder = pictures.path();
-    ASSERT_TRUE(WaitFor([files, folder] {
+    auto* detail = dialog->findChild<QAbstractItemView*>("treeView");
+    auto* list = dialog->findChild<QAbstractItemView*>("listView");
+    ASSERT_TRUE(detail && list);
+    ASSERT_TRUE(WaitFor([files, folder, detail, list] {
         const QModelIndex index = files->index(folder);
         if (files->canFetchMore(index))
             files->fetchMore(index);
-        return files->rowCount(index) == 3;
-    })) << "the picture folder is not listed";
+        QAbstractItemView* shown = detail->isVisible() ? detail : list;
+        return files->rowCount(index) == 3 && shown->rootIndex() == index;
+    })) << "the picture folder is not listed: "
+        << files->rowCount(files->index(folder)) << " rows, the views show "
+        << files->filePath(detail->rootIndex()).toStdString() << " and "
+        << files->filePath(list->rootIndex()).toStdString() << ", detail " << detail->isVisible();
     QCoreApplication::processEvents();
     ExpectLegible(dialog, "file dialog");
     // Back, forward, parent folder, new folder, list and detail view.
