@@ -14,8 +14,10 @@
 #include "cards/CardBackForm.h"
 #include "cards/CardDeck.h"
 #include "cards/CardDeckForm.h"
+#include "cards/DeckPathForm.h"
 #include "game/Globals.h"
 #include "game/MainForm.h"
+#include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
 #include "platform/SkinData.h"
 #include "scores/HiScores.h"
@@ -587,6 +589,20 @@ TEST_P(SkinLegibility, Dialogs) {
     Show(MainForm->spSkinColorDialog1);
     ExpectLegible(MainForm->spSkinColorDialog1, "colour dialog");
     MainForm->spSkinColorDialog1->hide();
+
+    TDeckPathForm deckPath(MainForm);
+    Show(&deckPath);
+    ExpectLegible(&deckPath, "card-set folder window");
+    deckPath.hide();
+
+    bool seen = false;
+    TestSupport::OnNextModal([&seen](QWidget* box) {
+        ExpectLegible(box, "error message");
+        seen = true;
+        box->close();
+    });
+    Platform::ShowErrorMessage(MainForm, "Cardsets directory not found.");
+    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedSkins, SkinLegibility, ::testing::ValuesIn(ShippedSkins()),
