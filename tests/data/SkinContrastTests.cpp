@@ -343,8 +343,13 @@ void ExpectLegible(QWidget* window, const std::string& what) {
 }
 
 // A glyph is there when some row across the middle of the button is not one
-// colour: the buttons' own backgrounds change only from top to bottom.
-bool ShowsGlyph(const QImage& button) {
+// colour: the buttons' own backgrounds change only from top to bottom. The
+// glyph of an enabled control stands out by 3:1, as WCAG 2 asks of graphics
+// that one needs to see; a disabled one only has to be there.
+constexpr double EnabledGlyphContrast = 3.0;
+constexpr double DisabledGlyphContrast = 1.5;
+
+bool ShowsGlyph(const QImage& button, double minimumContrast) {
     const QRect inner = button.rect().adjusted(3, 3, -3, -3);
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
         double lightest = 0, darkest = 1;
@@ -353,7 +358,7 @@ bool ShowsGlyph(const QImage& button) {
             lightest = std::max(lightest, l);
             darkest = std::min(darkest, l);
         }
-        if ((lightest + 0.05) / (darkest + 0.05) >= 1.5)
+        if ((lightest + 0.05) / (darkest + 0.05) >= minimumContrast)
             return true;
     }
     return false;
@@ -369,7 +374,8 @@ void ExpectToolButtonGlyphs(QWidget* window, const std::string& what, int expect
             continue;
         ++seen;
         const QRect place(button->mapTo(window, QPoint()), button->size());
-        EXPECT_TRUE(ShowsGlyph(shown.copy(place)))
+        EXPECT_TRUE(ShowsGlyph(shown.copy(place),
+                               button->isEnabled() ? EnabledGlyphContrast : DisabledGlyphContrast))
             << NameOf(button, window) << " (" << button->width() << " x " << button->height()
             << ") is blank";
     }
@@ -497,6 +503,19 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
         ExpectLegible(menu, "menu " + menu->title().toStdString());
         menu->hide();
     }
+
+    // A submenu's arrow stays visible on its highlighted item.
+    QMenu* options = MainForm->Options1;
+    options->popup(MainForm->mapToGlobal(QPoint(20, 30)));
+    ASSERT_TRUE(WaitFor([options] { return options->isVisible(); }));
+    QAction* graphics = MainForm->GameGraphics1->menuAction();
+    options->setActiveAction(graphics);
+    QCoreApplication::processEvents();
+    const QRect item = options->actionGeometry(graphics);
+    EXPECT_TRUE(ShowsGlyph(Grab(options).copy(item.adjusted(item.width() - 24, 0, 0, 0)),
+                           EnabledGlyphContrast))
+        << "no arrow on the highlighted \"Game Graphics\"";
+    options->hide();
 }
 
 TEST_P(SkinLegibility, SmallWindows) {
