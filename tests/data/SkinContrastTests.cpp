@@ -474,6 +474,10 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
     ASSERT_TRUE(MainForm->CheatPanel->isVisible());
     ExpectLegible(MainForm, "main window");
     ExpectToolButtonGlyphs(MainForm, "main window", 2);
+    // A button held down wears the skin's highlight.
+    MainForm->DealBtn->setDown(true);
+    ExpectLegible(MainForm, "main window, Deal held down");
+    MainForm->DealBtn->setDown(false);
 
     // The cheat panel takes the panels' look, as the information panel does.
     const QImage shown = Grab(MainForm);
