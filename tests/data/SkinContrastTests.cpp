@@ -162,7 +162,9 @@ Renders RenderTwice(QWidget* window) {
     return renders;
 }
 
-// A readable name of a control: its object names up to the window.
+// A readable name of a control: its object names up to the window, and the
+// text of a control that has one, which tells apart the unnamed controls of
+// the toolkit's dialogs.
 std::string NameOf(const QWidget* widget, const QWidget* window) {
     std::string name;
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -173,11 +175,14 @@ std::string NameOf(const QWidget* widget, const QWidget* window) {
         if (w == window)
             break;
     }
+    const QString text = widget->property("text").toString();
+    if (!text.isEmpty())
+        name += " \"" + text.toStdString() + "\"";
     return name;
 }
 
 // What a text pixel belongs to: the control under it, and for menus and item
-// views the item. Disabled controls and items are left out (null control).
+// views the item. Disabled controls and items are left out.
 struct Owner {
     std::string key;
     bool enabled = true;
@@ -593,17 +598,25 @@ TEST_P(SkinLegibility, Dialogs) {
     auto* detail = dialog->findChild<QAbstractItemView*>("treeView");
     auto* list = dialog->findChild<QAbstractItemView*>("listView");
     ASSERT_TRUE(detail && list);
-    ASSERT_TRUE(WaitFor([files, folder, detail, list] {
+    // The dialog may still be settling on the folder it opened in, and its
+    // detail view can fall back to the top level: point it at the picture
+    // folder until both views stay there.
+    const auto shown = [detail, list] { return detail->isVisible() ? detail : list; };
+    ASSERT_TRUE(WaitFor([dialog, files, folder, shown] {
         const QModelIndex index = files->index(folder);
+        if (shown()->rootIndex() != index) {
+            // By way of another folder, so that the dialog sets both its views.
+            dialog->setDirectory(QDir::tempPath());
+            dialog->setDirectory(folder);
+        }
         if (files->canFetchMore(index))
             files->fetchMore(index);
-        QAbstractItemView* shown = detail->isVisible() ? detail : list;
-        return files->rowCount(index) == 3 && shown->rootIndex() == index;
+        return files->rowCount(index) == 3 && shown()->rootIndex() == index;
     })) << "the picture folder is not listed: "
-        << files->rowCount(files->index(folder)) << " rows, the views show "
-        << files->filePath(detail->rootIndex()).toStdString() << " and "
-        << files->filePath(list->rootIndex()).toStdString() << ", detail " << detail->isVisible();
+        << files->rowCount(files->index(folder)) << " rows, the view shows "
+        << files->filePath(shown()->rootIndex()).toStdString();
     QCoreApplication::processEvents();
+    ASSERT_EQ(files->filePath(shown()->rootIndex()).toStdString(), folder.toStdString());
     ExpectLegible(dialog, "file dialog");
     // Back, forward, parent folder, new folder, list and detail view.
     ExpectToolButtonGlyphs(dialog, "file dialog", 6);
