@@ -124,6 +124,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
         panel->setLineWidth(1);
     }
     panel->setAutoFillBackground(true);
+    // Every panel of the window wears the skin's panel look, whatever its name.
+    TspSkinData::SetSkinRole(panel, "panel");
     return panel;
 }
 

@@ -18,8 +18,9 @@
 //       "framedLabel"  a framed caption label, QLabel (text centred by the window)
 //       "stdLabel"     a plain label on a panel, QLabel
 //       "statusPanel"  a sunken section of the status bar, QLabel
-//       "upArrow", "downArrow"  the two halves of an up-down control,
-//                      QToolButton or QPushButton without text
+//       "upArrow", "downArrow"  the two halves of an up-down control and the
+//                      button that drops a field's slider, QToolButton or
+//                      QPushButton without text: a bare arrow picture
 //   - the object names the game gives its controls, so that a control named
 //     after its kind needs no role: QFrame "spSkinPanel<n>" is a "panel",
 //     QLabel "spSkinLabel<n>" a "framedLabel", QLabel "spSkinStdLabel<n>" a

@@ -1,5 +1,7 @@
 #include "windows/TrackEdit.h"
 
+#include "platform/SkinData.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -42,6 +44,8 @@ TTrackEdit::TTrackEdit(QWidget* parent) : QLineEdit(parent) {
     button_ = new QToolButton(this);
     button_->setObjectName("Button");
     button_->setArrowType(Qt::DownArrow);
+    // The skin draws it as the down half of an up-down control: a bare arrow.
+    TspSkinData::SetSkinRole(button_, "downArrow");
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
     connect(button_, &QToolButton::clicked, this, &TTrackEdit::OpenSlider);
@@ -74,6 +78,7 @@ void TTrackEdit::EnsurePopup() {
     popup_ = new QFrame(this, Qt::Popup);
     popup_->setObjectName("TrackPopup");
     popup_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    TspSkinData::SetSkinRole(popup_, "panel");
     auto* layout = new QHBoxLayout(popup_);
     layout->setContentsMargins(2, 2, 2, 2);
     slider_ = new TThumbOnlySlider(Qt::Horizontal, popup_);

@@ -15,6 +15,7 @@ struct ArtStyle {
     QColor arrow;         // arrows of enabled controls
     QColor arrowDisabled; // and of disabled ones
     QColor arrowHighlight;
+    QColor arrowSelected; // on a highlighted menu item, the item's text colour
     enum Texture { Brushed, Carbon, Leather } texture;
     QColor base; // the texture's middle tone
 };
@@ -146,14 +147,14 @@ QImage Leather(const QColor& base) {
 
 ArtStyle StyleOf(const std::string& skinName) {
     if (skinName == "Midnight")
-        return {QColor(150, 190, 255), QColor(90, 98, 118), QColor(0, 0, 0, 0), ArtStyle::Carbon,
-                QColor(34, 38, 48)};
+        return {QColor(150, 190, 255), QColor(90, 98, 118), QColor(0, 0, 0, 0), Qt::white,
+                ArtStyle::Carbon,      QColor(34, 38, 48)};
     if (skinName == "Casino")
         return {QColor(236, 200, 110), QColor(150, 110, 100), QColor(60, 0, 10, 160),
-                ArtStyle::Leather, QColor(112, 22, 36)};
+                QColor(58, 10, 20),    ArtStyle::Leather,     QColor(112, 22, 36)};
     // MetalGreen and any other skin: dark green arrows on brushed steel.
     return {QColor(24, 92, 36), QColor(150, 154, 150), QColor(255, 255, 255, 170),
-            ArtStyle::Brushed, QColor(196, 200, 198)};
+            Qt::white,          ArtStyle::Brushed,     QColor(196, 200, 198)};
 }
 
 } // namespace
@@ -171,6 +172,8 @@ std::map<std::string, QByteArray> PaintSkinArt(const std::string& skinName) {
         art[std::string("arrow-") + a.name + "-off.png"] =
             Png(Arrow(style.arrowDisabled, QColor(0, 0, 0, 0), a.angle));
     }
+    // A submenu's arrow stays visible on the highlighted item.
+    art["arrow-right-on.png"] = Png(Arrow(style.arrowSelected, QColor(0, 0, 0, 0), 90));
     switch (style.texture) {
     case ArtStyle::Brushed:
         art["texture.png"] = Png(Brushed(style.base));
