@@ -535,7 +535,8 @@ TEST_P(SkinLegibility, SmallWindows) {
     Show(Form3);
     ExpectLegible(Form3, "card speed");
     ExpectToolButtonGlyphs(Form3, "card speed", 1);
-    TTrackEdit* speed = Form3->spSkinTrackEdit1;
+    auto* speed = Form3->findChild<TTrackEdit*>("spSkinTrackEdit1");
+    ASSERT_NE(speed, nullptr);
     speed->OpenSlider();
     QFrame* popup = speed->Popup();
     ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
