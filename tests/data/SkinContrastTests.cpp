@@ -15,8 +15,11 @@
 #include "cards/CardDeck.h"
 #include "cards/CardDeckForm.h"
 #include "cards/DeckPathForm.h"
+#include "game/AdvicePanel.h"
+#include "game/BlackjackRound.h"
 #include "game/Globals.h"
 #include "game/MainForm.h"
+#include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
 #include "platform/SkinData.h"
@@ -503,8 +506,8 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
     ExpectLegible(list, "sound list");
     sound->hidePopup();
 
-    for (QMenu* menu :
-         {MainForm->Play1, MainForm->Options1, MainForm->GameGraphics1, MainForm->Help1}) {
+    for (QMenu* menu : {MainForm->Play1, MainForm->View1, MainForm->Options1,
+                        MainForm->GameGraphics1, MainForm->Help1}) {
         menu->popup(MainForm->mapToGlobal(QPoint(20, 30)));
         ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
         // The first item highlighted, as under the pointer.
@@ -525,6 +528,24 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
                            EnabledGlyphContrast))
         << "no arrow on the highlighted \"Game Graphics\"";
     options->hide();
+}
+
+TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
+    MainForm->Advice1->trigger();
+    for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
+        MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    ASSERT_TRUE(MainForm->AdvicePanel1->isVisible());
+    ExpectLegible(MainForm, "main window with the advice panel");
+    MainForm->HoldBtn->click();
+
+    MainForm->Statistics1->trigger();
+    ASSERT_TRUE(WaitFor([] {
+        return MainForm->StatisticsForm1 && MainForm->StatisticsForm1->isVisible();
+    }));
+    QCoreApplication::processEvents();
+    ExpectLegible(MainForm->StatisticsForm1, "statistics window and its chart");
+    MainForm->StatisticsForm1->hide();
 }
 
 TEST_P(SkinLegibility, SmallWindows) {
