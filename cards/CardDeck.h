@@ -10,7 +10,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QWidget;
 class TCardTable;
@@ -24,8 +23,9 @@ public:
     static constexpr int ShadeSlotCount = 39;
     static constexpr int BottomImageCount = 7;
 
-    // Finds the card-set directory (asking the player when it must, in a window
-    // owned by pathWindowOwner) and loads the deck "Standard". Raises
+    // Finds the card-set directory (asking the player through the installed
+    // asker when it must, in a window owned by pathWindowOwner) and loads the
+    // deck "Standard". Raises
     // ECardTableError and the picture errors when no card set can be loaded.
     explicit TCardDeck(TCardTable* table = nullptr, QWidget* pathWindowOwner = nullptr);
     // A deck of cards in the fill order without any pictures or card-set
@@ -56,14 +56,6 @@ public:
     void SetCardBack(TCardBack value);
     int CountCardBacks() const;
     void LoadImages();
-    // The card-back window: the back clicked becomes CardBack (a window closed
-    // without a click changes nothing). Card-set errors propagate.
-    void ChooseCardBack();
-    // The deck window: the folder selected when it closes becomes DeckName.
-    void ChooseDeck();
-    // The card themes the last deck chooser found but could not list, one
-    // reason each, for the game to report.
-    std::vector<std::string> SkippedThemes;
 
     // The folder of the current deck.
     std::string DeckDir() const;

@@ -1,12 +1,10 @@
 #include "cards/CardsetSearch.h"
 
-#include "cards/DeckPathForm.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "platform/UserFolders.h"
 
-#include <QLineEdit>
-
+#include <utility>
 #include <vector>
 
 using namespace Platform;
@@ -62,7 +60,16 @@ std::string SearchInstalledDecks() {
     return {};
 }
 
+TCardsetsDirAsker& Asker() {
+    static TCardsetsDirAsker asker;
+    return asker;
+}
+
 } // namespace
+
+void SetCardsetsDirAsker(TCardsetsDirAsker asker) {
+    Asker() = std::move(asker);
+}
 
 std::string FindCardsetsDir(QWidget* owner) {
     const std::string cur = GetCurrentDir();
@@ -84,10 +91,9 @@ std::string FindCardsetsDir(QWidget* owner) {
     if (!dir.empty())
         return dir;
 
-    TDeckPathForm form(owner);
-    const bool ok = form.exec() == QDialog::Accepted;
-    const std::string typed = form.Edit1->text().toLocal8Bit().toStdString();
-    if (!ok || !HoldsStandard(typed))
+    const TCardsetsDirAsker& ask = Asker();
+    const std::string typed = ask ? ask(owner) : std::string();
+    if (!HoldsStandard(typed))
         throw ECardTableError(NotFound);
     // Remembered for the next start; a file that cannot be written is no reason
     // to refuse a directory the player has just shown us.

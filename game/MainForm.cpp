@@ -1,6 +1,9 @@
 #include "game/MainForm.h"
 
 #include "cards/CardDeck.h"
+#include "cards/CardsetSearch.h"
+#include "choosers/DeckChoosers.h"
+#include "choosers/DeckPathForm.h"
 #include "data/DataResources.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
@@ -17,13 +20,13 @@
 #include "platform/UserFolders.h"
 #include "platform/WaveSound.h"
 #include "platform/WindowPlacement.h"
-#include "scores/HiScores.h"
+#include "scores/HiScoresWindow.h"
 #include "table/Backdrop.h"
 #include "table/CardTable.h"
+#include "windows/AboutWindow.h"
+#include "windows/CardSpeedWindow.h"
+#include "windows/PlayerNameWindow.h"
 #include "windows/SettingsAccess.h"
-#include "windows/Unit1.h"
-#include "windows/gspeed.h"
-#include "windows/splash.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -712,12 +715,12 @@ void TMainForm::LoadDeck1Click() {
 // The deck and card-back choosers work on the table's deck.
 void TMainForm::RunDeckChooser() {
     TCardDeck* deck = CardTable1->CardDeck();
-    deck->ChooseDeck();
-    if (!deck->SkippedThemes.empty())
-        spSkinStatusBar1->showMessage(QString::fromStdString(deck->SkippedThemes.front()), 8000);
+    const std::vector<std::string> skipped = ChooseDeck(*deck);
+    if (!skipped.empty())
+        spSkinStatusBar1->showMessage(QString::fromStdString(skipped.front()), 8000);
 }
 void TMainForm::RunCardBackChooser() {
-    CardTable1->CardDeck()->ChooseCardBack();
+    ChooseCardBack(*CardTable1->CardDeck());
 }
 
 void TMainForm::ApplyBackColor(TColor color) {
@@ -963,6 +966,8 @@ void TMainForm::ShowHiScores() {
 
 void CreateStandingWindows(const TProgramPlaces& places) {
     DestroyStandingWindows();
+    // The tables' decks ask the player for the card sets in the deck-path window.
+    SetCardsetsDirAsker(AskCardsetsDirInWindow);
     try {
         MainForm = new TMainForm(places);
         Form1 = new TForm1(MainForm);

@@ -9,8 +9,8 @@
 #include "tests/support/TestSupport.h"
 
 #include "cards/CardDeck.h"
-#include "cards/CardDeckForm.h"
 #include "cards/CardTheme.h"
+#include "choosers/CardDeckForm.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"

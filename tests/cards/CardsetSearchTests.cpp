@@ -2,13 +2,15 @@
 // search path and the deck-path window.
 
 #include "cards/CardDeck.h"
-#include "cards/DeckPathForm.h"
+#include "cards/CardsetSearch.h"
+#include "choosers/DeckPathForm.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "tests/cards/CardsetFixture.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +39,18 @@ void ExpectNotFound(const std::function<void()>& create) {
     }
 }
 
-using CardsetSearch = CardsetTest;
+// The game's asker: the deck-path window, which the tests answer.
+class CardsetSearch : public CardsetTest {
+protected:
+    void SetUp() override {
+        CardsetTest::SetUp();
+        SetCardsetsDirAsker(AskCardsetsDirInWindow);
+    }
+    void TearDown() override {
+        SetCardsetsDirAsker({});
+        CardsetTest::TearDown();
+    }
+};
 
 TEST_F(CardsetSearch, CurrentDirectoryBeatsConfigTxt) {
     MakeDeck(work + "/Cardsets", "Standard");
@@ -234,6 +247,28 @@ TEST_F(CardsetSearch, UnwritableConfigTxtStillTakesTheTypedPath) {
     EXPECT_EQ(deck.CardsetsDir, dir);
     QFile::setPermissions(QString::fromLocal8Bit(work),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(CardsetSearch, TheInstalledAskerIsAskedAndWithoutOneTheSearchFailsAtOnce) {
+    const std::string dir = Dir("asked/Cardsets");
+    MakeDeck(dir, "Standard");
+    int asked = 0;
+    SetCardsetsDirAsker([&asked, dir](QWidget*) {
+        ++asked;
+        return dir;
+    });
+    TCardDeck deck;
+    EXPECT_EQ(deck.CardsetsDir, dir);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ReadAll(work + "/Config.txt"), dir + "\n");
+
+    // Nobody to ask: no window, only the message.
+    QFile::remove(QString::fromLocal8Bit(work + "/Config.txt"));
+    SetCardsetsDirAsker({});
+    AnswerPathWindow("", "Button2"); // a window would be answered, and counted
+    ExpectNotFound([] { TCardDeck deck; });
+    QApplication::processEvents();
+    EXPECT_EQ(modalsSeen, 0);
 }
 
 } // namespace

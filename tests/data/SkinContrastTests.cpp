@@ -11,10 +11,10 @@
 // stands out most, and its ratio is that colour against the least favourable
 // pixels behind its text. A control with text and no text pixels fails too.
 
-#include "cards/CardBackForm.h"
 #include "cards/CardDeck.h"
-#include "cards/CardDeckForm.h"
-#include "cards/DeckPathForm.h"
+#include "choosers/CardBackForm.h"
+#include "choosers/CardDeckForm.h"
+#include "choosers/DeckPathForm.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/Globals.h"
@@ -23,14 +23,14 @@
 #include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
 #include "platform/SkinData.h"
-#include "scores/HiScores.h"
+#include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
 #include "tests/support/TestSupport.h"
+#include "windows/AboutWindow.h"
+#include "windows/CardSpeedWindow.h"
+#include "windows/PlayerNameWindow.h"
 #include "windows/ScrollText.h"
 #include "windows/TrackEdit.h"
-#include "windows/Unit1.h"
-#include "windows/gspeed.h"
-#include "windows/splash.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -540,9 +540,8 @@ TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
     MainForm->HoldBtn->click();
 
     MainForm->Statistics1->trigger();
-    ASSERT_TRUE(WaitFor([] {
-        return MainForm->StatisticsForm1 && MainForm->StatisticsForm1->isVisible();
-    }));
+    ASSERT_TRUE(WaitFor(
+        [] { return MainForm->StatisticsForm1 && MainForm->StatisticsForm1->isVisible(); }));
     QCoreApplication::processEvents();
     ExpectLegible(MainForm->StatisticsForm1, "statistics window and its chart");
     MainForm->StatisticsForm1->hide();

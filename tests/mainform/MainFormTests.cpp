@@ -14,13 +14,13 @@
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
-#include "scores/HiScores.h"
+#include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
-#include "windows/Unit1.h"
-#include "windows/gspeed.h"
-#include "windows/splash.h"
+#include "windows/AboutWindow.h"
+#include "windows/CardSpeedWindow.h"
+#include "windows/PlayerNameWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +34,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>

@@ -14,7 +14,7 @@
 #include "table/CardTable.h"
 #include "tests/support/CardThemeFixture.h"
 #include "tests/support/TestSupport.h"
-#include "windows/splash.h"
+#include "windows/PlayerNameWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "scores/ScoreList.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
-#include "windows/splash.h"
+#include "windows/PlayerNameWindow.h"
 
 #include <QDir>
 #include <QLineEdit>

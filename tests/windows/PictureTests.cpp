@@ -1,10 +1,10 @@
 // The windows find the pictures the program carries under their names.
 
 #include "data/DataResources.h"
-#include "scores/HiScores.h"
+#include "scores/HiScoresWindow.h"
+#include "windows/AboutWindow.h"
 #include "windows/LinkImage.h"
-#include "windows/Unit1.h"
-#include "windows/splash.h"
+#include "windows/PlayerNameWindow.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "windows/splash.h"
+#include "windows/PlayerNameWindow.h"
 
 #include "effects/AnimationEffect.h"
 #include "platform/WindowPlacement.h"

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,3 +27,7 @@ private:
     void Button1Click();
     void Button2Click();
 };
+
+// The card-set search's asker (see cards/CardsetSearch.h): shows this window
+// owned by owner and returns the path typed when it closes with OK, else "".
+std::string AskCardsetsDirInWindow(QWidget* owner);

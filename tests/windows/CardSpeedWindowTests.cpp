@@ -4,8 +4,8 @@
 #include "effects/AnimationEffect.h"
 #include "tests/support/TestSupport.h"
 #include "tests/windows/FakeSettings.h"
+#include "windows/CardSpeedWindow.h"
 #include "windows/TrackEdit.h"
-#include "windows/gspeed.h"
 
 #include <QFrame>
 #include <QProxyStyle>

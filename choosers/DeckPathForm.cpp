@@ -1,4 +1,4 @@
-#include "cards/DeckPathForm.h"
+#include "choosers/DeckPathForm.h"
 
 #include "platform/WindowPlacement.h"
 
@@ -65,4 +65,10 @@ void TDeckPathForm::showEvent(QShowEvent* event) {
     // Centred on the main window when there is one, else on the screen.
     Platform::CentreWindowOn(this, parentWidget() ? parentWidget()->window() : nullptr);
     QDialog::showEvent(event);
+}
+
+std::string AskCardsetsDirInWindow(QWidget* owner) {
+    TDeckPathForm form(owner);
+    const bool ok = form.exec() == QDialog::Accepted;
+    return ok ? form.Edit1->text().toLocal8Bit().toStdString() : std::string();
 }

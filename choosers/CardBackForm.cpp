@@ -1,6 +1,6 @@
-#include "cards/CardBackForm.h"
+#include "choosers/CardBackForm.h"
 
-#include "cards/ChooserSupport.h"
+#include "choosers/ChooserSupport.h"
 #include "effects/AnimationEffect.h"
 #include "platform/WindowPlacement.h"
 #include "table/CardTable.h"

@@ -1,4 +1,4 @@
-#include "cards/ChooserSupport.h"
+#include "choosers/ChooserSupport.h"
 
 #include "platform/FileSystem.h"
 

@@ -4,7 +4,7 @@
 #include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
-#include "scores/HiScores.h"
+#include "scores/HiScoresWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

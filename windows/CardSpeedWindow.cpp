@@ -1,4 +1,4 @@
-#include "windows/gspeed.h"
+#include "windows/CardSpeedWindow.h"
 
 #include "effects/AnimationEffect.h"
 #include "platform/WindowPlacement.h"

@@ -1,4 +1,4 @@
-#include "windows/Unit1.h"
+#include "windows/AboutWindow.h"
 
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"

@@ -1,4 +1,4 @@
-#include "scores/HiScores.h"
+#include "scores/HiScoresWindow.h"
 
 #include "effects/AnimationEffect.h"
 #include "platform/ErrorMessage.h"

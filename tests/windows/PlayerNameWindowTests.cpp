@@ -4,7 +4,7 @@
 #include "effects/AnimationEffect.h"
 #include "tests/support/TestSupport.h"
 #include "tests/windows/FakeSettings.h"
-#include "windows/splash.h"
+#include "windows/PlayerNameWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TestSupport.h"
+#include "windows/AboutWindow.h"
 #include "windows/LinkImage.h"
 #include "windows/ScrollText.h"
-#include "windows/Unit1.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -198,4 +198,4 @@ TEST(AboutTest, LinkPictureTakesItsSizeAndSeesThroughItsCornerColour) {
 
 } // namespace
 
-#include "AboutTests.moc"
+#include "AboutWindowTests.moc"

@@ -4,10 +4,13 @@
 #include "tests/cards/CardsetFixture.h"
 #include "tests/support/TestSupport.h"
 
-#include "cards/CardBackForm.h"
 #include "cards/CardDeck.h"
-#include "cards/CardDeckForm.h"
-#include "cards/ChooserSupport.h"
+#include "cards/CardsetSearch.h"
+#include "choosers/CardBackForm.h"
+#include "choosers/CardDeckForm.h"
+#include "choosers/ChooserSupport.h"
+#include "choosers/DeckChoosers.h"
+#include "choosers/DeckPathForm.h"
 #include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -51,6 +54,7 @@ class ChooserTest : public CardsetTest {
 protected:
     void SetUp() override {
         CardsetTest::SetUp();
+        SetCardsetsDirAsker(AskCardsetsDirInWindow);
         cardsets = Dir("work/Cardsets");
         // No test may hang on a window nobody answers.
         watchdog_.setSingleShot(true);
@@ -65,6 +69,7 @@ protected:
     }
     void TearDown() override {
         watchdog_.stop();
+        SetCardsetsDirAsker({});
         CardsetTest::TearDown();
     }
 
@@ -108,7 +113,7 @@ protected:
             if (form->isVisible())
                 form->close();
         });
-        deck.ChooseCardBack();
+        ChooseCardBack(deck);
         return seen;
     }
 
@@ -148,7 +153,7 @@ TEST_F(ChooserTest, ClickOnTheBackInUseReloadsNothing) {
         if (form->isVisible())
             form->close();
     });
-    deck.ChooseCardBack();
+    ChooseCardBack(deck);
     EXPECT_EQ(deck.CardBack(), 2);
     EXPECT_EQ(deck.BackImage.Pixel(1, 1), BackPixel(2));
 }
@@ -226,7 +231,7 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
         if (form->isVisible())
             form->close();
     });
-    deck.ChooseDeck();
+    ChooseDeck(deck);
     EXPECT_EQ(deck.DeckName(), "Other");
     EXPECT_EQ(deck.CardBack(), 1);
     EXPECT_EQ(deck.CardWidth, 6);
@@ -238,7 +243,7 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
         if (form->isVisible())
             form->close();
     });
-    deck.ChooseDeck();
+    ChooseDeck(deck);
     EXPECT_EQ(deck.DeckName(), "Standard");
     EXPECT_EQ(deck.CardWidth, 4);
 }
@@ -276,7 +281,7 @@ TEST_F(ChooserTest, FoldersWithoutPicturesAreListedButFailWithTheCardSetErrors) 
                 form->close();
         });
         try {
-            deck.ChooseDeck();
+            ChooseDeck(deck);
             ADD_FAILURE() << "no error";
         } catch (const Exception& error) {
             EXPECT_EQ(error.what(), c.message);
@@ -297,7 +302,7 @@ TEST_F(ChooserTest, CardsetDirectoryNotNamedCardsetsIsSearchedForAgainFromItsPar
     // From its parent the chooser's table finds nothing and asks; Cancel fails
     // the chooser and leaves the back and the working directory as they were.
     AnswerPathWindow("", "Button2");
-    EXPECT_THROW(deck.ChooseCardBack(), ECardTableError);
+    EXPECT_THROW(ChooseCardBack(deck), ECardTableError);
     EXPECT_EQ(modalsSeen, 1);
     EXPECT_EQ(deck.CardBack(), 1);
     EXPECT_EQ(Platform::GetCurrentDir(), work);

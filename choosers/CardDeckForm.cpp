@@ -1,7 +1,7 @@
-#include "cards/CardDeckForm.h"
+#include "choosers/CardDeckForm.h"
 #include "cards/CardTheme.h"
 
-#include "cards/ChooserSupport.h"
+#include "choosers/ChooserSupport.h"
 #include "effects/AnimationEffect.h"
 #include "platform/ErrorMessage.h"
 #include "platform/WindowPlacement.h"

@@ -1,8 +1,8 @@
-// The deck's two choosers: the card back and the deck folder.
+#include "choosers/DeckChoosers.h"
 
-#include "cards/CardBackForm.h"
 #include "cards/CardDeck.h"
-#include "cards/CardDeckForm.h"
+#include "choosers/CardBackForm.h"
+#include "choosers/CardDeckForm.h"
 #include "table/CardTable.h"
 
 #include <QApplication>
@@ -20,22 +20,22 @@ QWidget* GameWindow(TCardTable* table) {
 }
 } // namespace
 
-void TCardDeck::ChooseCardBack() {
-    auto form = std::make_unique<TCardBackForm>(CardsetsDir, GameWindow(Table));
-    form->LayOutBacks(DeckName());
+void ChooseCardBack(TCardDeck& deck) {
+    auto form = std::make_unique<TCardBackForm>(deck.CardsetsDir, GameWindow(deck.Table));
+    form->LayOutBacks(deck.DeckName());
     const int result = form->exec();
     form.reset();
     // Closed by the window system without a click: the back stays as it is.
     if (result > 0)
-        SetCardBack(result);
+        deck.SetCardBack(result);
 }
 
-void TCardDeck::ChooseDeck() {
-    QWidget* game = GameWindow(Table);
-    auto form = std::make_unique<TCardDeckForm>(CardsetsDir, DeckName(), game);
+std::vector<std::string> ChooseDeck(TCardDeck& deck) {
+    QWidget* game = GameWindow(deck.Table);
+    auto form = std::make_unique<TCardDeckForm>(deck.CardsetsDir, deck.DeckName(), game);
     form->exec();
     const std::string chosen = form->SelectedDeck();
-    SkippedThemes = form->SkippedThemes();
+    std::vector<std::string> skipped = form->SkippedThemes();
     form.reset();
     // The window disappears before the deck's pictures are reloaded: the game
     // window is drawn again where it lay, without handing control to the event
@@ -43,5 +43,6 @@ void TCardDeck::ChooseDeck() {
     if (game && game->isVisible())
         game->repaint();
     if (!chosen.empty())
-        SetDeckName(chosen);
+        deck.SetDeckName(chosen);
+    return skipped;
 }
