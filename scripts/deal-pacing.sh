@@ -7,7 +7,8 @@
 # comes) is reported and not counted.
 #
 # Usage: scripts/deal-pacing.sh [program folder] [deals] [speeds...]
-#   BUSY=1 keeps every core busy with a spinning loop while it measures.
+#   BUSY=1 keeps every core busy with a spinning loop while it measures;
+#   WATCH_PREFIX (say "nice -n -10") runs the screen watcher under it.
 
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,7 +68,7 @@ for speed in "${SPEEDS[@]}"; do
         xdotool mousemove --window "$main" 81 480 # "&Deal"
         sleep 0.3
         # shellcheck disable=SC2086
-        result=$("$WATCH" deal $table $hit "$GAME_PID" "$XPID" -- xdotool click 1)
+        result=$(${WATCH_PREFIX:-} "$WATCH" deal $table $hit "$GAME_PID" "$XPID" -- xdotool click 1)
         set -- $result
         if [ "$1" = dealt ]; then
             n=$((n + 1))
