@@ -81,10 +81,11 @@ for speed in "${SPEEDS[@]}"; do
         fi
         # shellcheck disable=SC2086
         "$WATCH" settle $table 700 20000 || fail "the table does not come to rest"
-        scores=$(find_window "Hi Scores" $SCORES_W $SCORES_H 0) && {
+        scores=$(xdotool search --onlyvisible --name '^Hi Scores$' 2>/dev/null | head -1)
+        if [ -n "$scores" ]; then
             click_at "$scores" 193 208 # "Ok" after a bankruptcy
             sleep 1
-        }
+        fi
     done
     printf 'speed %s, %d deals, min / median / max:\n' "$speed" $n
     printf '  Deal to Hit Me   %s ms\n' "$(cut -d' ' -f1 "$WORK/deals" | summary)"
