@@ -359,7 +359,6 @@ private:
     std::chrono::nanoseconds animationStart_{};
     std::chrono::nanoseconds stepInterval_{};
     std::int64_t stepIndex_ = 0;
-    std::chrono::nanoseconds frameStart_{};
     std::chrono::nanoseconds frameEnd_{};  // steps due by then belong to this frame
     std::chrono::nanoseconds lateSince_{}; // catching up since then
     bool late_ = false;
