@@ -16,7 +16,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 PROGRAM_DIR=${1:-$ROOT/build/VQBlackJack}
 DEALS=${2:-10}
-shift 2 2>/dev/null
+shift $(($# < 2 ? $# : 2))
 SPEEDS=("$@")
 [ ${#SPEEDS[@]} -gt 0 ] || SPEEDS=(1 5)
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR (build it first)"
