@@ -619,7 +619,13 @@ void TCardTable::ShowTable() {
 // --- Background ---------------------------------------------------------------
 
 void TCardTable::FillBackground() {
-    tableImage_ = TBitmap(width(), height());
+    // A rebuild at the same size starts from the same picture, cleared: a new
+    // table-sized block on every rebuild leaves the old one's place to small
+    // allocations, and the game grows by a table picture each time.
+    if (tableImage_.Width() == width() && tableImage_.Height() == height())
+        tableImage_.Fill(0);
+    else
+        tableImage_ = TBitmap(width(), height());
     if (backDrop_->Enabled())
         backDrop_->PaintTo(tableImage_);
     else
