@@ -3,8 +3,9 @@
 # speed, the game plays a number of deals; for each, from the click on Deal to
 # Hit Me showing enabled, the frames per second that reached the screen where
 # the cards move, the largest gap between two such frames, and the CPU the game
-# and the X server used meanwhile. A deal that ends in a blackjack (Hit Me never
-# comes) is reported and not counted.
+# and the X server used meanwhile (the X server's share includes serving the
+# watcher's own grabs, about 2,000 a second). A deal that ends in a blackjack
+# (Hit Me never comes) is reported and not counted.
 #
 # Usage: scripts/deal-pacing.sh [program folder] [deals] [speeds...]
 #   BUSY=1 keeps every core busy with a spinning loop while it measures;
