@@ -171,7 +171,7 @@ void BM_DecodeJpeg1024x768(benchmark::State& state) {
 BENCHMARK(BM_DecodeJpeg1024x768)->Arg(0)->Arg(1);
 
 // Paced, as the game runs them: a 100-step slide and a 32-frame turn. These
-// show the pacing (at least 100 ms and 192 ms), not the drawing cost.
+// show the pacing (about 33 ms and 96 ms), not the drawing cost.
 void BM_PacedSlide100Steps(benchmark::State& state) {
     Bench& b = Shared();
     b.table->GatherDeck();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <cctype>
@@ -24,35 +25,20 @@ const char* const NoPicture = "None";
 
 bool animationPacing = true;
 
-// Waits, without handling events, until at least interval has passed since the
-// previous step. The first step goes at once.
-class TStepPacer {
+class TSystemClock : public TAnimationClock {
 public:
-    explicit TStepPacer(int intervalMicroseconds) : interval_(intervalMicroseconds) {}
-    void Wait() {
-        if (!animationPacing)
-            return;
-        const auto now = Clock::now();
-        if (started_ && now < next_) {
-            // Sleep most of the way, then spin: a sleep can overshoot by far more
-            // than a step lasts.
-            const auto spinFrom = next_ - std::chrono::microseconds(300);
-            if (now < spinFrom)
-                std::this_thread::sleep_until(spinFrom);
-            while (Clock::now() < next_) {
-            }
-        }
-        started_ = true;
-        // Keep the cadence when on time; a late step starts a new one.
-        next_ = std::max(next_, Clock::now()) + interval_;
+    std::chrono::nanoseconds Now() override {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
     }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    std::chrono::microseconds interval_;
-    Clock::time_point next_{};
-    bool started_ = false;
+    void SleepUntil(std::chrono::nanoseconds time) override {
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(time)));
+    }
 };
+
+TSystemClock systemClock;
+TAnimationClock* animationClock = &systemClock;
 
 bool EndsWithJpg(const std::string& name) {
     if (name.size() < 4)
@@ -105,6 +91,18 @@ void TCardTable::SetAnimationPacing(bool on) {
 
 bool TCardTable::AnimationPacing() {
     return animationPacing;
+}
+
+void TCardTable::SetAnimationClock(TAnimationClock* clock) {
+    animationClock = clock ? clock : &systemClock;
+}
+
+std::chrono::nanoseconds TCardTable::RefreshInterval() const {
+    const QScreen* s = screen();
+    const double rate = s ? s->refreshRate() : 0;
+    // A rate outside what screens have is taken for "unknown".
+    const double hz = rate >= 20 && rate <= 500 ? rate : 60;
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 / hz));
 }
 
 // --- Properties ---------------------------------------------------------------
@@ -208,12 +206,93 @@ void TCardTable::BlitRect(int x, int y, int width, int height) {
     const QRect rect = QRect(x, y, width, height) & this->rect();
     if (rect.isEmpty())
         return;
+    // The refresh interval counts from the start of a copy, so copies keep the
+    // screen's cadence however long one takes.
+    if (animationPacing) {
+        lastCopy_ = animationClock->Now();
+        lastCopyClock_ = animationClock;
+    }
     // repaint() paints synchronously; the paint event sees blitting_ and only
     // copies the picture.
     blitting_ = true;
     blitRegion_ = rect;
     repaint(rect);
     blitting_ = false;
+    if (copyObserver_)
+        copyObserver_(rect);
+}
+
+// --- Pacing -------------------------------------------------------------------
+
+void TCardTable::BeginAnimation(std::chrono::nanoseconds stepInterval) {
+    paced_ = animationPacing;
+    pendingBlit_ = QRect();
+    if (!paced_)
+        return;
+    const std::chrono::nanoseconds now = animationClock->Now();
+    refresh_ = RefreshInterval();
+    if (lastCopyClock_ != animationClock) {
+        lastCopy_ = now - refresh_; // nothing copied on this clock yet
+        lastCopyClock_ = animationClock;
+    }
+    animationStart_ = now;
+    stepInterval_ = stepInterval;
+    stepIndex_ = 0;
+    frameEnd_ = now;
+    late_ = false;
+}
+
+void TCardTable::AwaitStep() {
+    if (!paced_)
+        return;
+    // Step k is due k intervals after the start, however late the ones before
+    // it were: a busy moment does not make the whole slide slower.
+    const std::chrono::nanoseconds due = animationStart_ + stepInterval_ * ++stepIndex_;
+    if (due <= frameEnd_)
+        return; // it goes to the screen with the frame being drawn
+    std::chrono::nanoseconds now = animationClock->Now();
+    if (due <= now) {
+        // Late: the steps that are due are drawn at once and shown together,
+        // for as long as catching up takes less than a refresh.
+        if (!late_) {
+            late_ = true;
+            lateSince_ = now;
+        }
+        if (now - lateSince_ < refresh_) {
+            frameEnd_ = now;
+            return;
+        }
+    }
+    late_ = false;
+    // The frame is drawn: show it, and start the next one when this step is
+    // due, but not before the screen can show another frame.
+    FlushBlit();
+    const std::chrono::nanoseconds wake = std::max(due, lastCopy_ + refresh_);
+    if (wake > now) {
+        animationClock->SleepUntil(wake);
+        now = animationClock->Now();
+    }
+    frameEnd_ = now;
+}
+
+void TCardTable::QueueBlit(const QRect& rect) {
+    if (paced_)
+        pendingBlit_ |= rect;
+    else
+        BlitRect(rect);
+}
+
+void TCardTable::FlushBlit() {
+    if (pendingBlit_.isEmpty())
+        return;
+    const QRect rect = pendingBlit_;
+    pendingBlit_ = QRect();
+    BlitRect(rect);
+}
+
+void TCardTable::EndAnimation() {
+    FlushBlit(); // the final picture is on the screen when the call returns
+    paced_ = false;
 }
 
 void TCardTable::DrawShadow(int x, int y, TCardDeck* deck) {
@@ -353,22 +432,39 @@ void TCardTable::PlaceCard(TCard* card, int x, int y) {
     AppendTableCard(card);
 }
 
+namespace {
+
+// One step of a coordinate towards its target. Computed wide: the step can be
+// as large as CardSpeed allows, and a coordinate that does not reach the target
+// lies between where it was and the target, so it fits again.
+int StepToward(int from, int to, std::int64_t step) {
+    std::int64_t n = from;
+    if (n > to)
+        n -= step;
+    else if (n < to)
+        n += step;
+    const std::int64_t left = n > to ? n - to : to - n;
+    return left < step ? to : static_cast<int>(n);
+}
+
+} // namespace
+
 void TCardTable::MoveCard(TCard* card, int x, int y) {
     SettlePendingDrop();
     if (!card || !card->Drawn)
         return;
     TCardDeck* deck = card->Deck;
     const int d = deck->ShadowRight.Width();
-    int step = cardSpeed_;
+    std::int64_t step = cardSpeed_;
     int counter = 0;
     bool firstPass = true;
     bool shadowShown = false;
     QRect previous = CardRect(card);
     QRect lastBlit;
     int position = 0;
-    TStepPacer pacer(MoveStepIntervalMicroseconds);
+    BeginAnimation(SlideStep);
     do {
-        pacer.Wait();
+        AwaitStep();
         if (counter != -2)
             position = LiftCardsAbove(card, deck, counter, firstPass);
         firstPass = false;
@@ -378,19 +474,8 @@ void TCardTable::MoveCard(TCard* card, int x, int y) {
         card->Drawn = false;
 
         // A 45-degree diagonal until one coordinate arrives, then straight on.
-        int nx = card->X, ny = card->Y;
-        if (nx > x)
-            nx -= step;
-        else if (nx < x)
-            nx += step;
-        if (std::abs(nx - x) < step)
-            nx = x;
-        if (ny > y)
-            ny -= step;
-        else if (ny < y)
-            ny += step;
-        if (std::abs(ny - y) < step)
-            ny = y;
+        const int nx = StepToward(card->X, x, step);
+        const int ny = StepToward(card->Y, y, step);
 
         if (counter == 0 || counter == -2) {
             DrawShadow(nx, ny, deck);
@@ -404,34 +489,36 @@ void TCardTable::MoveCard(TCard* card, int x, int y) {
             step = cardSpeed_;
         } else if (counter != -2) {
             // A card sliding out from under k cards moves k pixels faster.
-            step = cardSpeed_ + counter;
+            step = std::int64_t{cardSpeed_} + counter;
         }
         const QRect now = CardRect(card);
         lastBlit = previous | now;
         if (shadowShown)
             lastBlit.adjust(0, 0, d, d);
-        BlitRect(lastBlit);
+        QueueBlit(lastBlit);
         previous = now;
         if (observer_)
             observer_({card, card->X, card->Y, lastBlit, shadowShown, counter, 0});
     } while (card->X != x || card->Y != y);
     card->Drawn = true;
 
-    if (ClearLiftMarks())
-        return; // it ended under a card that lay over it: it keeps its place
-    if (position > 0 && position != tableCount_) {
-        for (int i = position; i < tableCount_; ++i)
-            tableCards_[i] = tableCards_[i + 1];
-        tableCards_[tableCount_] = card;
+    // A card that ended under a card that lay over it keeps its place.
+    if (!ClearLiftMarks()) {
+        if (position > 0 && position != tableCount_) {
+            for (int i = position; i < tableCount_; ++i)
+                tableCards_[i] = tableCards_[i + 1];
+            tableCards_[tableCount_] = card;
+        }
+        if (shadowShown) {
+            LiftCard(card);
+            EraseShadow(deck);
+            card->Drawn = false;
+            DrawCard(card, card->X, card->Y, deck, true);
+            card->Drawn = true;
+            QueueBlit(lastBlit);
+        }
     }
-    if (shadowShown) {
-        LiftCard(card);
-        EraseShadow(deck);
-        card->Drawn = false;
-        DrawCard(card, card->X, card->Y, deck, true);
-        card->Drawn = true;
-        BlitRect(lastBlit);
-    }
+    EndAnimation();
 }
 
 void TCardTable::TurnOverCard(TCard* card) {
@@ -457,15 +544,15 @@ void TCardTable::TurnOverCard(TCard* card) {
     const bool newSide = card->FaceUp;
     const TBitmap& newPicture = newSide ? card->FaceImage : deck->BackImage;
     const TBitmap& oldPicture = newSide ? deck->BackImage : card->FaceImage;
-    TStepPacer pacer(TurnFrameIntervalMicroseconds);
+    BeginAnimation(TurnFrame);
     int p = 0;
     do {
-        pacer.Wait();
+        AwaitStep();
         int counter = 0;
         const int position = LiftCardsAbove(card, deck, counter, true);
         LiftCard(card);
         card->Drawn = false;
-        p = std::min(p + turnOverSpeed_, h);
+        p = static_cast<int>(std::min<std::int64_t>(std::int64_t{p} + turnOverSpeed_, h));
         // Folding flat about the middle line, then opening with the other side.
         const bool firstHalf = 2 * p < h;
         const int e = firstHalf ? p - 1 : h - p;
@@ -480,10 +567,11 @@ void TCardTable::TurnOverCard(TCard* card) {
             RedrawLiftedFrom(position);
             ClearLiftMarks();
         }
-        BlitRect(CardRect(card));
+        QueueBlit(CardRect(card));
         if (observer_)
             observer_({card, card->X, card->Y, CardRect(card), false, counter, p});
     } while (p != h);
+    EndAnimation();
 }
 
 void TCardTable::ClearTableCards() {
@@ -531,7 +619,13 @@ void TCardTable::ShowTable() {
 // --- Background ---------------------------------------------------------------
 
 void TCardTable::FillBackground() {
-    tableImage_ = TBitmap(width(), height());
+    // A rebuild at the same size starts from the same picture, cleared: a new
+    // table-sized block on every rebuild leaves the old one's place to small
+    // allocations, and the game grows by a table picture each time.
+    if (tableImage_.Width() == width() && tableImage_.Height() == height())
+        tableImage_.Fill(0);
+    else
+        tableImage_ = TBitmap(width(), height());
     if (backDrop_->Enabled())
         backDrop_->PaintTo(tableImage_);
     else

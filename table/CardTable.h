@@ -18,6 +18,8 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -50,6 +52,16 @@ struct TAnimationStep {
     bool ShadowShown = false;
     int Counter = 0;  // slides: cards still lying over the moving card (or -1, -2)
     int Progress = 0; // turns: rows folded so far (p)
+};
+
+// The time animations are paced by: the system's steady clock, or a test's.
+class TAnimationClock {
+public:
+    virtual ~TAnimationClock() = default;
+    // Time since some fixed moment.
+    virtual std::chrono::nanoseconds Now() = 0;
+    // Returns once Now() has reached the given time.
+    virtual void SleepUntil(std::chrono::nanoseconds time) = 0;
 };
 
 class TCardTable : public QWidget {
@@ -197,15 +209,27 @@ public:
     void SetTableBounds(int left, int top, int width, int height);
 
     // --- Pacing and observation ------------------------------------------------
-    // Slides take at least MoveStepInterval a step and turns TurnFrameInterval a
-    // frame, waited for without handling events. Tests switch this off.
-    static constexpr int MoveStepIntervalMicroseconds = 1000;
-    static constexpr int TurnFrameIntervalMicroseconds = 6000;
+    // Animations are paced by time: each step of a slide is due SlideStep after
+    // the one before (so a slide covers CardSpeed x 3 pixels a millisecond) and
+    // each frame of a turn TurnFrame after the one before. Steps that fall due
+    // between two screen refreshes are all drawn into the table picture and
+    // copied to the screen together, at most once a refresh and once more at
+    // the end of the move or turn; steps that are late (a busy machine) catch
+    // up at once. Nothing is handled while waiting. Tests switch pacing off.
+    static constexpr std::chrono::nanoseconds SlideStep{1'000'000 / 3};
+    static constexpr std::chrono::nanoseconds TurnFrame{3'000'000};
     static void SetAnimationPacing(bool on);
     static bool AnimationPacing();
+    // The clock the pacing reads and waits on; nullptr for the system's.
+    static void SetAnimationClock(TAnimationClock* clock);
+    // The screen's refresh interval (60 Hz when the screen does not say).
+    std::chrono::nanoseconds RefreshInterval() const;
     // Called after each step of MoveCard and each frame of TurnOverCard.
     using AnimationObserver = std::function<void(const TAnimationStep&)>;
     void SetAnimationObserver(AnimationObserver observer) { observer_ = std::move(observer); }
+    // Called with each rectangle actually copied to the screen.
+    using ScreenCopyObserver = std::function<void(const QRect&)>;
+    void SetScreenCopyObserver(ScreenCopyObserver observer) { copyObserver_ = std::move(observer); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -234,6 +258,14 @@ private:
     bool IsTableCard(const TCard* card) const;
     QRect CardRect(const TCard* card) const;
     template <typename F> void ForEachDeck(F f) const;
+
+    // Pacing of one move or turn: Begin, then AwaitStep before every step and
+    // QueueBlit instead of BlitRect for what it changed, then End (the last copy).
+    void BeginAnimation(std::chrono::nanoseconds stepInterval);
+    void AwaitStep();
+    void QueueBlit(const QRect& rect);
+    void EndAnimation();
+    void FlushBlit();
 
     // Background.
     void FillBackground(); // backdrop or colour over a fresh image
@@ -324,4 +356,19 @@ private:
     QSize appliedMinimum_;
     QSize windowMinimum_{0, 0}; // the window's own minimum, kept under the table's
     AnimationObserver observer_;
+    ScreenCopyObserver copyObserver_;
+
+    // Pacing state (clock times). The last copy is kept across animations, so
+    // the first copy of the next one keeps the refresh interval too.
+    bool paced_ = false; // the animation running now is paced
+    std::chrono::nanoseconds animationStart_{};
+    std::chrono::nanoseconds stepInterval_{};
+    std::int64_t stepIndex_ = 0;
+    std::chrono::nanoseconds frameEnd_{};  // steps due by then belong to this frame
+    std::chrono::nanoseconds lateSince_{}; // catching up since then
+    bool late_ = false;
+    std::chrono::nanoseconds refresh_{};
+    QRect pendingBlit_;
+    std::chrono::nanoseconds lastCopy_{};
+    const TAnimationClock* lastCopyClock_ = nullptr; // the clock lastCopy_ was read on
 };

@@ -96,6 +96,28 @@ TEST_F(TableRenderingTest, ColourFillsTheWholeTableAtItsSize) {
     EXPECT_EQ(table_->BackgroundPicture(), "None");
 }
 
+TEST_F(TableRenderingTest, RebuildAtTheSameSizeReusesThePictureAndStartsItAfresh) {
+    // A table-sized block allocated on every rebuild (each bankruptcy resets
+    // the table) made the game grow by one picture each time.
+    table_->BackDrop()->SetEnabled(true);
+    table_->PlaceDeck(300, 200);
+    table_->MoveCard(table_->DealCard(), 20, 20);
+    const std::uint32_t* pixels = table_->TableImage().Row(0);
+    table_->RefreshBackground();
+    EXPECT_EQ(table_->TableImage().Row(0), pixels);
+    // Nothing of the old picture is left: it equals a new table's.
+    TCardTable fresh(owner_.get());
+    fresh.BackDrop()->SetEnabled(true);
+    fresh.PlaceDeck(300, 200);
+    fresh.DealCard();
+    fresh.RefreshBackground();
+    EXPECT_TRUE(table_->TableImage() == fresh.TableImage());
+    // A new size gets a picture of that size.
+    table_->SetTableBounds(0, 0, 400, 300);
+    EXPECT_EQ(table_->TableImage().Width(), 400);
+    EXPECT_EQ(table_->TableImage().Height(), 300);
+}
+
 TEST_F(TableRenderingTest, NoneEmptyAndVanishedNamesGiveTheColour) {
     const std::string picture = WritePatternBmp(dir_ + "tile.bmp", 20, 20);
     for (const std::string& name :

@@ -1,0 +1,194 @@
+// Watches a rectangle of the X screen at a high rate and reports when its
+// pixels change: the measuring eye of the deal and memory scripts.
+//
+//   screenwatch deal X Y W H  BX BY BW BH  GAMEPID XPID  -- command...
+//     Runs the command (the click on Deal), then grabs the region X Y W H about
+//     every half millisecond until the region BX BY BW BH (the Hit Me button)
+//     looks different from how it looked before the command. Prints one line:
+//     "deal_ms frames fps max_gap_ms game_cpu_ms x_cpu_ms", or "settled ..." when
+//     the button never changed and the region came to rest (a blackjack).
+//   screenwatch settle X Y W H QUIET_MS TIMEOUT_MS
+//     Waits until the region has not changed for QUIET_MS.
+//
+// Built by the scripts with: g++ -O2 screenwatch.cpp -lX11 -lXext
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+class Grabber {
+public:
+    Grabber(Display* display, int x, int y, int w, int h) : display_(display), x_(x), y_(y) {
+        const int screen = DefaultScreen(display);
+        image_ = XShmCreateImage(display, DefaultVisual(display, screen),
+                                 DefaultDepth(display, screen), ZPixmap, nullptr, &shm_, w, h);
+        shm_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
+        shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
+        shm_.readOnly = False;
+        XShmAttach(display, &shm_);
+        XSync(display, False);
+        shmctl(shm_.shmid, IPC_RMID, nullptr);
+        size_ = static_cast<size_t>(image_->bytes_per_line) * image_->height;
+    }
+    ~Grabber() {
+        XShmDetach(display_, &shm_);
+        shmdt(shm_.shmaddr);
+        image_->data = nullptr;
+        XDestroyImage(image_);
+    }
+    // Grabs the region; true when it differs from the previous grab.
+    bool Changed() {
+        XShmGetImage(display_, DefaultRootWindow(display_), image_, x_, y_, AllPlanes);
+        const bool changed =
+            previous_.size() != size_ || std::memcmp(previous_.data(), image_->data, size_) != 0;
+        if (changed)
+            previous_.assign(image_->data, image_->data + size_);
+        return changed;
+    }
+    std::vector<char> Snapshot() {
+        Changed();
+        return previous_;
+    }
+
+private:
+    Display* display_;
+    int x_, y_;
+    XImage* image_ = nullptr;
+    XShmSegmentInfo shm_{};
+    size_t size_ = 0;
+    std::vector<char> previous_;
+};
+
+// CPU time a process has used so far, all its threads, in milliseconds.
+double CpuMs(int pid) {
+    double total = 0;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return 0;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        FILE* f = std::fopen((dir + "/" + e->d_name + "/schedstat").c_str(), "r");
+        if (!f)
+            continue;
+        unsigned long long ns = 0;
+        if (std::fscanf(f, "%llu", &ns) == 1)
+            total += ns / 1e6;
+        std::fclose(f);
+    }
+    closedir(d);
+    return total;
+}
+
+int Deal(Display* display, char** argv, int argc) {
+    if (argc < 12)
+        return 64;
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]), w = std::atoi(argv[4]),
+              h = std::atoi(argv[5]);
+    const int bx = std::atoi(argv[6]), by = std::atoi(argv[7]), bw = std::atoi(argv[8]),
+              bh = std::atoi(argv[9]);
+    const int gamePid = std::atoi(argv[10]), xPid = std::atoi(argv[11]);
+    char** command = argv + 13; // after "--"
+    Grabber table(display, x, y, w, h), button(display, bx, by, bw, bh);
+    const std::vector<char> disabled = button.Snapshot();
+    table.Changed();
+    const double game0 = CpuMs(gamePid), x0 = CpuMs(xPid);
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(command[0], command);
+        _exit(127);
+    }
+    std::vector<Clock::time_point> frames;
+    Clock::time_point end{};
+    bool enabled = false;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (table.Changed())
+            frames.push_back(now);
+        if (button.Snapshot() != disabled) {
+            end = now;
+            enabled = true;
+            break;
+        }
+        // At rest for a second and a half after moving: the round settled at once.
+        const Clock::time_point last = frames.empty() ? start : frames.back();
+        if (Ms(now - last) > 1500 && !frames.empty()) {
+            end = last;
+            break;
+        }
+        if (Ms(now - start) > 20000) {
+            end = now;
+            break;
+        }
+        usleep(400);
+    }
+    const double gameCpu = CpuMs(gamePid) - game0, xCpu = CpuMs(xPid) - x0;
+    waitpid(child, nullptr, 0);
+    double maxGap = 0;
+    for (size_t i = 1; i < frames.size(); ++i)
+        maxGap = std::max(maxGap, Ms(frames[i] - frames[i - 1]));
+    const double span = frames.size() > 1 ? Ms(frames.back() - frames.front()) : 0;
+    const double fps = span > 0 ? (frames.size() - 1) * 1000.0 / span : 0;
+    std::printf("%s %.0f %zu %.1f %.1f %.0f %.0f\n", enabled ? "dealt" : "settled", Ms(end - start),
+                frames.size(), fps, maxGap, gameCpu, xCpu);
+    return 0;
+}
+
+int Settle(Display* display, char** argv, int argc) {
+    if (argc < 8)
+        return 64;
+    Grabber region(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                   std::atoi(argv[5]));
+    const double quiet = std::atof(argv[6]), timeout = std::atof(argv[7]);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    region.Changed();
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (region.Changed())
+            last = now;
+        if (Ms(now - last) >= quiet)
+            return 0;
+        if (Ms(now - start) > timeout)
+            return 1;
+        usleep(2000);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || !XShmQueryExtension(display)) {
+        std::fprintf(stderr, "screenwatch: no X display with MIT-SHM\n");
+        return 69;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "deal") == 0)
+        return Deal(display, argv, argc);
+    if (argc > 1 && std::strcmp(argv[1], "settle") == 0)
+        return Settle(display, argv, argc);
+    std::fprintf(stderr, "usage: screenwatch deal|settle ...\n");
+    return 64;
+}
