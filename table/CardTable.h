@@ -240,6 +240,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The picture name of a table without a background picture.
+    static constexpr const char* NoPicture = "None";
+
     friend class TCardTableState; // reads and restores the stored state
 
     // Card primitives on the table picture.
@@ -257,7 +260,12 @@ private:
     void AppendTableCard(TCard* card);
     bool IsTableCard(const TCard* card) const;
     QRect CardRect(const TCard* card) const;
-    template <typename F> void ForEachDeck(F f) const;
+    // The table's deck, then the second deck a stored state brought, if any.
+    template <typename F> void ForEachDeck(F f) const {
+        f(cardDeck_.get());
+        if (secondDeck_)
+            f(secondDeck_);
+    }
 
     // Pacing of one move or turn: Begin, then AwaitStep before every step and
     // QueueBlit instead of BlitRect for what it changed, then End (the last copy).

@@ -103,7 +103,9 @@ TEST_F(CardThemeTest, ConversionGivesADeckFolderWithEachFaceAtItsNameAndTheCards
 }
 
 TEST_F(CardThemeTest, AThemeDeckLoadsFromTheCacheAndALaterStartReadsItAgain) {
-    MakeTheme("test-theme", "Test Theme", {.extraBacks = 2});
+    TThemeShape threeBacks;
+    threeBacks.extraBacks = 2;
+    MakeTheme("test-theme", "Test Theme", threeBacks);
     {
         TCardDeck deck;
         deck.SetDeckName("carddecks/test-theme");

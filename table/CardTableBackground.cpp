@@ -1,0 +1,344 @@
+// The card table's background and painting: the backdrop, colour or picture
+// under the cards, rebuilding it and laying the cards again, copying the table
+// picture to the screen, and following the window's size.
+
+#include "table/CardTable.h"
+
+#include "platform/ErrorMessage.h"
+#include "platform/Exceptions.h"
+#include "platform/FileSystem.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool EndsWithJpg(const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".jpg";
+}
+
+} // namespace
+
+// --- Background ---------------------------------------------------------------
+
+void TCardTable::FillBackground() {
+    // A rebuild at the same size starts from the same picture, cleared: a new
+    // table-sized block on every rebuild leaves the old one's place to small
+    // allocations, and the game grows by a table picture each time.
+    if (tableImage_.Width() == width() && tableImage_.Height() == height())
+        tableImage_.Fill(0);
+    else
+        tableImage_ = TBitmap(width(), height());
+    if (backDrop_->Enabled())
+        backDrop_->PaintTo(tableImage_);
+    else
+        tableImage_.Fill(color_);
+}
+
+void TCardTable::RebuildBackground() {
+    if (backgroundPicture_ != NoPicture)
+        SetBackgroundPicture(backgroundPicture_);
+    else
+        SetColor(color_);
+}
+
+void TCardTable::SetColor(TColor value) {
+    color_ = value;
+    FillBackground();
+    if (backgroundPicture_ != NoPicture)
+        backgroundPicture_ = NoPicture;
+    RelayerCards();
+    PaintNow();
+}
+
+void TCardTable::SetBackgroundPicture(const std::string& fileName) {
+    if (fileName == NoPicture || !Platform::FileExists(fileName)) {
+        SetColor(color_);
+        return;
+    }
+    try {
+        const bool jpeg = EndsWithJpg(fileName);
+        // A stretched picture needs no more pixels than the table has.
+        const QSize cover = stretchBackground_ ? size() : QSize();
+        if (jpeg && !(fileName == backgroundPicture_ && fileName == jpegName_)) {
+            // Decode into a fresh picture, so a failure keeps the one we have.
+            auto fresh = std::make_unique<TJPEGImage>();
+            fresh->SetPerformance(jpegPerformance_);
+            fresh->SetCoverSize(cover);
+            fresh->LoadFromFile(fileName);
+            jpegImage_ = std::move(fresh);
+            jpegName_ = fileName;
+        }
+        // The decoded JPEG is drawn from where it is kept, not copied.
+        TBitmap bmp;
+        if (jpeg)
+            jpegImage_->SetCoverSize(cover);
+        else
+            bmp.LoadFromFile(fileName, TPictureLimits::Background);
+        const TBitmap& picture = jpeg ? jpegImage_->Bitmap() : bmp;
+        // A picture without pixels cannot be tiled.
+        if (picture.Empty())
+            throw EInvalidGraphic("Bitmap image is not valid");
+        TBitmap image(width(), height());
+        if (stretchBackground_) {
+            image.StretchCopy(0, 0, width(), height(), picture);
+        } else {
+            for (int y = 0; y < height(); y += picture.Height())
+                for (int x = 0; x < width(); x += picture.Width())
+                    image.CopyRect(x, y, picture, 0, 0, std::min(picture.Width(), width() - x),
+                                   std::min(picture.Height(), height() - y));
+        }
+        tableImage_ = std::move(image);
+    } catch (const Exception&) {
+        // The table shows the colour (or gradient) instead and keeps the old
+        // picture name; the caller gets the error.
+        FillBackground();
+        RelayerCards();
+        Invalidate();
+        throw;
+    }
+    backgroundPicture_ = fileName;
+    if (backDrop_->Enabled())
+        backDrop_->SetEnabled(false); // silent: it fires only when turned on
+    RelayerCards();
+    PaintNow();
+}
+
+void TCardTable::BackdropRefreshed() {
+    if (!backDrop_->Enabled())
+        return;
+    if (backgroundPicture_ != NoPicture)
+        backgroundPicture_ = NoPicture;
+    if (tableImage_.Empty())
+        tableImage_ = TBitmap(width(), height());
+    backDrop_->PaintTo(tableImage_);
+    RelayerCards();
+    Invalidate();
+}
+
+void TCardTable::RelayerCards() {
+    ForEachDeck([this](TCardDeck* deck) {
+        for (int j = 1; j <= TCardDeck::ShadeSlotCount; ++j) {
+            TShadeSlot& slot = deck->ShadeSlots[j];
+            if (!slot.Shown || !slot.Image)
+                continue;
+            slot.SavedBackground.CopyRect(0, 0, tableImage_, slot.X, slot.Y, deck->CardWidth,
+                                          deck->CardHeight);
+            tableImage_.And(slot.X, slot.Y, *slot.Image);
+        }
+    });
+    for (int i = 1; i <= tableCount_; ++i)
+        tableCards_[i]->Drawn = false;
+    if (draggedCard_)
+        draggedCard_->Drawn = false; // and its shadow is gone too
+    ForEachDeck([this](TCardDeck* deck) {
+        if (deck->CardCount < 1)
+            return;
+        const TCard* bottom = deck->Cards[deck->CardCount].get();
+        if (bottom->State != 0 || !bottom->Drawn)
+            return;
+        for (int i = deck->CardCount; i >= deck->DealtCount + 1; --i) {
+            TCard* card = deck->Cards[i].get();
+            card->Drawn = false; // the fresh background does not hold it
+            DrawCard(card, card->X, card->Y, deck, true);
+            card->Drawn = true;
+        }
+    });
+}
+
+// --- Painting -----------------------------------------------------------------
+
+void TCardTable::PaintCards() {
+    if (!bufferFix_)
+        return;
+    // A dragged card, or one dropped and not yet settled, stays on top.
+    const bool drag = draggedCard_ != nullptr;
+    LiftDragged();
+    for (int i = tableCount_; i >= 1; --i)
+        Lift(tableCards_[i]);
+    for (int i = 1; i <= tableCount_; ++i) {
+        TCard* card = tableCards_[i];
+        DrawCard(card, card->X, card->Y, card->Deck, true);
+        card->Drawn = true;
+    }
+    if (drag)
+        DrawDragged();
+}
+
+void TCardTable::Paint() {
+    PaintCards();
+    if (updatesEnabled_ && isVisible()) {
+        BlitRect(rect());
+        paintOwed_ = false;
+    }
+}
+
+void TCardTable::Invalidate() {
+    paintOwed_ = true;
+    update();
+}
+
+void TCardTable::PaintNow() {
+    // Painted here and now rather than by handing control to the event loop:
+    // input waiting there must not run inside the operation that called us.
+    Invalidate();
+    if (isVisible())
+        repaint();
+}
+
+void TCardTable::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (blitting_) {
+        // A screen copy. The same paint may carry regions an earlier update left
+        // dirty; they get the picture now and the real paint afterwards.
+        if (!(event->region() - blitRegion_).isEmpty())
+            paintOwed_ = true;
+        const QImage image = tableImage_.AsImage();
+        for (const QRect& r : event->region())
+            painter.drawImage(r.topLeft(), image, r);
+        if (paintOwed_ && !repostQueued_) {
+            repostQueued_ = true;
+            QPointer<TCardTable> self(this);
+            QMetaObject::invokeMethod(
+                this,
+                [self] {
+                    if (!self)
+                        return;
+                    self->repostQueued_ = false;
+                    if (self->paintOwed_)
+                        self->update();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    paintOwed_ = false;
+    PaintCards();
+    if (updatesEnabled_)
+        painter.drawImage(0, 0, tableImage_.AsImage());
+}
+
+bool TCardTable::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+        paintOwed_ = true; // the platform paints us next
+        break;
+    case QEvent::ParentChange:
+        HookWindows();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TCardTable::RepaintSiblingLabels() {
+    if (!updatesEnabled_ || !repaintLabels_ || !parentWidget())
+        return;
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (!widget || widget == this || qobject_cast<TCardTable*>(widget) || !widget->isVisible())
+            continue;
+        // Labels and other controls that mark themselves as drawn on their parent.
+        if (qobject_cast<QLabel*>(widget) || widget->property("vqGraphicControl").toBool())
+            widget->repaint();
+    }
+}
+
+// --- Following the window's size ----------------------------------------------
+
+void TCardTable::HookWindows() {
+    QWidget* parent = parentWidget();
+    QWidget* top = parent ? window() : nullptr;
+    if (parent != hookedParent_.data() || top != hookedWindow_.data()) {
+        if (hookedParent_)
+            hookedParent_->removeEventFilter(this);
+        if (hookedWindow_)
+            hookedWindow_->removeEventFilter(this);
+        if (top != hookedWindow_.data()) {
+            appliedMinimum_ = QSize();
+            windowMinimum_ = QSize(0, 0);
+        }
+        hookedParent_ = parent;
+        hookedWindow_ = top;
+        if (parent)
+            parent->installEventFilter(this);
+        if (top && top != parent)
+            top->installEventFilter(this);
+    }
+    ApplyMinimumSize();
+}
+
+void TCardTable::ApplyMinimumSize() {
+    QWidget* top = hookedWindow_;
+    if (!top)
+        return;
+    // The limits are on the outer size; Qt's minimum is on the client size.
+    const QSize frame = top->frameGeometry().size() - top->size();
+    QSize wanted(std::max(minWidth_ - frame.width(), 0), std::max(minHeight_ - frame.height(), 0));
+    const QSize current = top->minimumSize();
+    // A minimum the window had before, or set since (a fixed size, say), stays,
+    // however often the table's own limits change.
+    if (!appliedMinimum_.isValid() || current != appliedMinimum_)
+        windowMinimum_ = current;
+    wanted = wanted.expandedTo(windowMinimum_);
+    if (wanted != current)
+        top->setMinimumSize(wanted);
+    appliedMinimum_ = wanted;
+}
+
+void TCardTable::FollowParentSize() {
+    QWidget* parent = parentWidget();
+    if (!parent || (align_ != alClient && !autoResize_))
+        return;
+    SetTableBounds(x(), y(), parent->width() - x(), parent->height() - y());
+}
+
+void TCardTable::ReportError(const std::exception& error) {
+    QPointer<QWidget> owner(window());
+    const std::string message = error.what();
+    QMetaObject::invokeMethod(
+        this, [owner, message] { Platform::ShowErrorMessage(owner, message); },
+        Qt::QueuedConnection);
+}
+
+bool TCardTable::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == hookedWindow_.data() && (type == QEvent::Show || type == QEvent::Resize))
+        ApplyMinimumSize();
+    if (watched == hookedParent_.data() && type == QEvent::Resize) {
+        // No error may leave through the event loop: the player is told instead.
+        try {
+            FollowParentSize();
+        } catch (const Exception& error) {
+            ReportError(error);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCardTable::SetTableBounds(int left, int top, int width, int height) {
+    if (!updatesEnabled_)
+        return;
+    width = std::min(width, MaxSide);
+    height = std::min(height, MaxSide);
+    if (width == this->width() && height == this->height()) {
+        move(left, top);
+        return;
+    }
+    setGeometry(left, top, width, height);
+    RebuildBackground();
+}
