@@ -473,7 +473,7 @@ void TMainForm::LoadSounds() {
         *sound.comp = new TLMDWaveComp(this);
         (*sound.comp)->setObjectName(sound.name);
         (*sound.comp)->SetPlayCondition([] { return SoundMode == 0; });
-        (*sound.comp)->LoadFromFile(sound.resource);
+        (*sound.comp)->SetStoredSound(sound.resource);
     }
 }
 
