@@ -29,6 +29,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <malloc.h>
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
@@ -545,6 +547,10 @@ void TMainForm::StartUpOnce() {
     startupStarted_ = true;
     RunCommand([this] { FormActivate(); });
     startupDone_ = true;
+    // Start-up leaves much freed memory behind (pictures decoded and
+    // converted, the player-name window's animation): give it back to the
+    // system rather than keep it while the game idles.
+    malloc_trim(0);
 }
 
 void TMainForm::FormActivate() {
