@@ -275,8 +275,9 @@ void TCardDeck::LoadImages() {
     BottomImages = std::move(bottoms);
     for (int j = 1; j <= ShadeSlotCount; ++j) {
         TShadeSlot& slot = ShadeSlots[j];
+        // Its saved background is made when the slot is first shown: most
+        // slots of a game never are.
         slot.Image = &BottomImages[BottomImageOfSlot(j)];
-        slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
     }
     // The back choice returns to 1.
     cardBack_ = 0;

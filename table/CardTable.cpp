@@ -625,6 +625,7 @@ void TCardTable::RelayerCards() {
             TShadeSlot& slot = deck->ShadeSlots[j];
             if (!slot.Shown || !slot.Image)
                 continue;
+            slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
             slot.SavedBackground.CopyRect(0, 0, tableImage_, slot.X, slot.Y, deck->CardWidth,
                                           deck->CardHeight);
             tableImage_.And(slot.X, slot.Y, *slot.Image);
@@ -1065,6 +1066,7 @@ void TCardTable::ShowShade(int kind, int x, int y, int n, TCardDeck* deck, bool 
     if (!slot || slot->Shown)
         return;
     const bool lifted = touchDragged && LiftDragged();
+    slot->SavedBackground.SetSize(slot->Image->Width(), slot->Image->Height());
     slot->SavedBackground.CopyRect(0, 0, tableImage_, x, y, deck->CardWidth, deck->CardHeight);
     tableImage_.And(x, y, *slot->Image);
     slot->X = x;

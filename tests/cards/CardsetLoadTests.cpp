@@ -43,7 +43,8 @@ TEST_F(CardsetLoad, EveryPictureComesFromItsFile) {
                   {34, 3}, {35, 4}, {36, 4}, {37, 5}, {38, 5}, {39, 6}};
     for (const auto& g : groups) {
         EXPECT_EQ(deck.ShadeSlots[g.slot].Image, &deck.BottomImages[g.picture]) << g.slot;
-        EXPECT_EQ(deck.ShadeSlots[g.slot].SavedBackground.Width(), 4);
+        // Nothing is kept for a slot before it is first shown.
+        EXPECT_TRUE(deck.ShadeSlots[g.slot].SavedBackground.Empty());
         EXPECT_FALSE(deck.ShadeSlots[g.slot].Shown);
     }
     EXPECT_EQ(deck.ShadowBottom.Height(), 2);
