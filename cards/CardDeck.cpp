@@ -171,6 +171,8 @@ void TCardDeck::Assign(const TCardDeck* source) {
     BackCount = source->BackCount;
     cardBack_ = source->cardBack_;
     BackImage = source->BackImage;
+    previousBack_ = 0;
+    previousBackImage_ = TBitmap();
     MaskImage = source->MaskImage;
     CardHeight = source->CardHeight;
     CardWidth = source->CardWidth;
@@ -227,8 +229,14 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
 void TCardDeck::SetCardBack(TCardBack value) {
     if (value > BackCount || value == cardBack_)
         return;
-    LoadPicture(BackImage, "Back" + std::to_string(value) + ".bmp");
-    cardBack_ = value;
+    if (value != previousBack_) {
+        TBitmap picture;
+        LoadPicture(picture, "Back" + std::to_string(value) + ".bmp");
+        previousBackImage_ = std::move(picture);
+        previousBack_ = value;
+    }
+    std::swap(BackImage, previousBackImage_);
+    std::swap(cardBack_, previousBack_);
 }
 
 int TCardDeck::CountCardBacks() const {
@@ -267,11 +275,14 @@ void TCardDeck::LoadImages() {
     BottomImages = std::move(bottoms);
     for (int j = 1; j <= ShadeSlotCount; ++j) {
         TShadeSlot& slot = ShadeSlots[j];
+        // Its saved background is made when the slot is first shown: most
+        // slots of a game never are.
         slot.Image = &BottomImages[BottomImageOfSlot(j)];
-        slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
     }
     // The back choice returns to 1.
     cardBack_ = 0;
+    previousBack_ = 0;
+    previousBackImage_ = TBitmap();
     if (BackCount >= 1) {
         BackImage = std::move(back);
         cardBack_ = 1;

@@ -86,6 +86,11 @@ private:
 
     TDeckName deckName_;
     TCardBack cardBack_ = 0;
+    // The back shown before the present one: going back to it (as the game's
+    // start does, from the window's first back to the stored one) reads no
+    // file again. Forgotten when the deck's pictures are reloaded.
+    TCardBack previousBack_ = 0;
+    TBitmap previousBackImage_;
 };
 
 // The file name of a card's face picture: rank digits, suit letter, ".bmp" (07d.bmp).

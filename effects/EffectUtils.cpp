@@ -153,11 +153,20 @@ void TFormAnimationEffect::HandleException(const std::string& message) {
 bool TFormAnimationEffect::AttachmentProc(QObject* receiver, QEvent* event) {
     try {
         if (control_ && receiver == control_ && hookList) {
-            // The native window went away (WM_DESTROY): the first effect of
-            // the window asks for all of them to follow it to the next one.
             if (event->type() == QEvent::WinIdChange && !destroying_ &&
-                control_->internalWinId() != windowHandle_ && hookList->IsFirstOfChain(this))
-                hookList->PostReattach(control_, windowHandle_);
+                control_->internalWinId() != windowHandle_) {
+                if (windowHandle_ == 0) {
+                    // The window's first native window (made when it is first
+                    // shown): watch it from now on.
+                    windowHandle_ = control_->internalWinId();
+                    hookList->ChainNativeWindow(control_);
+                } else if (hookList->IsFirstOfChain(this)) {
+                    // The native window went away (WM_DESTROY): the first
+                    // effect of the window asks for all of them to follow it
+                    // to the next one.
+                    hookList->PostReattach(control_, windowHandle_);
+                }
+            }
             // Shown again before that request came round: watch the new
             // native window at once, so its show event is not missed.
             if (event->type() == QEvent::Show && control_->isWindow() &&
@@ -190,9 +199,10 @@ void TAEHookList::Attach(TFormAnimationEffect* effect) {
     if (!effect->attachment_)
         effect->attachment_ = std::make_unique<TAttachment>(effect);
     QWidget* window = effect->control_;
-    // A top-level window gets its native window now; a child control is
-    // watched without being turned into a native window.
-    effect->windowHandle_ = window->isWindow() ? window->winId() : window->internalWinId();
+    // No native window is made for the effect: a window that has none yet is
+    // watched from the moment it gets one (when it is first shown), so hidden
+    // windows cost nothing at start-up.
+    effect->windowHandle_ = window->internalWinId();
     effect->hooked_ = true;
     Chain(window);
 }

@@ -43,13 +43,14 @@ public:
 
     // owner must be a window (QWidget); anything else raises EInvalidOperation
     // "Owner must be TWinControl or its successor!" and nothing stays
-    // registered. Attaching creates the window's native window.
+    // registered. Attaching leaves the window without a native window until
+    // it gets one (when first shown); the effect then watches that one.
     explicit TFormAnimationEffect(QObject* owner);
     ~TFormAnimationEffect() override;
 
     bool Hooked() const { return hooked_; }
     QWidget* Control() const { return control_; }
-    // The native window that was attached.
+    // The native window that was attached; 0 while the window has none.
     WId WindowHandle() const { return windowHandle_; }
     bool WasVisible() const { return wasVisible_; }
 

@@ -32,6 +32,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <malloc.h>
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
@@ -205,7 +207,6 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 
     BuildMenus();
     BuildControls();
-    BuildDialogs();
     LoadSounds();
 
     statistics_ = std::make_unique<TGameStatistics>();
@@ -413,12 +414,19 @@ void TMainForm::BuildControls() {
     AdvicePanel1->move(16, spSkinPanel4->height() - TAdvicePanel::PanelHeight - 6);
 }
 
-void TMainForm::BuildDialogs() {
+QColorDialog* TMainForm::ColorDialog() {
+    if (spSkinColorDialog1)
+        return spSkinColorDialog1;
     spSkinColorDialog1 = new QColorDialog(Qt::black, this);
     spSkinColorDialog1->setObjectName("spSkinColorDialog1");
     spSkinColorDialog1->setWindowTitle("Set color");
     spSkinColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    return spSkinColorDialog1;
+}
 
+QFileDialog* TMainForm::OpenPictureDialog() {
+    if (spSkinOpenPictureDialog1)
+        return spSkinOpenPictureDialog1;
     spSkinOpenPictureDialog1 = new QFileDialog(this, "Open picture");
     spSkinOpenPictureDialog1->setObjectName("spSkinOpenPictureDialog1");
     spSkinOpenPictureDialog1->setOption(QFileDialog::DontUseNativeDialog);
@@ -427,7 +435,12 @@ void TMainForm::BuildDialogs() {
     spSkinOpenPictureDialog1->setNameFilters(
         {"All (*.bmp *.ico *.emf *.wmf *.jpg)", "Bitmaps (*.bmp)", "Icons (*.ico)",
          "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)", "JPEG (*.jpg)"});
+    return spSkinOpenPictureDialog1;
+}
 
+QFileDialog* TMainForm::OpenSkinDialog() {
+    if (spOpenSkinDialog1)
+        return spOpenSkinDialog1;
     spOpenSkinDialog1 = new QFileDialog(this, "Open skin");
     spOpenSkinDialog1->setObjectName("spOpenSkinDialog1");
     spOpenSkinDialog1->setOption(QFileDialog::DontUseNativeDialog);
@@ -438,6 +451,7 @@ void TMainForm::BuildDialogs() {
     const QDir skins(QString::fromLocal8Bit(Platform::ProgramDataDir()) + "/Skins");
     if (skins.exists())
         spOpenSkinDialog1->setDirectory(skins);
+    return spOpenSkinDialog1;
 }
 
 int TMainForm::RunFileDialog(QFileDialog* dialog) {
@@ -466,7 +480,7 @@ void TMainForm::LoadSounds() {
         *sound.comp = new TLMDWaveComp(this);
         (*sound.comp)->setObjectName(sound.name);
         (*sound.comp)->SetPlayCondition([] { return SoundMode == 0; });
-        (*sound.comp)->LoadFromFile(sound.resource);
+        (*sound.comp)->SetStoredSound(sound.resource);
     }
 }
 
@@ -538,6 +552,10 @@ void TMainForm::StartUpOnce() {
     startupStarted_ = true;
     RunCommand([this] { FormActivate(); });
     startupDone_ = true;
+    // Start-up leaves much freed memory behind (pictures decoded and
+    // converted, the player-name window's animation): give it back to the
+    // system rather than keep it while the game idles.
+    malloc_trim(0);
 }
 
 void TMainForm::FormActivate() {
@@ -676,9 +694,10 @@ void TMainForm::Cheat1Click() {
 
 void TMainForm::LoadSkin1Click() {
     RunCommand([this] {
-        if (RunFileDialog(spOpenSkinDialog1) != QDialog::Accepted)
+        QFileDialog* dialog = OpenSkinDialog();
+        if (RunFileDialog(dialog) != QDialog::Accepted)
             return;
-        const QStringList files = spOpenSkinDialog1->selectedFiles();
+        const QStringList files = dialog->selectedFiles();
         if (files.isEmpty())
             return;
         const std::string path =
@@ -732,10 +751,11 @@ void TMainForm::ApplyBackColor(TColor color) {
 
 void TMainForm::BackgroundColor1Click() {
     RunCommand([this] {
-        spSkinColorDialog1->setCurrentColor(lastChosenColour_);
-        if (spSkinColorDialog1->exec() != QDialog::Accepted)
+        QColorDialog* dialog = ColorDialog();
+        dialog->setCurrentColor(lastChosenColour_);
+        if (dialog->exec() != QDialog::Accepted)
             return;
-        lastChosenColour_ = spSkinColorDialog1->currentColor();
+        lastChosenColour_ = dialog->currentColor();
         const TColor color = ToColor(lastChosenColour_);
         CardTable1->SetBackgroundPicture("");
         // A picture shown earlier switched the backdrop off; without it the
@@ -750,9 +770,10 @@ void TMainForm::BackgroundColor1Click() {
 
 void TMainForm::BackgroundImage1Click() {
     RunCommand([this] {
-        if (RunFileDialog(spSkinOpenPictureDialog1) != QDialog::Accepted)
+        QFileDialog* dialog = OpenPictureDialog();
+        if (RunFileDialog(dialog) != QDialog::Accepted)
             return;
-        const QStringList files = spSkinOpenPictureDialog1->selectedFiles();
+        const QStringList files = dialog->selectedFiles();
         if (files.isEmpty())
             return;
         const std::string path =

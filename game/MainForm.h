@@ -214,10 +214,14 @@ public:
     QAction* Cheat1 = nullptr;
     QAction* About1 = nullptr;
 
-    // Dialogs.
+    // Dialogs. Each is built when first asked for (nullptr until then): a
+    // dialog the player never opens costs the start nothing.
     QColorDialog* spSkinColorDialog1 = nullptr;
     QFileDialog* spSkinOpenPictureDialog1 = nullptr;
     QFileDialog* spOpenSkinDialog1 = nullptr;
+    QColorDialog* ColorDialog();
+    QFileDialog* OpenPictureDialog();
+    QFileDialog* OpenSkinDialog();
 
     // Skin and sounds.
     TspSkinData* spSkinData1 = nullptr;
@@ -240,7 +244,6 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
-    void BuildDialogs();
     // Runs a file dialog and leaves nothing of it on the screen.
     int RunFileDialog(QFileDialog* dialog);
     void LoadSounds();

@@ -95,6 +95,7 @@ void TspCompressedStoredSkin::LoadFromCompressedFile(const std::string& fileName
         throw EFOpenError(FormatMessage("Cannot open file %s", fileName));
     data_ = data;
     fileName_ = BaseName(fileName);
+    builtIn_ = fileName.rfind(":/", 0) == 0;
 }
 
 TspSkinData::TspSkinData(QObject* owner) : QObject(owner) {
@@ -117,10 +118,11 @@ void TspSkinData::LoadFromCompressedFile(const std::string& fileName) {
 }
 
 void TspSkinData::LoadCompressedStoredSkin(const TspCompressedStoredSkin& skin) {
-    LoadSkin(TSkinFile::Decode(skin.CompressedData(), skin.FileName()), skin.FileName());
+    LoadSkin(TSkinFile::Decode(skin.CompressedData(), skin.FileName()), skin.FileName(),
+             skin.BuiltIn());
 }
 
-void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name) {
+void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name, bool trustedPictures) {
     const TSkinEntry* sheetEntry = skin.Find(TSkinFile::StyleSheetName);
     if (!sheetEntry)
         NotASkin(name);
@@ -152,7 +154,8 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name) {
         }
         const QString path = pictures->filePath(QString::fromStdString(entryName));
         if (!QFile::exists(path)) {
-            const QByteArray png = CheckedPicture(entry->Data, name, pixelsLeft);
+            const QByteArray png =
+                trustedPictures ? entry->Data : CheckedPicture(entry->Data, name, pixelsLeft);
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
                 throw Exception("Cannot unpack the skin " + name + ": the disk is full");

@@ -54,12 +54,19 @@ public:
     std::string FileName() const { return fileName_; }
     void SetFileName(const std::string& fileName) { fileName_ = fileName; }
     const QByteArray& CompressedData() const { return data_; }
-    void SetCompressedData(const QByteArray& data) { data_ = data; }
+    void SetCompressedData(const QByteArray& data) {
+        data_ = data;
+        builtIn_ = false;
+    }
     bool Empty() const { return data_.isEmpty(); }
+    // Read from the program's own resources (":/..."): its pictures were
+    // checked when the program was built, not each time it starts.
+    bool BuiltIn() const { return builtIn_; }
 
 private:
     std::string fileName_;
     QByteArray data_;
+    bool builtIn_ = false;
 };
 
 class TspSkinData : public QObject {
@@ -87,7 +94,9 @@ public:
     // the skin in use stays, look and all.
     void LoadFromCompressedFile(const std::string& fileName);
     void LoadCompressedStoredSkin(const TspCompressedStoredSkin& skin);
-    void LoadSkin(const TSkinFile& skin, const std::string& name);
+    // trustedPictures: the pictures are the program's own and are unpacked
+    // as they are, without being decoded and encoded afresh.
+    void LoadSkin(const TSkinFile& skin, const std::string& name, bool trustedPictures = false);
     // Back to the plain look of the toolkit.
     void ClearSkin();
 

@@ -177,10 +177,38 @@ void TLMDWaveComp::SetWave(const QByteArray& riffWave, const std::string& name) 
     TWaveData wave = TWaveData::Parse(riffWave, name);
     Stop();
     wave_ = std::move(wave);
+    storedSound_.clear();
+}
+
+void TLMDWaveComp::SetStoredSound(const std::string& fileName) {
+    Stop();
+    wave_ = TWaveData();
+    storedSound_ = fileName;
+}
+
+void TLMDWaveComp::LoadStoredSound() const {
+    if (storedSound_.empty())
+        return;
+    const std::string name = std::move(storedSound_);
+    storedSound_.clear();
+    try {
+        TLMDWaveComp reader;
+        reader.LoadFromFile(name);
+        wave_ = std::move(reader.wave_);
+    } catch (const std::exception&) {
+        // Silent, like a machine without sound output.
+    }
+}
+
+const TWaveData& TLMDWaveComp::Wave() const {
+    LoadStoredSound();
+    return wave_;
 }
 
 void TLMDWaveComp::Play() {
-    if (wave_.Empty() || (condition_ && !condition_()))
+    if (condition_ && !condition_())
+        return;
+    if (Wave().Empty())
         return;
     if (TWaveOutput* output = Output(true))
         output->Play(wave_, this);

@@ -38,8 +38,13 @@ public:
     // The sound held before stays when either fails.
     void LoadFromFile(const std::string& fileName);
     void SetWave(const QByteArray& riffWave, const std::string& name);
-    const TWaveData& Wave() const { return wave_; }
-    bool Empty() const { return wave_.Empty(); }
+    // Take a sound stored with the program (a resource or file the program
+    // ships), read and decoded only when it is first needed, so sounds that
+    // do not play yet cost neither start-up time nor memory. A stored sound
+    // that turns out unreadable stays silent.
+    void SetStoredSound(const std::string& fileName);
+    const TWaveData& Wave() const;
+    bool Empty() const { return Wave().Empty(); }
 
     // Play does nothing while the condition returns false. Unset: always plays.
     void SetPlayCondition(std::function<bool()> condition) { condition_ = std::move(condition); }
@@ -59,6 +64,9 @@ public:
     static void SetOutput(TWaveOutput* output);
 
 private:
-    TWaveData wave_;
+    void LoadStoredSound() const;
+
+    mutable TWaveData wave_;
+    mutable std::string storedSound_; // read when first needed; empty once read
     std::function<bool()> condition_;
 };

@@ -133,6 +133,7 @@ void TCardTable::RelayerCards() {
             TShadeSlot& slot = deck->ShadeSlots[j];
             if (!slot.Shown || !slot.Image)
                 continue;
+            slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
             slot.SavedBackground.CopyRect(0, 0, tableImage_, slot.X, slot.Y, deck->CardWidth,
                                           deck->CardHeight);
             tableImage_.And(slot.X, slot.Y, *slot.Image);

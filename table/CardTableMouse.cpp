@@ -249,6 +249,7 @@ void TCardTable::ShowShade(int kind, int x, int y, int n, TCardDeck* deck, bool 
     if (!slot || slot->Shown)
         return;
     const bool lifted = touchDragged && LiftDragged();
+    slot->SavedBackground.SetSize(slot->Image->Width(), slot->Image->Height());
     slot->SavedBackground.CopyRect(0, 0, tableImage_, x, y, deck->CardWidth, deck->CardHeight);
     tableImage_.And(x, y, *slot->Image);
     slot->X = x;

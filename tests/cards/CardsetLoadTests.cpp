@@ -43,7 +43,8 @@ TEST_F(CardsetLoad, EveryPictureComesFromItsFile) {
                   {34, 3}, {35, 4}, {36, 4}, {37, 5}, {38, 5}, {39, 6}};
     for (const auto& g : groups) {
         EXPECT_EQ(deck.ShadeSlots[g.slot].Image, &deck.BottomImages[g.picture]) << g.slot;
-        EXPECT_EQ(deck.ShadeSlots[g.slot].SavedBackground.Width(), 4);
+        // Nothing is kept for a slot before it is first shown.
+        EXPECT_TRUE(deck.ShadeSlots[g.slot].SavedBackground.Empty());
         EXPECT_FALSE(deck.ShadeSlots[g.slot].Shown);
     }
     EXPECT_EQ(deck.ShadowBottom.Height(), 2);
@@ -164,6 +165,32 @@ TEST_F(CardsetLoad, SetCardBackLoadsOneBackAndKeepsTheCardSize) {
         EXPECT_EQ(e.Message(), "Cannot open file " + cardsets + "/Standard/Back0.bmp");
     }
     EXPECT_EQ(deck.CardBack(), 2);
+}
+
+TEST_F(CardsetLoad, GoingBackToThePreviousBackReadsNoFile) {
+    TCardDeck deck;
+    deck.SetCardBack(4);
+    // The files change on disk: only a back read again would show it.
+    TBitmap other(4, 5);
+    other.Fill(0x00ffffff);
+    other.SaveToFile(cardsets + "/Standard/Back1.bmp");
+    other.SaveToFile(cardsets + "/Standard/Back4.bmp");
+    deck.SetCardBack(1);
+    EXPECT_EQ(deck.CardBack(), 1);
+    EXPECT_EQ(deck.BackImage.Pixel(0, 0), BackPixel(1));
+    deck.SetCardBack(4);
+    EXPECT_EQ(deck.BackImage.Pixel(0, 0), BackPixel(4));
+    // Another back is read; the one it replaces is then the one kept.
+    deck.SetCardBack(2);
+    EXPECT_EQ(deck.BackImage.Pixel(0, 0), BackPixel(2));
+    deck.SetCardBack(1);
+    EXPECT_EQ(deck.BackImage.Pixel(0, 0), other.Pixel(0, 0));
+    deck.SetCardBack(2);
+    EXPECT_EQ(deck.BackImage.Pixel(0, 0), BackPixel(2));
+    // A reload of the pictures forgets it.
+    deck.SetCardCount(104);
+    deck.SetCardBack(1);
+    EXPECT_EQ(deck.BackImage.Pixel(0, 0), other.Pixel(0, 0));
 }
 
 TEST_F(CardsetLoad, SetCardCountKeepsTheBackAndLoadsEveryCard) {

@@ -610,7 +610,7 @@ TEST_P(SkinLegibility, Dialogs) {
     TestSupport::WriteFile(pictures.filePath("green.bmp").toStdString(), "BM");
     TestSupport::WriteFile(pictures.filePath("wood.jpg").toStdString(), "JPEG");
 
-    QFileDialog* dialog = MainForm->spSkinOpenPictureDialog1;
+    QFileDialog* dialog = MainForm->OpenPictureDialog();
     Show(dialog);
     dialog->setDirectory(pictures.path());
     auto* files = dialog->findChild<QFileSystemModel*>();
@@ -643,9 +643,9 @@ TEST_P(SkinLegibility, Dialogs) {
     ExpectToolButtonGlyphs(dialog, "file dialog", 6);
     dialog->hide();
 
-    Show(MainForm->spSkinColorDialog1);
-    ExpectLegible(MainForm->spSkinColorDialog1, "colour dialog");
-    MainForm->spSkinColorDialog1->hide();
+    Show(MainForm->ColorDialog());
+    ExpectLegible(MainForm->ColorDialog(), "colour dialog");
+    MainForm->ColorDialog()->hide();
 
     TDeckPathForm deckPath(MainForm);
     Show(&deckPath);

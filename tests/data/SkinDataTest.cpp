@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "data/DataResources.h"
+#include "platform/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/SkinData.h"
 
@@ -91,6 +92,34 @@ TEST(SkinDataTest, TheBuiltInSkinIsMetalGreen) {
     EXPECT_EQ(skinData.SkinFile(), "MetalGreen.skn");
     EXPECT_FALSE(skinData.Empty());
     EXPECT_NE(RenderButton(), plain);
+}
+
+TEST(SkinDataTest, OnlyTheProgramsOwnSkinIsUnpackedUnchecked) {
+    InitDataResources();
+    TspCompressedStoredSkin stored;
+    stored.LoadFromCompressedFile(":/skins/MetalGreen.skn");
+    EXPECT_TRUE(stored.BuiltIn());
+    // A stored skin from any other place has its pictures checked like a
+    // skin file: one that is no picture is refused.
+    const QByteArray broken =
+        RawSkin(Bundle({{"skin.qss", "QPushButton { border-image: url(skin:b.png); }"},
+                        {"b.png", "not a picture"}}));
+    const std::string path = QDir::temp().filePath("vq-broken-stored.skn").toStdString();
+    TestSupport::WriteFile(path, broken.toStdString());
+    for (bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile);
+        TspCompressedStoredSkin other;
+        if (fromFile)
+            other.LoadFromCompressedFile(path);
+        else
+            other.SetCompressedData(broken);
+        other.SetFileName("broken.skn");
+        EXPECT_FALSE(other.BuiltIn());
+        TspSkinData skinData;
+        EXPECT_THROW(skinData.LoadCompressedStoredSkin(other), EInvalidGraphic);
+        EXPECT_TRUE(skinData.Empty());
+    }
+    QFile::remove(QString::fromStdString(path));
 }
 
 TEST(SkinDataTest, ASkinRestylesControlsAlreadyShown) {

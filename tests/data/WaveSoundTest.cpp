@@ -102,6 +102,40 @@ TEST_F(WaveSoundTest, ASoundEndsWithItsComponentAndWhenItsWaveIsReplaced) {
     EXPECT_EQ(output.PlayingOwner(), nullptr);
 }
 
+TEST_F(WaveSoundTest, AStoredSoundIsReadWhenFirstPlayedAndABrokenOneStaysSilent) {
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return dir.filePath(name).toStdString();
+    };
+    const std::string shuffle = dir.filePath("shuffle.wav").toStdString();
+    const std::string broken = write("broken.wav", "RIFF\x10\x00\x00\x00WAVEfmt ");
+    int soundMode = 1;
+    TLMDWaveComp stored, bad;
+    stored.SetPlayCondition([&soundMode] { return soundMode == 0; });
+    // Nothing is read yet: the file may even come later.
+    stored.SetStoredSound(shuffle);
+    bad.SetStoredSound(broken);
+    stored.Play();
+    write("shuffle.wav", Sound(8000, 0.51));
+    EXPECT_TRUE(output.played.empty());
+    soundMode = 0;
+    stored.Play();
+    EXPECT_EQ(output.played, std::vector<int>{8000});
+    EXPECT_EQ(stored.Wave().SampleRate, 8000);
+    // Read once: the file is no longer needed.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(shuffle)));
+    stored.Play();
+    EXPECT_EQ(output.played, (std::vector<int>{8000, 8000}));
+
+    EXPECT_NO_THROW(bad.Play());
+    EXPECT_TRUE(bad.Empty());
+    EXPECT_FALSE(bad.Playing());
+    EXPECT_EQ(output.played.size(), 2u);
+}
+
 // Everything written to standard error while action runs.
 std::string StandardErrorOf(const std::function<void()>& action) {
     QTemporaryDir dir;

@@ -125,8 +125,14 @@ TEST(EffectHooks, LaterEffectSeesEventsFirstAndEitherCanGo) {
         ASSERT_NE(TAEHookList::HookList(), nullptr);
         EXPECT_EQ(TAEHookList::HookList()->Count(), 2);
         EXPECT_TRUE(first->Hooked() && second->Hooked());
-        EXPECT_EQ(first->WindowHandle(), window.internalWinId());
-        EXPECT_NE(window.internalWinId(), 0u);
+        // Attaching makes no native window; the effects take the one the
+        // window gets later.
+        EXPECT_EQ(window.internalWinId(), 0u);
+        EXPECT_EQ(first->WindowHandle(), 0u);
+        const WId made = window.winId();
+        EXPECT_NE(made, 0u);
+        EXPECT_EQ(first->WindowHandle(), made);
+        EXPECT_EQ(second->WindowHandle(), made);
 
         EXPECT_EQ(Sent(&window, log, Ping), (TLog{"second", "first", "window"}));
         // An effect that handles an event stops it there.
@@ -215,6 +221,9 @@ TEST(EffectHooks, EffectsFollowARecreatedNativeWindow) {
         TProbeEffect second(&window, log, "second");
         first.SetAnimateOnShow(true);
         second.SetAnimateOnShow(true);
+        // The native window that is then replaced.
+        const WId before = window.winId();
+        EXPECT_EQ(first.WindowHandle(), before);
         TNativeWindowLosses losses(&window);
         log.clear();
         if (how == DestroyCreate) {

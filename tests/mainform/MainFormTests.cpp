@@ -452,16 +452,29 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_TRUE(MainForm->Cheat1->isCheckable());
     EXPECT_FALSE(MainForm->Cheat1->isChecked());
 
-    // The dialogs.
-    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->windowTitle(), "Open picture");
-    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->nameFilters().front(),
-              "All (*.bmp *.ico *.emf *.wmf *.jpg)");
-    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1->nameFilters().size(), 6);
-    EXPECT_EQ(MainForm->spOpenSkinDialog1->windowTitle(), "Open skin");
-    EXPECT_EQ(MainForm->spOpenSkinDialog1->nameFilters(), QStringList("Compressed skin (*.skn)"));
-    EXPECT_TRUE(MainForm->spSkinColorDialog1->testOption(QColorDialog::DontUseNativeDialog));
-    EXPECT_EQ(MainForm->spSkinColorDialog1->currentColor(), QColor(Qt::black));
+    // The dialogs: none is built before it is first asked for, then each is
+    // set up as the player will see it.
+    EXPECT_EQ(MainForm->spSkinColorDialog1, nullptr);
+    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1, nullptr);
+    EXPECT_EQ(MainForm->spOpenSkinDialog1, nullptr);
+    EXPECT_TRUE(MainForm->findChildren<QFileDialog*>().isEmpty());
+    EXPECT_TRUE(MainForm->findChildren<QColorDialog*>().isEmpty());
+    QFileDialog* picture = MainForm->OpenPictureDialog();
+    EXPECT_EQ(picture, MainForm->spSkinOpenPictureDialog1);
+    EXPECT_EQ(picture->objectName(), "spSkinOpenPictureDialog1");
+    EXPECT_EQ(picture->windowTitle(), "Open picture");
+    EXPECT_EQ(picture->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(picture->nameFilters().front(), "All (*.bmp *.ico *.emf *.wmf *.jpg)");
+    EXPECT_EQ(picture->nameFilters().size(), 6);
+    EXPECT_EQ(MainForm->OpenPictureDialog(), picture);
+    QFileDialog* skin = MainForm->OpenSkinDialog();
+    EXPECT_EQ(skin->objectName(), "spOpenSkinDialog1");
+    EXPECT_EQ(skin->windowTitle(), "Open skin");
+    EXPECT_EQ(skin->nameFilters(), QStringList("Compressed skin (*.skn)"));
+    QColorDialog* colour = MainForm->ColorDialog();
+    EXPECT_EQ(colour->objectName(), "spSkinColorDialog1");
+    EXPECT_TRUE(colour->testOption(QColorDialog::DontUseNativeDialog));
+    EXPECT_EQ(colour->currentColor(), QColor(Qt::black));
 
     // Building the windows does nothing beyond that: no start-up yet.
     EXPECT_FALSE(MainForm->StartupStarted());
