@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "cards/CardDeck.h"
+#include "platform/FileSystem.h"
 #include "table/CardTable.h"
 
 #include <QApplication>
@@ -51,6 +52,16 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
 QByteArray ReadFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TScopedCurrentDir::TScopedCurrentDir(const std::string& dir)
+    : previous_(Platform::GetCurrentDir()) {
+    if (!Platform::SetCurrentDir(dir))
+        Broken(__FILE__, __LINE__, "cannot work in " + dir);
+}
+
+TScopedCurrentDir::~TScopedCurrentDir() {
+    Platform::SetCurrentDir(previous_);
 }
 
 void Broken(const char* file, int line, const std::string& what) {

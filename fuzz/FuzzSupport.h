@@ -33,6 +33,19 @@ QByteArray Bytes(const std::uint8_t* data, std::size_t size);
 void WriteFile(const std::string& path, const QByteArray& bytes);
 QByteArray ReadFile(const std::string& path);
 
+// Works in another folder for one input; the fuzzer's own relative paths
+// stay good once it is back.
+class TScopedCurrentDir {
+public:
+    explicit TScopedCurrentDir(const std::string& dir);
+    ~TScopedCurrentDir();
+    TScopedCurrentDir(const TScopedCurrentDir&) = delete;
+    TScopedCurrentDir& operator=(const TScopedCurrentDir&) = delete;
+
+private:
+    std::string previous_;
+};
+
 // Prints what broke and aborts, so that the fuzzer keeps the input.
 [[noreturn]] void Broken(const char* file, int line, const std::string& what);
 

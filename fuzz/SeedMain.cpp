@@ -7,9 +7,9 @@
 
 #include "game/Settings.h"
 #include "platform/ComponentStream.h"
+#include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
 #include "platform/Random.h"
-#include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SkinFile.h"
 #include "platform/WaveFile.h"
@@ -70,7 +70,12 @@ QImage Pattern(int w, int h, QImage::Format format) {
 
 // A 4 x 2 BMP of 8-bit run-length coding: a run, a literal run, the ends.
 QByteArray Rle8Bmp() {
-    QByteArray pixels = QByteArray::fromHex("0201" "0003010203" "00" "0000" "0402" "0001");
+    QByteArray pixels = QByteArray::fromHex("0201"
+                                            "0003010203"
+                                            "00"
+                                            "0000"
+                                            "0402"
+                                            "0001");
     QByteArray bmp("BM");
     const int offset = 14 + 40 + 4 * 4;
     Platform::PutU32(bmp, static_cast<std::uint32_t>(offset + pixels.size()));
@@ -143,18 +148,27 @@ void TableStreams() {
     table->SetSecondDeck(nullptr);
 
     TWriter writer;
-    writer.DefineProperty("Flags", nullptr, [](TWriter& w) {
-        w.WriteBoolean(true);
-        w.WriteBoolean(false);
-    }, true);
-    writer.DefineProperty("Numbers", nullptr, [](TWriter& w) {
-        for (int v : {0, -1, 127, -128, 300, -40000, 70000, 2147483647})
-            w.WriteInteger(v);
-    }, true);
-    writer.DefineProperty("Text", nullptr, [](TWriter& w) {
-        w.WriteString("Standard");
-        w.WriteString("");
-    }, true);
+    writer.DefineProperty(
+        "Flags", nullptr,
+        [](TWriter& w) {
+            w.WriteBoolean(true);
+            w.WriteBoolean(false);
+        },
+        true);
+    writer.DefineProperty(
+        "Numbers", nullptr,
+        [](TWriter& w) {
+            for (int v : {0, -1, 127, -128, 300, -40000, 70000, 2147483647})
+                w.WriteInteger(v);
+        },
+        true);
+    writer.DefineProperty(
+        "Text", nullptr,
+        [](TWriter& w) {
+            w.WriteString("Standard");
+            w.WriteString("");
+        },
+        true);
     Seed("component_stream", "kinds", writer.Data());
 }
 
@@ -203,9 +217,9 @@ int main(int argc, char** argv) {
     SeedFile("wave", "card.wav", generated + "/sounds/card.wav");
     Seed("wave", "mono16.wav", TWaveData::BuildMono16(22050, {0, 1000, -1000, 32767, -32768}));
     QByteArray stereo8 = TWaveData::BuildMono16(8000, {0x1020, 0x3040, 0x5060});
-    stereo8[22] = 2;  // channels
-    stereo8[34] = 8;  // bits per sample
-    stereo8[32] = 2;  // block align
+    stereo8[22] = 2; // channels
+    stereo8[34] = 8; // bits per sample
+    stereo8[32] = 2; // block align
     Seed("wave", "stereo8.wav", stereo8);
 
     TableStreams();
@@ -250,12 +264,26 @@ int main(int argc, char** argv) {
 
     // Card-set folders: as it is, a back of another size, a missing face, a
     // cut mask, then moves.
-    const QByteArray moves = QByteArray::fromHex("00402000" "0050600110" "0280a0" "0320f0"
-                                                 "0410ff" "00a0a0" "05101000" "0330c0");
+    const QByteArray moves = QByteArray::fromHex("00402000"
+                                                 "0050600110"
+                                                 "0280a0"
+                                                 "0320f0"
+                                                 "0410ff"
+                                                 "00a0a0"
+                                                 "05101000"
+                                                 "0330c0");
     Seed("cardset_folder", "sound", QByteArray::fromHex("0a000000ff") + moves);
     Seed("cardset_folder", "wrong-sizes",
-         QByteArray::fromHex("03000000" "3502c8ff" "0002504c" "ff") + moves);
+         QByteArray::fromHex("03000000"
+                             "3502c8ff"
+                             "0002504c"
+                             "ff") +
+             moves);
     Seed("cardset_folder", "missing-cut",
-         QByteArray::fromHex("01000000" "0500" "370140" "ff") + moves);
+         QByteArray::fromHex("01000000"
+                             "0500"
+                             "370140"
+                             "ff") +
+             moves);
     return 0;
 }

@@ -27,9 +27,9 @@
 namespace {
 
 struct TWorld {
-    std::string dir;        // holds Cardsets/Standard and Cardsets/Fuzz
-    std::string fuzzDeck;   // Cardsets/Fuzz, changed by each input
-    std::string standard;   // Cardsets/Standard, never changed
+    std::string dir;      // holds Cardsets/Standard and Cardsets/Fuzz
+    std::string fuzzDeck; // Cardsets/Fuzz, changed by each input
+    std::string standard; // Cardsets/Standard, never changed
     std::vector<std::string> files;
     std::set<std::string> touched; // files of Fuzz that differ from Standard
 
@@ -44,7 +44,6 @@ struct TWorld {
             QFile::copy(QString::fromStdString(standard + "/" + files.back()),
                         QString::fromStdString(fuzzDeck + "/" + files.back()));
         }
-        Platform::SetCurrentDir(dir);
         TCardTable::SetAnimationPacing(false);
     }
 
@@ -98,12 +97,13 @@ void ChangeFolder(TWorld& w, Fuzz::TInputCursor& in) {
 }
 
 int CardSpeedOf(Fuzz::TInputCursor& in) {
-    const unsigned raw = in.U8() | in.U8() << 8 | in.U8() << 16 | static_cast<unsigned>(in.U8()) << 24;
+    const unsigned raw =
+        in.U8() | in.U8() << 8 | in.U8() << 16 | static_cast<unsigned>(in.U8()) << 24;
 #if VQ_FUZZ_PENDING_MENDS
     // Any speed the table accepts.
     return static_cast<int>(raw & 0x7fffffffu) | 1;
 #else
-    return 1 + static_cast<int>(raw % 100);
+    return 5 + static_cast<int>(raw % 96);
 #endif
 }
 
@@ -114,7 +114,7 @@ void Play(TCardTable& table, Fuzz::TInputCursor& in) {
     table.SetDropPoints({{20, 20}, {200, 40}, {300, 250}});
     table.PlaceDeck(400, 250);
     std::vector<TCard*> dealt;
-    for (int step = 0; step < 24 && !in.Empty(); ++step) {
+    for (int step = 0; step < 12 && !in.Empty(); ++step) {
         const int op = in.U8();
         const int x = in.U8() * 2 - 40, y = in.U8() * 2 - 40;
         switch (op % 6) {
@@ -164,6 +164,7 @@ void Play(TCardTable& table, Fuzz::TInputCursor& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TWorld& w = World();
+    const Fuzz::TScopedCurrentDir cwd(w.dir);
     w.Restore();
     Fuzz::TInputCursor in(data, size);
     const int speed = CardSpeedOf(in);

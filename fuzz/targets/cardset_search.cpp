@@ -68,7 +68,7 @@ std::string Search(bool accept) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& dir = Folder();
-    Platform::SetCurrentDir(dir);
+    const Fuzz::TScopedCurrentDir cwd(dir);
     const QByteArray bytes = Fuzz::Bytes(data, size);
     const std::string config = dir + "/Config.txt";
     Fuzz::WriteFile(config, bytes);

@@ -50,7 +50,7 @@ std::optional<long long> PlainNumber(const std::string& text, bool allowHex) {
 bool IsHex(const std::string& text) {
     size_t i = text.size() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
     return i < text.size() && (text[i] == '$' || (text[i] == '0' && i + 1 < text.size() &&
-                                                   (text[i + 1] | 0x20) == 'x'));
+                                                  (text[i + 1] | 0x20) == 'x'));
 }
 
 } // namespace
@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             StringToColor(text);
         } catch (const EConvertError& e) {
-            raised = std::string(e.what()) == "'" + text + "' is not a valid integer value";
+            // The message is a C string: it ends at a NUL of the text.
+            const std::string message = "'" + text + "' is not a valid integer value";
+            raised = std::string(e.what()) == message.c_str();
         }
         FUZZ_CHECK(raised, "no conversion error");
     } else {
@@ -74,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string own = ColorToString(color);
         TColor back = 0;
         FUZZ_CHECK(TryStringToColor(own, back) && back == color, own);
-        FUZZ_CHECK(own.size() == 9 ? own[0] == '$' : own.rfind("cl", 0) == 0, own);
+        FUZZ_CHECK(own[0] == '$' ? own.size() == 9 : own.rfind("cl", 0) == 0, own);
     }
     // A number the text plainly says within 32 bits is taken as that number.
     if (const auto plain = PlainNumber(text, true)) {

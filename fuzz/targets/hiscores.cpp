@@ -21,8 +21,8 @@ void CheckSame(const TScores& a, const TScores& b, const char* what) {
     FUZZ_CHECK(a.Count() == b.Count(), what);
     for (int i = 0; i < a.Count(); ++i)
         FUZZ_CHECK(a.Items(i).Score == b.Items(i).Score && a.Items(i).Name == b.Items(i).Name,
-                   std::string(what) + ": rank " + std::to_string(i + 1) + " \"" +
-                       a.Items(i).Name + "\" / \"" + b.Items(i).Name + "\"");
+                   std::string(what) + ": rank " + std::to_string(i + 1) + " \"" + a.Items(i).Name +
+                       "\" / \"" + b.Items(i).Name + "\"");
 }
 
 } // namespace

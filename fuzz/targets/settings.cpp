@@ -16,7 +16,7 @@ namespace {
 // Names to look at: the game's, and those the file spells plainly.
 std::vector<std::string> NamesOf(const QByteArray& bytes) {
     std::set<std::string> seen;
-    std::vector<std::string> names = {Settings::Skin,      Settings::Deck,   Settings::DeckBack,
+    std::vector<std::string> names = {Settings::Skin,      Settings::Deck,      Settings::DeckBack,
                                       Settings::BackColor, Settings::BackImage, Settings::CSpeed,
                                       Settings::Sound,     Settings::LastPlayer};
     for (const std::string& n : names)
@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings::ConfigureStore(again, file);
     const std::map<std::string, std::string> back = ReadAll(again, names);
     for (const auto& [name, value] : expected)
-        FUZZ_CHECK(back.at(name) == value || (value.empty() && name != Settings::LastPlayer &&
-                                              read.at(name).empty()),
+        FUZZ_CHECK(back.at(name) == value ||
+                       (value.empty() && name != Settings::LastPlayer && read.at(name).empty()),
                    "\"" + name + "\" reads back otherwise");
     FUZZ_CHECK(back.at(Settings::LastPlayer) == expected.at(Settings::LastPlayer),
                "the typed value reads back otherwise");

@@ -53,7 +53,7 @@ struct TWorld {
             if (f != "Back1.bmp")
                 QFile::copy(standard.filePath(f), broken + "/" + f);
 #endif
-        Platform::SetCurrentDir(dir);
+        const Fuzz::TScopedCurrentDir cwd(dir);
         TCardTable::SetAnimationPacing(false);
         table = new TCardTable(&owner);
         table->SetColor(0x206040);
@@ -98,7 +98,8 @@ void CheckPositions(const TCardTable& table) {
     for (const TCardDeck* deck : {table.CardDeck(), table.SecondDeck()}) {
         for (int i = 1; i <= deck->CardCount; ++i)
             FUZZ_CHECK(std::abs(deck->Cards[i]->X) <= limit && std::abs(deck->Cards[i]->Y) <= limit,
-                       std::to_string(deck->Cards[i]->X) + ", " + std::to_string(deck->Cards[i]->Y));
+                       std::to_string(deck->Cards[i]->X) + ", " +
+                           std::to_string(deck->Cards[i]->Y));
         for (int j = 1; j <= TCardDeck::ShadeSlotCount; ++j)
             FUZZ_CHECK(std::abs(deck->ShadeSlots[j].X) <= limit &&
                            std::abs(deck->ShadeSlots[j].Y) <= limit,

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (wave.Channels == 1 && wave.BitsPerSample == 16) {
         std::vector<std::int16_t> samples(static_cast<size_t>(wave.Pcm.size() / 2));
-        std::memcpy(samples.data(), wave.Pcm.constData(), samples.size() * 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), wave.Pcm.constData(), samples.size() * 2);
         const TWaveData again =
             TWaveData::Parse(TWaveData::BuildMono16(wave.SampleRate, samples), "again.wav");
         FUZZ_CHECK(again.Pcm == wave.Pcm && again.SampleRate == wave.SampleRate &&
