@@ -48,14 +48,28 @@ run_one() {
     local t="$1"
     local corpus="$work/corpus/$t" crashes="$work/crashes/$t"
     mkdir -p "$corpus" "$crashes"
-    local inputs=("$corpus" "$fuzz/seeds/$t")
-    [ -d "$root/fuzz/regressions/$t" ] && inputs+=("$root/fuzz/regressions/$t")
+    # The kept inputs; those of faults whose mends are pending only when their
+    # checks are built in.
+    local kept="$work/regressions/$t"
+    mkdir -p "$kept"
+    if [ -d "$root/fuzz/regressions/$t" ]; then
+        for f in "$root/fuzz/regressions/$t"/*; do
+            [ -f "$f" ] || continue
+            case "$(basename "$f")" in
+            pending-*) [ "$pending" = 1 ] && cp "$f" "$kept/" ;;
+            *) cp "$f" "$kept/" ;;
+            esac
+        done
+    fi
+    local inputs=("$corpus" "$fuzz/seeds/$t" "$kept")
     "$fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
         -rss_limit_mb=2560 -dict="$root/fuzz/dictionaries/$t.dict" \
         -artifact_prefix="$crashes/" "${inputs[@]}" >"$work/logs/$t.log" 2>&1 || true
 }
+pending=0
+grep -q '^VQ_FUZZ_PENDING_MENDS:BOOL=ON' "$build/CMakeCache.txt" && pending=1
 export -f run_one
-export work fuzz root seconds
+export work fuzz root seconds pending
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 
 failed=0
