@@ -80,11 +80,15 @@ for t in "${targets[@]}"; do
     rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
     ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-    artifacts=$(find "$work/crashes/$t" -maxdepth 1 -type f ! -name 'min-*' 2>/dev/null | sort)
+    artifacts=$(find "$work/crashes/$t" -maxdepth 1 -type f ! -name 'min-*' ! -name 'slow-unit-*' \
+        2>/dev/null | sort)
+    slow=$(find "$work/crashes/$t" -maxdepth 1 -type f -name 'slow-unit-*' 2>/dev/null | wc -l)
     if grep -aqE '==BROKEN PROMISE==|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$log" ||
         [ -n "$artifacts" ]; then
         result=CRASH
         failed=1
+    elif [ "$slow" -gt 0 ]; then
+        result="ok, $slow slow (kept in $work/crashes/$t)"
     else
         result=ok
     fi
@@ -94,7 +98,8 @@ done
 # Every crash: what was reported, and its input made as small as libFuzzer can.
 for t in "${targets[@]}"; do
     log="$work/logs/$t.log"
-    artifacts=$(find "$work/crashes/$t" -maxdepth 1 -type f ! -name 'min-*' 2>/dev/null | sort)
+    artifacts=$(find "$work/crashes/$t" -maxdepth 1 -type f ! -name 'min-*' ! -name 'slow-unit-*' \
+        2>/dev/null | sort)
     if ! grep -aqE '==BROKEN PROMISE==|ERROR: |runtime error:|SUMMARY: ' "$log" && [ -z "$artifacts" ]; then
         continue
     fi
