@@ -13,6 +13,7 @@
 #   FUZZ_SMOKE=1    a short check: a fresh corpus in a temporary folder that is
 #                   thrown away, the seeds and kept inputs to start from.
 #   FUZZ_TARGETS    the targets to run (default all).
+#   FUZZ_TIMEOUT    seconds one input may take before it counts as a hang (20).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-600}"
@@ -62,14 +63,15 @@ run_one() {
         done
     fi
     local inputs=("$corpus" "$fuzz/seeds/$t" "$kept")
-    "$fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
+    "$fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout="$timeout" \
         -rss_limit_mb=2560 -dict="$root/fuzz/dictionaries/$t.dict" \
         -artifact_prefix="$crashes/" "${inputs[@]}" >"$work/logs/$t.log" 2>&1 || true
 }
 pending=0
 grep -q '^VQ_FUZZ_PENDING_MENDS:BOOL=ON' "$build/CMakeCache.txt" && pending=1
 export -f run_one
-export work fuzz root seconds pending
+timeout="${FUZZ_TIMEOUT:-20}"
+export work fuzz root seconds pending timeout
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 
 failed=0

@@ -8,6 +8,7 @@
 #include "game/Settings.h"
 #include "platform/Registry.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -19,15 +20,21 @@ std::vector<std::string> NamesOf(const QByteArray& bytes) {
     std::vector<std::string> names = {Settings::Skin,      Settings::Deck,      Settings::DeckBack,
                                       Settings::BackColor, Settings::BackImage, Settings::CSpeed,
                                       Settings::Sound,     Settings::LastPlayer};
+    // Names match regardless of letter case: one of each.
+    const auto folded = [](std::string n) {
+        for (char& c : n)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return n;
+    };
     for (const std::string& n : names)
-        seen.insert(n);
+        seen.insert(folded(n));
     for (const QByteArray& line : bytes.split('\n')) {
         const qsizetype eq = line.indexOf('=');
         if (eq <= 0 || line.startsWith('['))
             continue;
         const std::string name = line.left(eq).toStdString();
         if (name.find_first_of("\\\r\t\0 ", 0, 5) == std::string::npos && names.size() < 40 &&
-            seen.insert(name).second)
+            seen.insert(folded(name)).second)
             names.push_back(name);
     }
     return names;
@@ -68,9 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings::ConfigureStore(again, file);
     const std::map<std::string, std::string> back = ReadAll(again, names);
     for (const auto& [name, value] : expected)
-        FUZZ_CHECK(back.at(name) == value ||
-                       (value.empty() && name != Settings::LastPlayer && read.at(name).empty()),
-                   "\"" + name + "\" reads back otherwise");
+        FUZZ_CHECK(back.at(name) == value, "\"" + name + "\" reads back otherwise");
     FUZZ_CHECK(back.at(Settings::LastPlayer) == expected.at(Settings::LastPlayer),
                "the typed value reads back otherwise");
     return 0;
