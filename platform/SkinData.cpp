@@ -26,10 +26,10 @@ std::string BaseName(const std::string& path) {
 }
 
 // Text of the sheet between the url()s of its pictures: any other url(), one
-// the picture pattern does not take apart, would be read by the style engine
-// as a path outside the skin.
+// the picture pattern does not take apart or one spelt with an escape
+// ("u\72l("), would be read by the style engine as a path outside the skin.
 QString OutsideUrls(const QString& text, const std::string& name) {
-    if (text.contains(QLatin1String("url("), Qt::CaseInsensitive))
+    if (text.contains(QLatin1String("url("), Qt::CaseInsensitive) || text.contains(u'\\'))
         NotASkin(name);
     return text;
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <zlib.h>
+
+#include <cctype>
 
 namespace {
 
@@ -89,6 +92,48 @@ TWorld& World() {
     return *world;
 }
 
+// The sheet as the style engine reads it: CSS escapes ("\\72", "\\(") decoded.
+QString Unescaped(const QString& sheet) {
+    QString out;
+    for (qsizetype i = 0; i < sheet.size(); ++i) {
+        if (sheet[i] != u'\\' || i + 1 >= sheet.size()) {
+            out += sheet[i];
+            continue;
+        }
+        qsizetype j = i + 1;
+        uint code = 0;
+        while (j < sheet.size() && j < i + 7 && std::isxdigit(sheet[j].unicode() & 0x7f) &&
+               sheet[j].unicode() < 0x80) {
+            code = code * 16 + static_cast<uint>(QString(sheet[j]).toUInt(nullptr, 16));
+            ++j;
+        }
+        if (j == i + 1) {
+            out += sheet[j];
+            i = j;
+            continue;
+        }
+        out += QChar(static_cast<char16_t>(code & 0xffff));
+        if (j < sheet.size() && sheet[j].isSpace())
+            ++j;
+        i = j - 1;
+    }
+    return out;
+}
+
+// Every url() the style engine can find names a picture in the skin's folder.
+void CheckEveryUrl(const QString& sheet) {
+    const QString folder = QDir::tempPath() + "/vqskin-";
+    const QString text = Unescaped(sheet);
+    for (qsizetype at = text.indexOf("url(", 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf("url(", at + 4, Qt::CaseInsensitive)) {
+        QString rest = text.mid(at + 4).trimmed();
+        if (rest.startsWith(u'"') || rest.startsWith(u'\''))
+            rest = rest.mid(1);
+        FUZZ_CHECK(rest.startsWith(folder),
+                   "a url() outside the skin: " + text.mid(at, 60).toStdString());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(w.skin.SkinFile() == "fuzz.skn", w.skin.SkinFile());
     const QString sheet = w.skin.StyleSheet();
     FUZZ_CHECK(!sheet.trimmed().isEmpty() && qApp->styleSheet() == sheet, "the sheet in use");
+    CheckEveryUrl(sheet);
     // Every picture the sheet names now lies in the skin's own folder.
     static const QRegularExpression url(QStringLiteral(R"re(url\("([^"]*)"\))re"));
     long long pixels = 0;
