@@ -26,6 +26,15 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Text of the sheet between the url()s of its pictures: any other url(), one
+// the picture pattern does not take apart or one spelt with an escape
+// ("u\72l("), would be read by the style engine as a path outside the skin.
+QString OutsideUrls(const QString& text, const std::string& name) {
+    if (text.contains(QLatin1String("url("), Qt::CaseInsensitive) || text.contains(u'\\'))
+        NotASkin(name);
+    return text;
+}
+
 // Decodes one picture of the skin, refusing anything that is not a PNG of a
 // sensible size or that has more pixels than are left of the skin's budget
 // (which it then takes), and gives it back encoded afresh so that the style
@@ -160,11 +169,11 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name, bool 
             if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
                 throw Exception("Cannot unpack the skin " + name + ": the disk is full");
         }
-        resolved += sheet.mid(last, match.capturedStart() - last);
+        resolved += OutsideUrls(sheet.mid(last, match.capturedStart() - last), name);
         resolved += QStringLiteral("url(\"") + path + QStringLiteral("\")");
         last = match.capturedEnd();
     }
-    resolved += sheet.mid(last);
+    resolved += OutsideUrls(sheet.mid(last), name);
     if (resolved.trimmed().isEmpty())
         NotASkin(name);
     Apply(resolved, std::move(pictures), BaseName(name));

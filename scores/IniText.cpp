@@ -62,7 +62,8 @@ TIniText TIniText::Parse(const std::string& text) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)
             end = text.size();
-        const std::string line = Trim(text.substr(pos, end - pos));
+        // A carriage return inside a line reads as the blank the writer makes of it.
+        const std::string line = Trim(OneLine(text.substr(pos, end - pos)));
         pos = end + 1;
         if (line.empty() || line[0] == ';')
             continue;

@@ -203,6 +203,11 @@ TEST_F(SkinInUseTest, StyleSheetsReachNothingOutsideTheSkin) {
              QByteArray("QPushButton { image: url(skin:missing.png); }"),
              QByteArray("QPushButton { image: url(skin:../a.png); }"),
              QByteArray("QPushButton { image: url(skin:skin.qss); }"),
+             // url()s the picture pattern does not take apart, which the style
+             // engine still reads as paths.
+             QByteArray("QPushButton { image: url(\")kin:a.png\"); }"),
+             QByteArray("QPushButton { image: u\\72l(/etc/passwd); }"),
+             QByteArray("QPushButton { image: url(skin:a.png); } QLabel { image: u\\72l(a.png); }"),
          }) {
         SCOPED_TRACE(sheetText.toStdString());
         ExpectRefusedAndUnchanged(RawSkin(Bundle({{"skin.qss", sheetText}, {"a.png", png}})));
