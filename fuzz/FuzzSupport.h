@@ -5,9 +5,6 @@
 //
 // A target is the function LLVMFuzzerTestOneInput. libFuzzer calls it in the
 // fuzz build; ReplayMain.cpp calls it on the kept inputs in every build.
-//
-// VQ_FUZZ_PENDING_MENDS: the checks of faults that are known and whose mends
-// are not in yet (see the targets); 0 leaves those checks out.
 
 #include <QByteArray>
 
@@ -15,10 +12,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#ifndef VQ_FUZZ_PENDING_MENDS
-#define VQ_FUZZ_PENDING_MENDS 0
-#endif
 
 class TBitmap;
 class TCardTable;

@@ -1,8 +1,6 @@
 // Feeds files to a fuzz target without libFuzzer: every file named, and every
 // file of every folder named, in name order. A target that breaks a promise
 // aborts, which fails the run; a run that finds nothing to feed fails too.
-// Inputs named "pending-*" found a known fault whose mend is not in yet; they
-// are fed only when the checks of those faults are built in.
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +26,6 @@ int main(int argc, char** argv) {
             files << arg.filePath();
         }
         for (const QString& path : files) {
-            if (!VQ_FUZZ_PENDING_MENDS && QFileInfo(path).fileName().startsWith("pending-"))
-                continue;
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(path));

@@ -49,17 +49,12 @@ run_one() {
     local t="$1"
     local corpus="$work/corpus/$t" crashes="$work/crashes/$t"
     mkdir -p "$corpus" "$crashes"
-    # The kept inputs; those of faults whose mends are pending only when their
-    # checks are built in.
+    # The kept inputs that once found a fault.
     local kept="$work/regressions/$t"
     mkdir -p "$kept"
     if [ -d "$root/fuzz/regressions/$t" ]; then
         for f in "$root/fuzz/regressions/$t"/*; do
-            [ -f "$f" ] || continue
-            case "$(basename "$f")" in
-            pending-*) [ "$pending" = 1 ] && cp "$f" "$kept/" ;;
-            *) cp "$f" "$kept/" ;;
-            esac
+            [ -f "$f" ] && cp "$f" "$kept/"
         done
     fi
     local inputs=("$corpus" "$fuzz/seeds/$t" "$kept")
@@ -67,11 +62,9 @@ run_one() {
         -rss_limit_mb=2560 -dict="$root/fuzz/dictionaries/$t.dict" \
         -artifact_prefix="$crashes/" "${inputs[@]}" >"$work/logs/$t.log" 2>&1 || true
 }
-pending=0
-grep -q '^VQ_FUZZ_PENDING_MENDS:BOOL=ON' "$build/CMakeCache.txt" && pending=1
 export -f run_one
 timeout="${FUZZ_TIMEOUT:-20}"
-export work fuzz root seconds pending timeout
+export work fuzz root seconds timeout
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 
 failed=0

@@ -18,13 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const int w = bitmap.Width(), h = bitmap.Height();
-    FUZZ_CHECK(w >= 1 && h >= 1 && w <= TBitmap::MaxSide && h <= TBitmap::MaxSide,
+    // Nothing is taken beyond the limits of the picture's role (a background's).
+    FUZZ_CHECK(TPictureLimits::Background.Allow(w, h),
                std::to_string(w) + " x " + std::to_string(h));
-#if VQ_FUZZ_PENDING_MENDS
-    // No role of a picture in the game needs more than a background's 64 megapixels.
-    FUZZ_CHECK(static_cast<long long>(w) * h <= 64LL * 1024 * 1024,
-               std::to_string(w) + " x " + std::to_string(h));
-#endif
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             FUZZ_CHECK((bitmap.Pixel(x, y) >> 24) == 0xff, "a pixel is not opaque");

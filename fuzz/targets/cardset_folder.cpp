@@ -99,12 +99,8 @@ void ChangeFolder(TWorld& w, Fuzz::TInputCursor& in) {
 int CardSpeedOf(Fuzz::TInputCursor& in) {
     const unsigned raw =
         in.U8() | in.U8() << 8 | in.U8() << 16 | static_cast<unsigned>(in.U8()) << 24;
-#if VQ_FUZZ_PENDING_MENDS
     // Any speed the table accepts.
     return static_cast<int>(raw & 0x7fffffffu) | 1;
-#else
-    return 5 + static_cast<int>(raw % 96);
-#endif
 }
 
 // Deals, slides, turns and drags as the bytes say.

@@ -1,20 +1,17 @@
 // Config.txt and the card-set search. The input is Config.txt, in a working
 // folder without Cardsets/ and beside a card-set directory "sets". A directory
 // the search gives holds "Standard" and is the file's first line, whole; when
-// the search finds none it asks the player, and what the player shows it is
+// the search finds none it asks the player (through the asker the game hands
+// it, here a stand-in for the folder window), and what the player shows it is
 // remembered in Config.txt and found again by the next search without asking.
 
 #include "fuzz/FuzzSupport.h"
 
 #include "cards/CardsetSearch.h"
-#include "cards/DeckPathForm.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -29,38 +26,19 @@ const std::string& Folder() {
     return dir;
 }
 
-// Answers the deck-path window once it is up: types the directory and takes
-// it, or cancels. Waits only while a search runs.
+// The player, as the search asks through its asker: shows the directory or
+// gives up.
 struct TAnswer {
-    bool armed = false;
     bool accept = false;
     bool asked = false;
 } answer;
 
-void AnswerModal() {
-    if (!answer.armed)
-        return;
-    auto* form = qobject_cast<TDeckPathForm*>(QApplication::activeModalWidget());
-    if (!form) {
-        QTimer::singleShot(0, AnswerModal);
-        return;
-    }
-    answer.armed = false;
-    answer.asked = true;
-    if (answer.accept) {
-        form->Edit1->setText("sets");
-        form->accept();
-    } else {
-        form->reject();
-    }
-}
-
 std::string Search(bool accept) {
-    answer = {true, accept, false};
-    QTimer::singleShot(0, AnswerModal);
-    struct TDisarm {
-        ~TDisarm() { answer.armed = false; }
-    } disarm;
+    answer = {accept, false};
+    SetCardsetsDirAsker([](QWidget*) {
+        answer.asked = true;
+        return answer.accept ? std::string("sets") : std::string();
+    });
     return FindCardsetsDir(nullptr);
 }
 
@@ -94,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype eol = bytes.indexOf('\n');
     const QByteArray line = eol < 0 ? bytes : bytes.left(eol);
     FUZZ_CHECK(line.toStdString() == found, "not the first line: " + found);
-#if VQ_FUZZ_PENDING_MENDS
     // A line with a NUL or longer than a path can be is no directory.
     FUZZ_CHECK(!line.contains('\0') && line.size() <= 1000, found);
-#endif
     return 0;
 }

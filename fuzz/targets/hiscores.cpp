@@ -45,13 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A result entered with a name the name field can hold: one line of text.
     std::string name = bytes.left(40).toStdString();
     std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-#if !VQ_FUZZ_PENDING_MENDS
-    // The file keeps names without their surrounding blanks for now.
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
-        name.erase(name.begin());
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
-        name.pop_back();
-#endif
     const int top = back.Items(0).Score;
     if (top == INT_MAX)
         return 0;

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* name : {Settings::Skin, Settings::CSpeed, Settings::Sound})
         store.PutValue(name, read.at(name));
     store.PutValue(Settings::LastPlayer, typed);
-    if (typed.size() <= TmRegistry::MaxValueLength || VQ_FUZZ_PENDING_MENDS)
+    if (typed.size() <= TmRegistry::MaxValueLength)
         expected[Settings::LastPlayer] = typed;
     if (!store.SaveValues()) {
         FUZZ_CHECK(Fuzz::ReadFile(file) == bytes, "a failed save changed the file");

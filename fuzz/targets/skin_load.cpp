@@ -169,11 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    path.toStdString());
         pixels += static_cast<long long>(s.width()) * s.height();
     }
-#if VQ_FUZZ_PENDING_MENDS
     // A skin's pictures and sheet are capped as a whole, not just one by one.
     FUZZ_CHECK(pixels <= 64LL * 1024 * 1024, std::to_string(pixels) + " pixels");
     FUZZ_CHECK(sheet.size() <= 4 * 1024 * 1024, std::to_string(sheet.size()) + " characters");
-#endif
     (void)pixels;
     // The sheet is parsed and its pictures drawn when the controls take it.
     w.window.ensurePolished();

@@ -44,7 +44,6 @@ struct TWorld {
     TWorld() {
         const std::string dir = Fuzz::ScratchDir() + "/state";
         FixtureCardset::Write(dir);
-#if VQ_FUZZ_PENDING_MENDS
         // A deck folder a stream may name that cannot be loaded: no back.
         const QString broken = QString::fromStdString(dir + "/Cardsets/NoBack");
         QDir().mkpath(broken);
@@ -52,7 +51,6 @@ struct TWorld {
         for (const QString& f : standard.entryList(QDir::Files))
             if (f != "Back1.bmp")
                 QFile::copy(standard.filePath(f), broken + "/" + f);
-#endif
         const Fuzz::TScopedCurrentDir cwd(dir);
         TCardTable::SetAnimationPacing(false);
         table = new TCardTable(&owner);
@@ -89,12 +87,8 @@ TWorld& World() {
 }
 
 void CheckPositions(const TCardTable& table) {
-#if VQ_FUZZ_PENDING_MENDS
     // A card lies where a table of the largest size can show it.
     const int limit = 32768;
-#else
-    const int limit = TCardTableState::MaxCoordinate;
-#endif
     for (const TCardDeck* deck : {table.CardDeck(), table.SecondDeck()}) {
         for (int i = 1; i <= deck->CardCount; ++i)
             FUZZ_CHECK(std::abs(deck->Cards[i]->X) <= limit && std::abs(deck->Cards[i]->Y) <= limit,
