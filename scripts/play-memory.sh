@@ -20,8 +20,8 @@ trap 'stop_x; rm -rf "$WORK"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-WATCH="$WORK/screenwatch"
-g++ -O2 -o "$WATCH" "$ROOT/scripts/screenwatch.cpp" -lX11 -lXext || fail "cannot build screenwatch"
+WATCH="$ROOT/build/bench/vq_screenwatch"
+[ -x "$WATCH" ] || fail "no $WATCH (build everything first: cmake --build build)"
 start_x nowm "$WORK"
 
 fresh_program_folder play

@@ -10,7 +10,7 @@
 //   screenwatch settle X Y W H QUIET_MS TIMEOUT_MS
 //     Waits until the region has not changed for QUIET_MS.
 //
-// Built by the scripts with: g++ -O2 screenwatch.cpp -lX11 -lXext
+// Built as build/bench/vq_screenwatch.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
