@@ -20,8 +20,7 @@ cmake --build "$root/build-asan"
 
 # Every fuzz target of the sanitizer build for a short run, all at once, from
 # its seeds and kept inputs: a crash, sanitizer report, leak or broken promise
-# fails the test and prints the input. A JPEG that declares a huge picture and
-# ends early decodes for tens of seconds in this unoptimised build, which is
-# slow but no hang.
+# fails the test and prints the input. The per-input time limit is generous:
+# this build is unoptimised and instrumented twice.
 FUZZ_BUILD_DIR="$root/build-asan" FUZZ_NO_BUILD=1 FUZZ_SMOKE=1 FUZZ_TIMEOUT=120 \
     "$root/scripts/fuzz.sh" 20 "$jobs"

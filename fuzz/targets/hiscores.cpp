@@ -45,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A result entered with a name the name field can hold: one line of text.
     std::string name = bytes.left(40).toStdString();
     std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    // The file's values are read without their surrounding blanks, as its
+    // format has it: the name comes back trimmed.
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+        name.erase(name.begin());
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.pop_back();
     const int top = back.Items(0).Score;
     if (top == INT_MAX)
         return 0;
