@@ -85,19 +85,22 @@ std::string GetEnvironmentVariableNoCase(const std::string& name, bool* found) {
     return {};
 }
 
-std::vector<std::string> SearchPathEntries() {
-    const std::string value = GetEnvironmentVariableNoCase("path");
+std::vector<std::string> SplitPathList(const std::string& list) {
     std::vector<std::string> entries;
     std::string::size_type start = 0;
-    while (start <= value.size()) {
-        auto end = value.find(':', start);
+    while (start <= list.size()) {
+        auto end = list.find(':', start);
         if (end == std::string::npos)
-            end = value.size();
+            end = list.size();
         if (end > start)
-            entries.push_back(value.substr(start, end - start));
+            entries.push_back(list.substr(start, end - start));
         start = end + 1;
     }
     return entries;
+}
+
+std::vector<std::string> SearchPathEntries() {
+    return SplitPathList(GetEnvironmentVariableNoCase("path"));
 }
 
 std::string ExecutableDir() {

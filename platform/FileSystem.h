@@ -27,6 +27,8 @@ std::string ParentPath(const std::string& path);
 // The value of an environment variable whose name matches regardless of case;
 // found is set to whether one exists.
 std::string GetEnvironmentVariableNoCase(const std::string& name, bool* found = nullptr);
+// The entries of a list of folders separated by ":", in order, empty ones dropped.
+std::vector<std::string> SplitPathList(const std::string& list);
 // The entries of the executable search path, in order, empty ones dropped.
 std::vector<std::string> SearchPathEntries();
 // The folder that holds the running executable.

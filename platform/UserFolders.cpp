@@ -37,18 +37,11 @@ std::string XdgCacheHome() {
 
 std::vector<std::string> XdgDataDirs() {
     const char* value = std::getenv("XDG_DATA_DIRS");
-    std::string text = value && *value ? value : "/usr/local/share:/usr/share";
     std::vector<std::string> dirs;
-    std::string::size_type start = 0;
-    while (start <= text.size()) {
-        auto end = text.find(':', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string entry = text.substr(start, end - start);
-        if (!entry.empty() && entry[0] == PathDelim)
+    for (const std::string& entry :
+         SplitPathList(value && *value ? value : "/usr/local/share:/usr/share"))
+        if (entry[0] == PathDelim)
             dirs.push_back(entry);
-        start = end + 1;
-    }
     return dirs;
 }
 
