@@ -49,10 +49,14 @@ std::string ElementId(int suit, int value) {
     throw ECardTableError("Card theme " + theme.name + ": " + why);
 }
 
-bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes) {
-    return Platform::ReadRegularFile(path.toLocal8Bit().toStdString(),
-                                     static_cast<std::size_t>(limit),
-                                     bytes) == Platform::TFileRead::frRead;
+// The whole of a regular file of at most limit bytes.
+bool ReadWhole(const std::string& path, qint64 limit, QByteArray& bytes) {
+    return Platform::ReadRegularFile(path, static_cast<std::size_t>(limit), bytes) ==
+           Platform::TFileRead::frRead;
+}
+
+void RemoveFolder(const std::string& dir) {
+    QDir(QString::fromLocal8Bit(dir)).removeRecursively();
 }
 
 // The gzip-compressed form of .svgz, inflated up to the limit.
@@ -143,8 +147,7 @@ std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* err
         return std::nullopt;
     };
     QByteArray bytes;
-    const QString index = QString::fromLocal8Bit(Platform::PathJoin(dir, "index.desktop"));
-    if (!ReadRegularFile(index, MaxIndexBytes, bytes))
+    if (!ReadWhole(Platform::PathJoin(dir, "index.desktop"), MaxIndexBytes, bytes))
         return fail("no readable index.desktop");
     if (bytes.contains('\0'))
         return fail("index.desktop is not text");
@@ -228,7 +231,7 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
     if (cardWidth < 16 || cardWidth > MaxCardWidth)
         Refuse(theme, "a card width of " + std::to_string(cardWidth) + " pixels");
     QByteArray bytes;
-    if (!ReadRegularFile(QString::fromLocal8Bit(theme.svgFile), MaxSvgFileBytes, bytes))
+    if (!ReadWhole(theme.svgFile, MaxSvgFileBytes, bytes))
         Refuse(theme, "cannot read " + theme.svgFile);
     if (bytes.startsWith("\x1f\x8b")) {
         QByteArray plain;
@@ -323,29 +326,29 @@ std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth) {
                                  .arg(svgInfo.lastModified().toMSecsSinceEpoch())
                                  .arg(cardWidth)
                                  .toLocal8Bit();
-    const QString stampFile = QString::fromLocal8Bit(Platform::PathJoin(dir, "theme.txt"));
+    const std::string stampFile = Platform::PathJoin(dir, "theme.txt");
     QByteArray stored;
-    if (ReadRegularFile(stampFile, 4096, stored) && stored == stamp)
+    if (ReadWhole(stampFile, 4096, stored) && stored == stamp)
         return dir;
 
     Platform::MakePath(ThemeCacheDir());
     const std::string temp =
         Platform::PathJoin(ThemeCacheDir(), "." + theme.id + ".tmp" + std::to_string(::getpid()));
-    QDir(QString::fromLocal8Bit(temp)).removeRecursively();
+    RemoveFolder(temp);
     try {
         ConvertCardTheme(theme, temp, cardWidth);
         if (!Platform::WriteFileAtomically(Platform::PathJoin(temp, "theme.txt"),
                                            stamp.toStdString()))
             throw ECardTableError("Unable to write to " + temp);
     } catch (...) {
-        QDir(QString::fromLocal8Bit(temp)).removeRecursively();
+        RemoveFolder(temp);
         throw;
     }
-    QDir(QString::fromLocal8Bit(dir)).removeRecursively();
+    RemoveFolder(dir);
     if (std::rename(temp.c_str(), dir.c_str()) != 0) {
-        QDir(QString::fromLocal8Bit(temp)).removeRecursively();
+        RemoveFolder(temp);
         // Another game converted it at the same moment: its folder is whole too.
-        if (!QFileInfo(stampFile).isFile())
+        if (!Platform::FileExists(stampFile))
             throw ECardTableError("Unable to write to " + dir);
     }
     return dir;

@@ -216,9 +216,7 @@ TEST_F(CardThemeTest, TheDeckChooserListsThemesAfterTheFoldersAndChoosesOne) {
 TEST(InstalledCardThemes, EveryInstalledThemeConvertsAndLoads) {
     QTemporaryDir cache;
     ASSERT_TRUE(cache.isValid());
-    const char* oldCache = std::getenv("XDG_CACHE_HOME");
-    const std::string savedCache = oldCache ? oldCache : "";
-    ::setenv("XDG_CACHE_HOME", cache.path().toLocal8Bit().constData(), 1);
+    const TestSupport::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().toStdString());
     std::vector<std::string> skipped;
     const auto themes = ListCardThemes(&skipped);
     for (const std::string& why : skipped)
@@ -242,7 +240,6 @@ TEST(InstalledCardThemes, EveryInstalledThemeConvertsAndLoads) {
             ADD_FAILURE() << error.what();
         }
     }
-    oldCache ? ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
 }
 
 } // namespace

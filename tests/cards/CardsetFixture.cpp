@@ -1,4 +1,5 @@
 #include "tests/cards/CardsetFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include "cards/CardDeck.h"
 #include "platform/Bitmap.h"
@@ -54,16 +55,13 @@ void CardsetTest::TearDown() {
         ::setenv("PATH", savedPath_.c_str(), 1);
     else
         ::unsetenv("PATH");
-    for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it)
-        it->second ? ::setenv(it->first.c_str(), it->second->c_str(), 1)
-                   : ::unsetenv(it->first.c_str());
-    savedEnv_.clear();
+    // The last set is put back first, so a name set twice ends as it began.
+    while (!savedEnv_.empty())
+        savedEnv_.pop_back();
 }
 
 void CardsetTest::SetEnv(const std::string& name, const std::string& value) {
-    const char* old = std::getenv(name.c_str());
-    savedEnv_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    ::setenv(name.c_str(), value.c_str(), 1);
+    savedEnv_.push_back(std::make_unique<TestSupport::ScopedEnv>(name, value));
 }
 
 std::string CardsetTest::Dir(const std::string& relative) const {

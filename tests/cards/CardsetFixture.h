@@ -4,6 +4,7 @@
 // the test's control.
 
 #include "cards/Card.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,10 +13,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 class QWidget;
@@ -56,7 +55,7 @@ protected:
     int modalsSeen = 0;
 
 private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+    std::vector<std::unique_ptr<TestSupport::ScopedEnv>> savedEnv_;
     std::string savedPath_;
     bool hadPath_ = false;
     std::string savedCwd_;

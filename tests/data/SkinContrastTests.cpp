@@ -71,16 +71,7 @@ using namespace std::chrono_literals;
 
 constexpr double MinimumContrast = 4.5;
 
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using TestSupport::WaitFor;
 
 // --- WCAG 2 contrast -------------------------------------------------------------
 

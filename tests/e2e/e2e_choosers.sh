@@ -17,23 +17,7 @@ MODES=("$@")
 [ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm)
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-e2e-choosers.XXXXXX")
-cleanup() {
-    local status=$?
-    # A failure keeps the screen as it was and the work folder, for a look.
-    if [ $status -ne 0 ] && [ ${#X_PIDS[@]} -gt 0 ]; then
-        import -window root "$WORK/failure.png" 2>/dev/null
-    fi
-    stop_x
-    if [ -n "${KEEP_E2E:-}" ] || [ $status -eq 1 ]; then
-        echo "kept $WORK"
-    else
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+use_work_folder vq-e2e-choosers
 
 OTHER_DECK=Modern
 

@@ -18,22 +18,7 @@ MODES=("$@")
 [ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm wm-small nowm-small)
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-e2e-windows.XXXXXX")
-cleanup() {
-    local status=$?
-    if [ $status -ne 0 ] && [ ${#X_PIDS[@]} -gt 0 ]; then
-        import -window root "$WORK/failure.png" 2>/dev/null
-    fi
-    stop_x
-    if [ -n "${KEEP_E2E:-}" ] || [ $status -eq 1 ]; then
-        echo "kept $WORK"
-    else
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+use_work_folder vq-e2e-windows
 
 SPEED_W=216 SPEED_H=131
 ABOUT_W=387 ABOUT_H=225

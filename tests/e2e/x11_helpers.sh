@@ -10,6 +10,28 @@ fail() {
     exit 1
 }
 
+# Makes the run's work folder, WORK, named after prefix, and cleans up when the
+# script ends: what was started is stopped; a failure keeps a picture of the
+# screen and the folder, for a look (KEEP_E2E keeps it always).
+use_work_folder() {
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    trap cleanup_work_folder EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+}
+cleanup_work_folder() {
+    local status=$?
+    if [ $status -ne 0 ] && [ ${#X_PIDS[@]} -gt 0 ]; then
+        import -window root "$WORK/failure.png" 2>/dev/null
+    fi
+    stop_x
+    if [ -n "${KEEP_E2E:-}" ] || [ $status -eq 1 ]; then
+        echo "kept $WORK"
+    else
+        rm -rf "$WORK"
+    fi
+}
+
 # Starts Xvfb on a display number it picks itself, so parallel runs do not
 # collide; the screen is 1024 x 768 unless a size (WxH) is given.
 start_x() {

@@ -21,13 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -41,22 +36,9 @@ protected:
         SubmitScore.clear();
         ScoreFileName = "Topscores.scr";
         TCardTable::SetAnimationPacing(false);
-        SetEnv("XDG_DATA_HOME", Path("data"));
-        SetEnv("XDG_DATA_DIRS", Path("no-system-data"));
-        SetEnv("XDG_CACHE_HOME", Path("cache"));
         TestSupport::WriteCardTheme(Path("data"), "test-theme", "Test Theme");
     }
-    void TearDown() override {
-        DestroyStandingWindows();
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-            it->second ? ::setenv(it->first.c_str(), it->second->c_str(), 1)
-                       : ::unsetenv(it->first.c_str());
-    }
-    void SetEnv(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
+    void TearDown() override { DestroyStandingWindows(); }
     std::string Path(const std::string& name) const {
         return Platform::PathJoin(tmp.path().toStdString(), name);
     }
@@ -76,20 +58,16 @@ protected:
                 nameWindow->spSkinButton1->click();
         });
         MainForm->show();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!MainForm->StartupDone() && std::chrono::steady_clock::now() < end) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        ASSERT_TRUE(MainForm->StartupDone());
+        ASSERT_TRUE(TestSupport::WaitFor([] { return MainForm->StartupDone(); }));
     }
 
     QTemporaryDir tmp;
+    // The test's own data and cache folders: none of the machine's themes.
+    TestSupport::ScopedEnv dataHome{"XDG_DATA_HOME", Path("data")};
+    TestSupport::ScopedEnv dataDirs{"XDG_DATA_DIRS", Path("no-system-data")};
+    TestSupport::ScopedEnv cacheHome{"XDG_CACHE_HOME", Path("cache")};
     TestSupport::ScopedCurrentDir inProgramDir{TestSupport::ProgramDir()};
     std::vector<std::string> errors;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST_F(ThemeDeckTest, AStoredThemeDealsItsCardsAndARestartReadsItFromTheCache) {

@@ -2,10 +2,10 @@
 // directories with their defaults, and relative values ignored.
 
 #include "platform/UserFolders.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,28 +13,7 @@
 
 namespace {
 
-// Sets or clears an environment variable for the life of the object.
-class TScopedEnv {
-public:
-    TScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~TScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using TestSupport::ScopedEnv;
 
 TEST(UserFolders, BaseDirectoriesTakeAbsoluteValuesElseTheDefaultsUnderHome) {
     struct TCase {
@@ -47,17 +26,17 @@ TEST(UserFolders, BaseDirectoriesTakeAbsoluteValuesElseTheDefaultsUnderHome) {
         {"XDG_DATA_HOME", Platform::XdgDataHome, "/home/lee/.local/share"},
         {"XDG_CACHE_HOME", Platform::XdgCacheHome, "/home/lee/.cache"},
     };
-    TScopedEnv home("HOME", "/home/lee");
+    ScopedEnv home("HOME", "/home/lee");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.variable);
         {
-            TScopedEnv set(c.variable, "/srv/lee/dir");
+            ScopedEnv set(c.variable, "/srv/lee/dir");
             EXPECT_EQ(c.read(), "/srv/lee/dir");
         }
         for (std::optional<std::string> fallback :
              {std::optional<std::string>(), std::optional<std::string>(""),
               std::optional<std::string>("relative/dir")}) {
-            TScopedEnv set(c.variable, fallback);
+            ScopedEnv set(c.variable, fallback);
             EXPECT_EQ(c.read(), c.underHome);
         }
     }
@@ -65,11 +44,11 @@ TEST(UserFolders, BaseDirectoriesTakeAbsoluteValuesElseTheDefaultsUnderHome) {
 
 TEST(UserFolders, DataDirsKeepTheirOrderAndDropRelativeEntries) {
     {
-        TScopedEnv unset("XDG_DATA_DIRS", std::nullopt);
+        ScopedEnv unset("XDG_DATA_DIRS", std::nullopt);
         EXPECT_EQ(Platform::XdgDataDirs(),
                   (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
     }
-    TScopedEnv set("XDG_DATA_DIRS", "/opt/games/share::relative:/usr/share:");
+    ScopedEnv set("XDG_DATA_DIRS", "/opt/games/share::relative:/usr/share:");
     EXPECT_EQ(Platform::XdgDataDirs(),
               (std::vector<std::string>{"/opt/games/share", "/usr/share"}));
 }

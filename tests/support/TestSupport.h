@@ -4,7 +4,9 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace TestSupport {
@@ -22,6 +24,24 @@ public:
 private:
     std::string previous_;
 };
+
+// Sets an environment variable (or unsets it, given nullopt) for the lifetime
+// of the object, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, std::optional<std::string> value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+// Runs the event loop until condition holds; false when timeout passes first.
+bool WaitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Copies one generated deck folder (or a whole card-set directory when deck is
 // empty) into target.
