@@ -1,5 +1,6 @@
 # The installed game: `cmake --install build [--prefix P]` lays out
 #   P/bin/vqblackjack                      the program
+#   P/lib/ARCH/vqblackjack/vqblackjack-sound.so  the sound module, loaded at the first sound
 #   P/share/vqblackjack/                   Cardsets/, Skins/, README.md
 #   P/share/applications/ID.desktop        the launcher
 #   P/share/icons/hicolor/*/apps/ID.*      the icon, scalable and at each size
@@ -33,6 +34,7 @@ add_custom_target(vq_desktop_files ALL
     DEPENDS ${desktop_out}/vqblackjack.6.gz ${desktop_out}/changelog.gz)
 
 install(TARGETS vqblackjack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vq_sound_output LIBRARY DESTINATION ${VQ_INSTALL_MODULEDIR})
 install(DIRECTORY ${VQ_PROGRAM_DIR}/Cardsets ${VQ_PROGRAM_DIR}/Skins
     DESTINATION ${CMAKE_INSTALL_DATADIR}/vqblackjack)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/vqblackjack)

@@ -6,24 +6,12 @@
 // (the game's sound switch) says no.
 
 #include "platform/WaveFile.h"
+#include "platform/WaveOutput.h"
 
 #include <QObject>
 
 #include <functional>
 #include <string>
-
-// Where the sounds go: one output for the whole program. The system's sound
-// output is used unless another is put in its place (as tests do).
-class TWaveOutput {
-public:
-    virtual ~TWaveOutput() = default;
-    // Starts the sound for owner, cutting off any sound still playing; returns
-    // at once.
-    virtual void Play(const TWaveData& wave, const void* owner) = 0;
-    virtual void Stop() = 0;
-    // The owner of the sound that plays, nullptr when none does.
-    virtual const void* PlayingOwner() const = 0;
-};
 
 class TLMDWaveComp : public QObject {
     Q_OBJECT

@@ -1,9 +1,13 @@
 // Playing sounds: one output for every component, so a new sound cuts off the
 // one still playing; nothing plays while the sound is switched off; and on a
 // machine without sound output, playing returns at once and says nothing.
+// The system's output comes from the sound module, which the tests load from
+// the build.
 
 #include "platform/WaveSound.h"
+#include "platform/SoundModule.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -156,11 +160,17 @@ std::string StandardErrorOf(const std::function<void()>& action) {
 
 TEST(WaveSoundNoOutputTest, PlayingWithoutSoundOutputReturnsAtOnceAndSaysNothing) {
     std::string printed;
+    Platform::TSoundModule module;
+    printed += StandardErrorOf([&] { module = Platform::LoadSoundModule(VQ_SOUND_MODULE_FILE); });
+    ASSERT_TRUE(module.Loaded()) << printed;
     bool available = true;
-    printed += StandardErrorOf([&] { available = TLMDWaveComp::OutputAvailable(); });
+    printed += StandardErrorOf([&] { available = module.OutputAvailable(); });
     if (available)
         GTEST_SKIP() << "this machine has a sound output";
 
+    TWaveOutput* output = module.CreateOutput(QCoreApplication::instance());
+    ASSERT_NE(output, nullptr);
+    TLMDWaveComp::SetOutput(output);
     TLMDWaveComp wins, card;
     wins.SetWave(Sound(8000, 4.88), "playerwins");
     card.SetWave(Sound(8000, 0.51), "card");
@@ -176,6 +186,31 @@ TEST(WaveSoundNoOutputTest, PlayingWithoutSoundOutputReturnsAtOnceAndSaysNothing
     EXPECT_EQ(printed, "");
     EXPECT_FALSE(wins.Playing());
     EXPECT_FALSE(card.Playing());
+    TLMDWaveComp::SetOutput(nullptr);
+}
+
+// A module that is not there leaves the game silent without a word (the tests
+// themselves run so); one that is there but broken says why.
+TEST(SoundModuleTest, MissingOrBrokenModulesAreNotLoaded) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("vqblackjack-sound.so");
+    Platform::TSoundModule module;
+    EXPECT_EQ(StandardErrorOf([&] { module = Platform::LoadSoundModule(missing); }), "");
+    EXPECT_FALSE(module.Loaded());
+
+    const QString broken = dir.filePath("broken.so");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a shared object");
+    file.close();
+    const std::string said = StandardErrorOf([&] { module = Platform::LoadSoundModule(broken); });
+    EXPECT_FALSE(module.Loaded());
+    EXPECT_EQ(said.rfind("Sound is off: ", 0), 0u) << said;
+
+    // Outside the program's folder nothing is found, so the tests' own sounds
+    // are silent unless a test puts an output in place.
+    EXPECT_FALSE(Platform::SoundModule().Loaded());
+    EXPECT_FALSE(TLMDWaveComp::OutputAvailable());
 }
 
 } // namespace

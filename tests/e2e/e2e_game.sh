@@ -46,10 +46,15 @@ run_mode() {
     start_x "$mode" "$WORK/$mode"
 
     log "$mode: first start"
-    start_to_main_window "$mode" "$folder" "$NAME"
-    local main=$MAIN_WINDOW
+    start_game "$folder" "$WORK/$mode/runtime"
+    find_window "Velquarro BlackJack" $NAME_W $NAME_H 30 >/dev/null || fail "$mode: no name window"
+    ! sound_module_loaded || fail "$mode: the sound module was loaded before the first sound"
+    answer_name_window "$mode" "$NAME"
+    local main
+    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
     check_centred "$mode" "$main"
     sleep 1
+    sound_module_loaded || fail "$mode: the shuffle's sound did not load the sound module"
     click_at "$main" 81 480 # "&Deal"
     # The deal animates; wait until both rows show cards.
     local end=$((SECONDS + 30)) dealer player

@@ -203,6 +203,12 @@ answer_name_window() {
 
 # Copies the program folder for one run, with nothing stored in it yet, to
 # $WORK/<mode>/VQBlackJack and sets RUN_FOLDER to it.
+# Whether the running game has loaded its sound module (and with it the
+# audio libraries), which it does at the first sound and not before.
+sound_module_loaded() {
+    grep -q 'vqblackjack-sound\.so' "/proc/$GAME_PID/maps"
+}
+
 fresh_program_folder() {
     local mode=$1
     RUN_FOLDER="$WORK/$mode/VQBlackJack"

@@ -64,6 +64,7 @@ xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the window ha
 sleep 1
 click_at "$main" 81 480 # "&Deal"
 sleep 4
+sound_module_loaded || fail "the installed game did not load its sound module"
 click_at "$main" 569 480 # "H&old"
 sleep 3
 close_game wm "$main"
