@@ -34,12 +34,15 @@ Display* QtDisplay() {
 }
 
 // A connection of our own, so that drawing on the screen never mixes with the
-// toolkit's requests.
-Display* OpenOwnDisplay() {
-    Display* qt = QtDisplay();
-    if (!qt)
-        return nullptr;
-    return XOpenDisplay(XDisplayString(qt));
+// toolkit's requests and the overlay's map event is ours to wait for. Opened
+// at the first animation and kept: setting up a connection takes longer than
+// a short animation's first steps.
+Display* OwnDisplay() {
+    static Display* own = nullptr;
+    if (!own)
+        if (Display* qt = QtDisplay())
+            own = XOpenDisplay(XDisplayString(qt));
+    return own;
 }
 
 bool HasCompositingManager(Display* display) {
@@ -80,7 +83,6 @@ public:
     ~TInvertingCanvas() override {
         XFreeGC(display_, gc_);
         XSync(display_, False);
-        XCloseDisplay(display_);
     }
 
     void Polyline(std::span<const QPoint> points) override {
@@ -114,8 +116,8 @@ public:
             XDestroyWindow(display_, window_);
         if (colormap_)
             XFreeColormap(display_, colormap_);
-        XSync(display_, False);
-        XCloseDisplay(display_);
+        // The window's remaining events go with it.
+        XSync(display_, True);
     }
 
     void Begin(const QRect& area) override {
@@ -210,16 +212,15 @@ private:
 } // namespace
 
 TScreenCanvasKind ScreenCanvasKind() {
-    Display* display = OpenOwnDisplay();
+    Display* display = OwnDisplay();
     if (!display)
         return TScreenCanvasKind::scNull;
-    const bool composited = HasCompositingManager(display);
-    XCloseDisplay(display);
-    return composited ? TScreenCanvasKind::scOverlay : TScreenCanvasKind::scInverting;
+    return HasCompositingManager(display) ? TScreenCanvasKind::scOverlay
+                                          : TScreenCanvasKind::scInverting;
 }
 
 std::unique_ptr<TScreenCanvas> OpenScreenCanvas() {
-    Display* display = OpenOwnDisplay();
+    Display* display = OwnDisplay();
     if (!display)
         return std::make_unique<TNullScreenCanvas>();
     if (HasCompositingManager(display)) {

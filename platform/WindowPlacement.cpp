@@ -21,23 +21,20 @@ namespace Platform {
 
 namespace {
 
-// A connection of our own for the few questions to the window manager, so they
-// never mix with the toolkit's requests and replies.
-class TOwnDisplay {
+// The toolkit's own connection to the X server, for the few questions to the
+// window manager. Opening a connection of our own would cost a connection set
+// up (some 10 ms) for every window placed, before the first frame among them;
+// these requests are all synchronous and take no events, so they mix safely
+// with the toolkit's.
+class TServerLink {
 public:
-    TOwnDisplay() {
+    TServerLink() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             return;
         auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 && x11->display())
-            display_ = XOpenDisplay(XDisplayString(x11->display()));
+        if (x11)
+            display_ = x11->display();
     }
-    ~TOwnDisplay() {
-        if (display_)
-            XCloseDisplay(display_);
-    }
-    TOwnDisplay(const TOwnDisplay&) = delete;
-    TOwnDisplay& operator=(const TOwnDisplay&) = delete;
     Display* operator*() const { return display_; }
     explicit operator bool() const { return display_ != nullptr; }
 
@@ -101,7 +98,7 @@ bool ReadFrameExtents(Display* display, Window window, QMargins& margins) {
 // it answers by setting _NET_FRAME_EXTENTS. A window manager that does not
 // answer within a moment leaves the margins unknown (none).
 QMargins RequestFrameExtents(WId id) {
-    TOwnDisplay display;
+    TServerLink display;
     if (!display || !AnswersFrameRequests(*display))
         return {};
     const auto window = static_cast<Window>(id);
@@ -140,7 +137,7 @@ constexpr long MwmDecorResizeH = 1L << 2;
 constexpr long MwmDecorTitle = 1L << 3;
 
 void SetMotifHints(WId id, bool sizeable) {
-    TOwnDisplay display;
+    TServerLink display;
     if (!display)
         return;
     // The close function stays: closing by the window manager does what "Ok" does.
@@ -153,8 +150,9 @@ void SetMotifHints(WId id, bool sizeable) {
     const Atom atom = XInternAtom(*display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(*display, static_cast<Window>(id), atom, atom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&hints), 5);
-    // Done before the toolkit maps the window on its own connection.
-    XSync(*display, False);
+    // On the toolkit's connection, so it reaches the server before the
+    // window is mapped.
+    XFlush(*display);
 }
 
 // Some window managers (openbox among them) offer to minimise and to make
