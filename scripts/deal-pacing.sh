@@ -9,7 +9,11 @@
 #
 # Usage: scripts/deal-pacing.sh [program folder] [deals] [speeds...]
 #   BUSY=1 keeps every core busy with a spinning loop while it measures;
-#   WATCH_PREFIX (say "nice -n -10") runs the screen watcher under it.
+#   WATCH_PREFIX (say "nice -n -10") runs the screen watcher under it;
+#   X_NICE (say -10) gives the X server that nice value: with every core busy,
+#   the measuring rig (the X server standing in for the screen, and the
+#   watcher) must not be what is starved;
+#   WATCH_PAUSE_US sets the watcher's pause between two grabs (400 us).
 
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,6 +42,7 @@ WATCH="$ROOT/build/bench/vq_screenwatch"
 [ -x "$WATCH" ] || fail "no $WATCH (build everything first: cmake --build build)"
 start_x nowm "$WORK"
 XPID=${X_PIDS[0]}
+[ -z "${X_NICE:-}" ] || renice -n "$X_NICE" -p "$XPID" >/dev/null
 
 if [ -n "${BUSY:-}" ]; then
     for _ in $(seq 1 "$(nproc)"); do
@@ -46,6 +51,12 @@ if [ -n "${BUSY:-}" ]; then
     done
     log "all $(nproc) cores busy"
 fi
+
+# The machine's processor ticks: all of them, and those stolen by the host of a
+# virtual machine (time a virtual processor was ready but not run). With every
+# core busy, a stolen stretch stops the game and the X server whatever their
+# priority, so the share is reported beside the frame gaps.
+cpu_ticks() { awk '/^cpu / { print $2 + $3 + $4 + $5 + $6 + $7 + $8 + $9, $9 }' /proc/stat; }
 
 summary() { # column of numbers: min / median / max
     sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
@@ -63,6 +74,7 @@ for speed in "${SPEEDS[@]}"; do
     table="$((X + 1)) $((Y + 23)) 660 428"
     hit="$((X + 200)) $((Y + 470)) 90 20"
     : >"$WORK/deals"
+    read -r ticks0 stolen0 < <(cpu_ticks)
     n=0 tries=0
     while [ $n -lt "$DEALS" ] && [ $tries -lt $((DEALS * 3)) ]; do
         tries=$((tries + 1))
@@ -94,6 +106,15 @@ for speed in "${SPEEDS[@]}"; do
     printf '  largest gap      %s ms\n' "$(cut -d' ' -f3 "$WORK/deals" | summary)"
     printf '  CPU of the game  %s ms\n' "$(cut -d' ' -f4 "$WORK/deals" | summary)"
     printf '  CPU of X         %s ms\n' "$(cut -d' ' -f5 "$WORK/deals" | summary)"
+    read -r ticks1 stolen1 < <(cpu_ticks)
+    awk -v t=$((ticks1 - ticks0)) -v s=$((stolen1 - stolen0)) \
+        'BEGIN { printf "  stolen by the host %.1f %% of the processors\x27 time\n", t ? 100 * s / t : 0 }'
+    if [ -n "${BUSY:-}" ]; then
+        # The same load, a real-time thread: how late can anything wake now?
+        read -r _ worst _ over40 < <("$ROOT/build/bench/vq_wakelatency" 5 fifo 2>/dev/null | awk '{ print $1, $2, $5, $6 }')
+        printf '  a real-time thread under the same load woke up to %s ms late (%s times over 40 ms in 5 s)\n' \
+            "${worst:-?}" "${over40:-?}"
+    fi
     kill "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null
     GAME_PID=""

@@ -3,10 +3,13 @@
 //
 //   screenwatch deal X Y W H  BX BY BW BH  GAMEPID XPID  -- command...
 //     Runs the command (the click on Deal), then grabs the region X Y W H about
-//     every half millisecond until the region BX BY BW BH (the Hit Me button)
-//     looks different from how it looked before the command. Prints one line:
+//     every half millisecond (WATCH_PAUSE_US sets the pause between grabs)
+//     until the region BX BY BW BH (the Hit Me button) looks different from
+//     how it looked before the command. Prints one line:
 //     "deal_ms frames fps max_gap_ms game_cpu_ms x_cpu_ms", or "settled ..." when
 //     the button never changed and the region came to rest (a blackjack).
+//     WATCH_GAPS=1 also lists on standard error every gap over 30 ms and when
+//     in the deal it came.
 //   screenwatch settle X Y W H QUIET_MS TIMEOUT_MS
 //     Waits until the region has not changed for QUIET_MS.
 //
@@ -101,6 +104,13 @@ double CpuMs(int pid) {
     return total;
 }
 
+// The pause between two grabs of a deal: WATCH_PAUSE_US, else 400 us.
+useconds_t GrabPauseUs() {
+    const char* text = std::getenv("WATCH_PAUSE_US");
+    const int us = text ? std::atoi(text) : 0;
+    return static_cast<useconds_t>(us > 0 && us <= 100000 ? us : 400);
+}
+
 int Deal(Display* display, char** argv, int argc) {
     if (argc < 12)
         return 64;
@@ -142,13 +152,18 @@ int Deal(Display* display, char** argv, int argc) {
             end = now;
             break;
         }
-        usleep(400);
+        usleep(GrabPauseUs());
     }
     const double gameCpu = CpuMs(gamePid) - game0, xCpu = CpuMs(xPid) - x0;
     waitpid(child, nullptr, 0);
     double maxGap = 0;
-    for (size_t i = 1; i < frames.size(); ++i)
+    for (size_t i = 1; i < frames.size(); ++i) {
         maxGap = std::max(maxGap, Ms(frames[i] - frames[i - 1]));
+        if (std::getenv("WATCH_GAPS") && Ms(frames[i] - frames[i - 1]) > 30)
+            std::fprintf(stderr, "gap %.1f ms at %.0f ms (frame %zu of %zu)\n",
+                         Ms(frames[i] - frames[i - 1]), Ms(frames[i - 1] - start), i,
+                         frames.size());
+    }
     const double span = frames.size() > 1 ? Ms(frames.back() - frames.front()) : 0;
     const double fps = span > 0 ? (frames.size() - 1) * 1000.0 / span : 0;
     std::printf("%s %.0f %zu %.1f %.1f %.0f %.0f\n", enabled ? "dealt" : "settled", Ms(end - start),
