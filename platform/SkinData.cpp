@@ -147,7 +147,7 @@ QStyle* SteadyArrowStyle() {
 }
 
 bool IsArrowRole(const char* role) {
-    return std::strcmp(role, "upArrow") == 0 || std::strcmp(role, "downArrow") == 0;
+    return role && (std::strcmp(role, "upArrow") == 0 || std::strcmp(role, "downArrow") == 0);
 }
 
 } // namespace
