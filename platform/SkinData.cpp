@@ -10,10 +10,16 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <cstring>
+#include <deque>
 
 namespace {
 
@@ -84,6 +90,64 @@ QString WithoutComments(const QString& sheet) {
         at = close + 2;
     }
     return out;
+}
+
+// The style of the bare arrow controls: the toolkit's own, except that an arrow
+// is drawn with the first of the equal palettes it came with. The style sheet
+// hands the style a fresh copy of the control's palette, with a serial number
+// of its own, at every paint, and the style keeps the picture of each arrow it
+// draws in Qt's pixmap cache under that number: the bet's arrows, which repaint
+// with every step of a card beneath them, added two pictures a paint until the
+// cache held its 10 MB. Equal palettes draw equal arrows, so the picture is
+// the same; only the cache finds it again.
+class TSteadyArrowStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool arrow = element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown ||
+                           element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
+        // Only a plain option can be copied whole; the button's arrow comes as one.
+        if (!arrow || option->type != QStyleOption::SO_Default) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOption steady(*option);
+        steady.palette = Seen(option->palette);
+        steady.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+        QProxyStyle::drawPrimitive(element, &steady, painter, widget);
+    }
+
+private:
+    // A skin's arrows come in a handful of palettes (enabled, disabled,
+    // pressed...); the few last ones are kept.
+    static constexpr std::size_t KeptPalettes = 16;
+
+    const QPalette& Seen(const QPalette& palette) const {
+        for (const QPalette& seen : seen_)
+            if (seen == palette)
+                return seen;
+        if (seen_.size() == KeptPalettes)
+            seen_.pop_front();
+        seen_.push_back(palette);
+        return seen_.back();
+    }
+
+    mutable std::deque<QPalette> seen_;
+};
+
+// One style for all arrow controls, made with the first of them and gone with
+// the application.
+QStyle* SteadyArrowStyle() {
+    static QPointer<TSteadyArrowStyle> style;
+    if (!style) {
+        style = new TSteadyArrowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+bool IsArrowRole(const char* role) {
+    return role && (std::strcmp(role, "upArrow") == 0 || std::strcmp(role, "downArrow") == 0);
 }
 
 } // namespace
@@ -199,6 +263,8 @@ void TspSkinData::SetSkinRole(QWidget* widget, const char* role) {
     if (!widget)
         return;
     widget->setProperty(RoleProperty, QString::fromLatin1(role));
+    if (IsArrowRole(role) && !widget->testAttribute(Qt::WA_SetStyle))
+        widget->setStyle(SteadyArrowStyle());
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     // Frames work out their border width again only on a style change.

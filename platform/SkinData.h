@@ -107,7 +107,9 @@ public:
     // The style sheet in use, with its picture references resolved.
     QString StyleSheet() const { return styleSheet_; }
 
-    // Sets the skin role of a control and restyles it.
+    // Sets the skin role of a control and restyles it. The arrow roles also
+    // give the control a style that finds its arrows' pictures in Qt's pixmap
+    // cache again at each paint instead of adding new ones.
     static void SetSkinRole(QWidget* widget, const char* role);
 
 signals:

@@ -55,7 +55,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
     QApplication::setWindowIcon(WindowIcon());
     Platform::InstallFonts();
+#ifdef VQ_FIXED_SEED
+    // The measuring build (bench/): the same deals on every run.
+    Platform::SetRandSeed(VQ_FIXED_SEED);
+#else
     Platform::Randomize();
+#endif
     try {
         CreateStandingWindows(ChooseProgramPlaces());
     } catch (const std::exception& error) {

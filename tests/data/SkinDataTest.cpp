@@ -1,6 +1,7 @@
 // Skins applied to the whole application: every shipped skin loads and gives
 // the controls a look of its own, roles and object names select the skinned
-// looks, and a skin's unpacked pictures live exactly as long as the skin.
+// looks, a skin's unpacked pictures live exactly as long as the skin, and the
+// skinned arrows repaint without filling Qt's pixmap cache.
 
 #include "tests/data/SkinTestHelpers.h"
 #include "tests/support/TestSupport.h"
@@ -17,8 +18,11 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,76 @@ TEST(SkinDataTest, PicturesLiveAsLongAsTheirSkin) {
     EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "a freed skin stays on the application";
     for (const QString& picture : firstPictures)
         EXPECT_FALSE(QFile::exists(picture));
+}
+
+// The bet's arrows sit over the card table and repaint with every step of a
+// card: each paint must find the style's cached arrow pictures again. (The
+// style sheet gives a control's palette a new serial number at every paint,
+// and the style cached a new arrow picture under each: over a long game Qt's
+// pixmap cache filled to its limit, some 15 MB.) A picture put in the cache
+// after the first paint stays there only if the paints add none.
+TEST(SkinDataTest, RepaintedArrowsFindTheirCachedPictures) {
+    TspSkinData skinData;
+    skinData.LoadFromCompressedFile((SkinsDir() + "/MetalGreen.skn").toStdString());
+    QToolButton up;
+    up.setArrowType(Qt::UpArrow);
+    TspSkinData::SetSkinRole(&up, "upArrow");
+    QToolButton down;
+    down.setArrowType(Qt::DownArrow);
+    TspSkinData::SetSkinRole(&down, "downArrow");
+    down.setEnabled(false); // between rounds one look, during a round the other
+    for (QToolButton* button : {&up, &down})
+        button->resize(17, 12);
+    auto paint = [&] {
+        for (QToolButton* button : {&up, &down})
+            Render(*button);
+    };
+    QPixmapCache::clear();
+    paint();
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(512); // kilobytes: a few hundred small pictures
+    const QString witness = QStringLiteral("vq-witness");
+    ASSERT_TRUE(QPixmapCache::insert(witness, QPixmap(8, 8)));
+    for (int i = 0; i < 500; ++i)
+        paint();
+    QPixmap found;
+    EXPECT_TRUE(QPixmapCache::find(witness, &found)) << "1000 paints pushed it out of the cache";
+    QPixmapCache::remove(witness);
+    QPixmapCache::setCacheLimit(limit);
+}
+
+// Skinned or plain, enabled, disabled or pressed, an arrow looks as the
+// toolkit draws it for a control with the same role.
+TEST(SkinDataTest, ArrowsLookAsTheToolkitDrawsThem) {
+    TspSkinData skinData;
+    for (const char* skin : {"MetalGreen.skn", "Casino.skn", ""}) {
+        if (*skin)
+            skinData.LoadFromCompressedFile((SkinsDir() + "/" + skin).toStdString());
+        else
+            skinData.ClearSkin();
+        for (const bool upArrow : {true, false}) {
+            for (const int state : {0, 1, 2}) {
+                SCOPED_TRACE(std::string(skin) + (upArrow ? " up " : " down ") +
+                             std::to_string(state));
+                const char* role = upArrow ? "upArrow" : "downArrow";
+                auto make = [&] {
+                    auto button = std::make_unique<QToolButton>();
+                    button->setArrowType(upArrow ? Qt::UpArrow : Qt::DownArrow);
+                    button->resize(17, 12);
+                    button->setEnabled(state != 1);
+                    button->setDown(state == 2);
+                    return button;
+                };
+                auto ours = make();
+                TspSkinData::SetSkinRole(ours.get(), role);
+                auto toolkits = make();
+                toolkits->setProperty(TspSkinData::RoleProperty, QString::fromLatin1(role));
+                toolkits->style()->unpolish(toolkits.get());
+                toolkits->style()->polish(toolkits.get());
+                EXPECT_EQ(Render(*ours), Render(*toolkits));
+            }
+        }
+    }
 }
 
 TEST(SkinFontsTest, WindowsFontsAreDrawnWithTheirMetricTwins) {
