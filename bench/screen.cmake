@@ -4,7 +4,7 @@
 #   vq_screenwatch  grabs the screen where the cards move (scripts/deal-pacing.sh);
 #   vq_wakelatency  how late a sleeping thread wakes, beside it under load.
 add_executable(vq_bare_window ${CMAKE_CURRENT_LIST_DIR}/startup/BareWindow.cpp)
-target_link_libraries(vq_bare_window PRIVATE Qt6::Widgets Qt6::Multimedia)
+target_link_libraries(vq_bare_window PRIVATE Qt6::Widgets)
 add_executable(vq_firstframe ${CMAKE_CURRENT_LIST_DIR}/screen/FirstFrameProbe.cpp)
 target_link_libraries(vq_firstframe PRIVATE X11::X11)
 add_executable(vq_screenwatch ${CMAKE_CURRENT_LIST_DIR}/screen/ScreenWatch.cpp)

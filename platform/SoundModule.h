@@ -1,8 +1,7 @@
 #pragma once
 // The system's sound output lives in a module of its own, loaded when the
 // first sound plays or the game first asks whether the machine has sound, so
-// the audio libraries (and the network, codec and sound-server libraries they
-// pull in) cost start-up nothing.
+// the sound server's client libraries cost start-up nothing.
 
 #include "platform/WaveOutput.h"
 

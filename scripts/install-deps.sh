@@ -5,11 +5,11 @@ set -euo pipefail
 
 PACKAGES=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
+    qt6-base-dev qt6-svg-dev libpulse-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
     zlib1g-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox xcompmgr x11-apps x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
-    kdegames-card-data-kf5
+    kdegames-card-data-kf5 pulseaudio
     x11-utils desktop-file-utils appstream lintian dpkg-dev file man-db libxml2-utils
 )
 

@@ -1,142 +1,191 @@
-// The game's sound module: the system's sound output on Qt Multimedia, loaded
-// by the program at its first sound (see platform/SoundModule.h).
+// The game's sound module: the system's sound output, loaded by the program at
+// its first sound (see platform/SoundModule.h). It plays through the desktop's
+// sound server (PulseAudio, or PipeWire in its place) with the server's simple
+// blocking interface, on a thread of its own so that playing returns at once.
+// The server takes the samples as the file holds them and converts them to
+// what the device needs.
 
 #include "platform/SoundModule.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QObject>
+
+#include <pulse/simple.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
-#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
-// The audio back end complains on standard error when it finds no sound
-// server; having no sound is normal for the game, so that stays quiet.
-void QuietHandler(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-QAudioDevice DefaultOutput() {
-    const QtMessageHandler previous = qInstallMessageHandler(QuietHandler);
-    const bool any = !QMediaDevices::audioOutputs().isEmpty();
-    QAudioDevice device = any ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
-    qInstallMessageHandler(previous);
-    return device;
+pa_sample_spec SpecOf(const TWaveData& wave) {
+    pa_sample_spec spec{};
+    spec.format = wave.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = static_cast<std::uint32_t>(wave.SampleRate);
+    spec.channels = static_cast<std::uint8_t>(wave.Channels);
+    return spec;
 }
 
-QAudioFormat FormatOf(const TWaveData& wave) {
-    QAudioFormat format;
-    format.setSampleRate(wave.SampleRate);
-    format.setChannelCount(wave.Channels);
-    format.setSampleFormat(wave.BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
+    return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
-// The sound in a format the device takes: linear resampling, channels copied
-// or mixed, samples converted.
-QByteArray Convert(const TWaveData& wave, const QAudioFormat& to) {
-    const int inChannels = wave.Channels;
-    const std::int64_t inFrames = wave.FrameCount();
-    const int outChannels = std::max(1, to.channelCount());
-    const std::int64_t outFrames = inFrames * to.sampleRate() / wave.SampleRate;
-    const auto* in = reinterpret_cast<const unsigned char*>(wave.Pcm.constData());
-    auto sample = [&](std::int64_t frame, int channel) -> float {
-        frame = std::clamp<std::int64_t>(frame, 0, inFrames - 1);
-        channel = std::min(channel, inChannels - 1);
-        if (wave.BitsPerSample == 8)
-            return (in[frame * inChannels + channel] - 128) / 128.0f;
-        const unsigned char* s = in + (frame * inChannels + channel) * 2;
-        return static_cast<std::int16_t>(s[0] | (s[1] << 8)) / 32768.0f;
-    };
-    QByteArray out(static_cast<qsizetype>(outFrames * outChannels * to.bytesPerSample()), '\0');
-    char* o = out.data();
-    for (std::int64_t f = 0; f < outFrames; ++f) {
-        const double at = static_cast<double>(f) * wave.SampleRate / to.sampleRate();
-        const auto i = static_cast<std::int64_t>(at);
-        const float t = static_cast<float>(at - i);
-        for (int c = 0; c < outChannels; ++c) {
-            const float v = std::clamp(sample(i, c) * (1 - t) + sample(i + 1, c) * t, -1.0f, 1.0f);
-            switch (to.sampleFormat()) {
-            case QAudioFormat::UInt8:
-                *reinterpret_cast<std::uint8_t*>(o) = static_cast<std::uint8_t>(128 + v * 127);
-                break;
-            case QAudioFormat::Int16: {
-                const auto s = static_cast<std::int16_t>(v * 32767);
-                std::memcpy(o, &s, 2);
-                break;
-            }
-            case QAudioFormat::Int32: {
-                const auto s = static_cast<std::int32_t>(v * 2147483647.0);
-                std::memcpy(o, &s, 4);
-                break;
-            }
-            case QAudioFormat::Float:
-                std::memcpy(o, &v, 4);
-                break;
-            default:
-                return QByteArray();
-            }
-            o += to.bytesPerSample();
-        }
-    }
-    return out;
+// A playback stream to the server, or nullptr when there is no server to be
+// reached. The server starts playing as soon as a twentieth of a second is
+// buffered, so a sound starts at once and a cut-off one stops at once.
+pa_simple* OpenStream(const pa_sample_spec& spec) {
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(50000, &spec));
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    int error = 0;
+    return pa_simple_new(nullptr, "VQBlackJack", PA_STREAM_PLAYBACK, nullptr, "game sound", &spec,
+                         nullptr, &attr, &error);
 }
 
-// The system's sound output.
 class SystemWaveOutput : public QObject, public TWaveOutput {
 public:
-    using QObject::QObject;
+    explicit SystemWaveOutput(QObject* parent) : QObject(parent) {}
+
+    ~SystemWaveOutput() override {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+            next_.reset();
+            ++generation_;
+        }
+        wake_.notify_all();
+        if (worker_.joinable())
+            worker_.join();
+        if (stream_)
+            pa_simple_free(stream_);
+    }
 
     void Play(const TWaveData& wave, const void* owner) override {
         Stop();
-        const QAudioDevice device = DefaultOutput();
-        if (device.isNull() || wave.Empty())
+        if (wave.Empty())
             return;
-        QAudioFormat format = FormatOf(wave);
-        QByteArray pcm = wave.Pcm;
-        if (!device.isFormatSupported(format)) {
-            format = device.preferredFormat();
-            pcm = format.isValid() ? Convert(wave, format) : QByteArray();
-            if (pcm.isEmpty())
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            // The first sound, or the first after the server was lost, finds
+            // out here whether there is a server at all, so that without
+            // one nothing ever counts as playing.
+            if (!stream_ && !EnsureStream(SpecOf(wave)))
                 return;
+            next_ = TJob{wave, owner, ++generation_};
+            playing_ = owner;
+            if (!worker_.joinable())
+                worker_ = std::thread([this] { Run(); });
         }
-        sink_ = new QAudioSink(device, format, this);
-        owner_ = owner;
-        auto* buffer = new QBuffer(sink_);
-        buffer->setData(pcm);
-        buffer->open(QIODevice::ReadOnly);
-        QAudioSink* sink = sink_;
-        connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
-            if (sink == sink_ && (state == QAudio::IdleState || state == QAudio::StoppedState))
-                Stop();
-        });
-        sink->start(buffer);
+        wake_.notify_all();
     }
 
     void Stop() override {
-        if (!sink_)
-            return;
-        QAudioSink* sink = sink_;
-        sink_ = nullptr;
-        owner_ = nullptr;
-        sink->stop();
-        sink->deleteLater();
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            next_.reset();
+            ++generation_;
+            playing_ = nullptr;
+        }
+        wake_.notify_all();
     }
 
-    const void* PlayingOwner() const override { return sink_ ? owner_ : nullptr; }
+    const void* PlayingOwner() const override { return playing_; }
 
 private:
-    QAudioSink* sink_ = nullptr;
-    const void* owner_ = nullptr;
+    struct TJob {
+        TWaveData wave;
+        const void* owner;
+        unsigned generation;
+    };
+
+    // With the mutex held.
+    bool EnsureStream(const pa_sample_spec& spec) {
+        if (stream_ && SameSpec(spec_, spec))
+            return true;
+        if (stream_)
+            pa_simple_free(stream_);
+        stream_ = OpenStream(spec);
+        spec_ = spec;
+        return stream_ != nullptr;
+    }
+
+    bool Current(unsigned generation) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return generation_ == generation && !quit_;
+    }
+
+    void Run() {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || next_; });
+            if (quit_)
+                return;
+            TJob job = std::move(*next_);
+            next_.reset();
+            const bool open = EnsureStream(SpecOf(job.wave));
+            pa_simple* stream = stream_;
+            lock.unlock();
+
+            bool lost = !open;
+            if (open) {
+                // In pieces of a twentieth of a second, so that a newer sound
+                // or a stop cuts this one off at once.
+                const pa_sample_spec spec = SpecOf(job.wave);
+                const std::size_t piece =
+                    std::max<std::size_t>(pa_usec_to_bytes(50000, &spec),
+                                          static_cast<std::size_t>(job.wave.BytesPerFrame()));
+                const char* data = job.wave.Pcm.constData();
+                const auto size = static_cast<std::size_t>(job.wave.Pcm.size());
+                int error = 0;
+                for (std::size_t at = 0; at < size && !lost && Current(job.generation); at += piece)
+                    lost =
+                        pa_simple_write(stream, data + at, std::min(piece, size - at), &error) < 0;
+                if (!lost && Current(job.generation))
+                    lost = pa_simple_drain(stream, &error) < 0;
+                else if (!lost)
+                    lost = pa_simple_flush(stream, &error) < 0;
+            }
+
+            lock.lock();
+            if (lost && stream_ == stream) {
+                // The server went away: the next sound looks for it again.
+                if (stream_)
+                    pa_simple_free(stream_);
+                stream_ = nullptr;
+            }
+            if (generation_ == job.generation)
+                playing_ = nullptr;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::thread worker_;
+    pa_simple* stream_ = nullptr; // shared by the worker and the first Play, under the mutex
+    pa_sample_spec spec_{};
+    std::optional<TJob> next_;
+    unsigned generation_ = 0;
+    bool quit_ = false;
+    std::atomic<const void*> playing_{nullptr};
 };
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT bool vq_sound_output_available() {
-    return !DefaultOutput().isNull();
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = 8000;
+    spec.channels = 1;
+    pa_simple* stream = OpenStream(spec);
+    if (stream)
+        pa_simple_free(stream);
+    return stream != nullptr;
 }
 
 extern "C" Q_DECL_EXPORT TWaveOutput* vq_sound_output_create(QObject* parent) {

@@ -6,10 +6,13 @@
 
 #include "platform/WaveSound.h"
 #include "platform/SoundModule.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +214,80 @@ TEST(SoundModuleTest, MissingOrBrokenModulesAreNotLoaded) {
     // are silent unless a test puts an output in place.
     EXPECT_FALSE(Platform::SoundModule().Loaded());
     EXPECT_FALSE(TLMDWaveComp::OutputAvailable());
+}
+
+// A sound server of the tests' own (PulseAudio with a null sink, where
+// PipeWire would stand on a desktop): the module's sounds really reach a
+// server, end there, and are cut off by the next one.
+class SoundServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString server = QStandardPaths::findExecutable("pulseaudio");
+        if (server.isEmpty())
+            GTEST_SKIP() << "no pulseaudio to run a sound server with";
+        ASSERT_TRUE(dir_.isValid());
+        const QString socket = dir_.filePath("native");
+        home_ = std::make_unique<TestSupport::ScopedEnv>("HOME", dir_.path().toStdString());
+        runtime_ =
+            std::make_unique<TestSupport::ScopedEnv>("XDG_RUNTIME_DIR", dir_.path().toStdString());
+        address_ = std::make_unique<TestSupport::ScopedEnv>("PULSE_SERVER",
+                                                            ("unix:" + socket).toStdString());
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.setStandardOutputFile(QProcess::nullDevice());
+        server_.start(server, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                               "--log-level=error", "-L", "module-null-sink sink_name=tests", "-L",
+                               "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        ASSERT_TRUE(server_.waitForStarted());
+        ASSERT_TRUE(TestSupport::WaitFor([&] { return QFile::exists(socket); }))
+            << "the sound server did not start";
+        module_ = Platform::LoadSoundModule(VQ_SOUND_MODULE_FILE);
+        ASSERT_TRUE(module_.Loaded());
+        output_ = module_.CreateOutput(&owner_);
+        TLMDWaveComp::SetOutput(output_);
+    }
+    void TearDown() override {
+        TLMDWaveComp::SetOutput(nullptr);
+        for (QObject* output : owner_.children())
+            delete output; // its thread ends before the server does
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TestSupport::ScopedEnv> home_, runtime_, address_;
+    QProcess server_;
+    Platform::TSoundModule module_;
+    QObject owner_;
+    TWaveOutput* output_ = nullptr;
+};
+
+TEST_F(SoundServerTest, SoundsPlayToTheEndOrUntilTheNextOneCutsThemOff) {
+    EXPECT_TRUE(module_.OutputAvailable());
+
+    TLMDWaveComp shortSound, longSound, next;
+    shortSound.SetWave(Sound(8000, 0.3), "short");
+    longSound.SetWave(Sound(22050, 30), "long");
+    next.SetWave(Sound(8000, 0.3), "next");
+
+    QElapsedTimer clock;
+    clock.start();
+    shortSound.Play();
+    EXPECT_LT(clock.elapsed(), 2000) << "playing waited for the sound";
+    EXPECT_TRUE(shortSound.Playing());
+    EXPECT_TRUE(TestSupport::WaitFor([&] { return !shortSound.Playing(); }))
+        << "a sound of 0.3 s never ended";
+    // It played out rather than being dropped: the server took it in real time.
+    EXPECT_GE(clock.elapsed(), 250);
+
+    longSound.Play();
+    EXPECT_TRUE(longSound.Playing());
+    clock.restart();
+    next.Play();
+    EXPECT_FALSE(longSound.Playing());
+    EXPECT_TRUE(next.Playing());
+    // The half-minute sound was cut off: the next one ends in its own time.
+    EXPECT_TRUE(TestSupport::WaitFor([&] { return !next.Playing(); }));
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 } // namespace

@@ -19,9 +19,10 @@ fail() {
 deb=$(ls "$WORK"/*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no package"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies miss Qt: $(dpkg-deb -f "$deb" Depends)"
-# The sound module is loaded at run time, so only its own scan finds Qt Multimedia.
-dpkg-deb -f "$deb" Depends | grep -q libqt6multimedia6 ||
-    fail "the dependencies miss the sound module's Qt Multimedia: $(dpkg-deb -f "$deb" Depends)"
+# The sound module is loaded at run time, so only its own scan finds the sound
+# server's client library.
+dpkg-deb -f "$deb" Depends | grep -q libpulse0 ||
+    fail "the dependencies miss the sound module's libpulse0: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$WORK/files"
 grep -q '^./usr/bin/vqblackjack$' "$WORK/files" || fail "no usr/bin/vqblackjack in the package"
 grep -q '^./usr/lib/.*/vqblackjack/vqblackjack-sound\.so$' "$WORK/files" || fail "no sound module in the package"
