@@ -61,6 +61,13 @@ std::string Title(Display* d, Window w) {
     return title;
 }
 
+// Windows come and go while the probe looks at them (a menu, an animation's
+// overlay): a request about one that has gone fails, and is skipped, instead
+// of ending the probe.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 // Looks through the top levels and, under a window manager, their frames.
 std::optional<TFound> Find(Display* d, Window parent, const TWanted& wanted, int depth) {
     Window root, up, *children = nullptr;
@@ -172,6 +179,7 @@ int main(int argc, char** argv) {
     char** program = argv + i + 1;
 
     Display* d = XOpenDisplay(nullptr);
+    XSetErrorHandler(IgnoreError);
     if (!d) {
         std::fprintf(stderr, "vq_firstframe: cannot open the display\n");
         return 1;
