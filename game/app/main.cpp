@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 
@@ -46,6 +47,30 @@ QIcon WindowIcon() {
     return QIcon::fromTheme(id, carried);
 }
 
+// Gives the program its icon once the main window has painted its first
+// frame: looking the icon up in the desktop theme, decoding its sizes and
+// handing them all to the window manager would otherwise hold that frame back
+// (by some 15 ms). The window manager shows it a moment later.
+class TIconAfterFirstFrame : public QObject {
+public:
+    explicit TIconAfterFirstFrame(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(WindowIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,7 +78,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(Platform::ApplicationTitle);
     // The launcher's name: the desktop shows the game's icon on its windows.
     QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
-    QApplication::setWindowIcon(WindowIcon());
     Platform::InstallFonts();
 #ifdef VQ_FIXED_SEED
     // The measuring build (bench/): the same deals on every run.
@@ -68,6 +92,7 @@ int main(int argc, char** argv) {
         Platform::ShowErrorMessage(nullptr, error.what());
         return 1;
     }
+    new TIconAfterFirstFrame(MainForm);
     MainForm->show();
     const int result = app.exec();
     DestroyStandingWindows();
