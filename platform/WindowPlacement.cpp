@@ -113,11 +113,13 @@ QMargins RequestFrameExtents(WId id) {
     XSendEvent(*display, DefaultRootWindow(*display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XFlush(*display);
+    // The window manager answers within a millisecond or two; the main
+    // window's first frame waits for it, so it is asked again often.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     while (std::chrono::steady_clock::now() < until) {
         if (ReadFrameExtents(*display, window, margins))
             return margins;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return {};
 }
