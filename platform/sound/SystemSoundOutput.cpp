@@ -21,30 +21,37 @@
 
 namespace {
 
-pa_sample_spec SpecOf(const TWaveData& wave) {
-    pa_sample_spec spec{};
-    spec.format = wave.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(wave.SampleRate);
-    spec.channels = static_cast<std::uint8_t>(wave.Channels);
-    return spec;
+// How the server is told the samples' kind, rate and channels.
+using TSampleFormat = pa_sample_spec;
+
+// The length of the server's buffer and of each piece written to it.
+constexpr pa_usec_t PieceMicroseconds = 50000;
+
+// The wave's samples as the server is told about them.
+TSampleFormat FormatOf(const TWaveData& wave) {
+    TSampleFormat format{};
+    format.format = wave.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = static_cast<std::uint32_t>(wave.SampleRate);
+    format.channels = static_cast<std::uint8_t>(wave.Channels);
+    return format;
 }
 
-bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
+bool SameFormat(const TSampleFormat& a, const TSampleFormat& b) {
     return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
 // A playback stream to the server, or nullptr when there is no server to be
 // reached. The server starts playing as soon as a twentieth of a second is
 // buffered, so a sound starts at once and a cut-off one stops at once.
-pa_simple* OpenStream(const pa_sample_spec& spec) {
+pa_simple* OpenStream(const TSampleFormat& format) {
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(50000, &spec));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(PieceMicroseconds, &format));
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    return pa_simple_new(nullptr, "VQBlackJack", PA_STREAM_PLAYBACK, nullptr, "game sound", &spec,
+    return pa_simple_new(nullptr, "VQBlackJack", PA_STREAM_PLAYBACK, nullptr, "game sound", &format,
                          nullptr, &attr, &error);
 }
 
@@ -75,7 +82,7 @@ public:
             // The first sound, or the first after the server was lost, finds
             // out here whether there is a server at all, so that without
             // one nothing ever counts as playing.
-            if (!stream_ && !EnsureStream(SpecOf(wave)))
+            if (!stream_ && !EnsureStream(FormatOf(wave)))
                 return;
             next_ = TJob{wave, owner, ++generation_};
             playing_ = owner;
@@ -105,13 +112,13 @@ private:
     };
 
     // With the mutex held.
-    bool EnsureStream(const pa_sample_spec& spec) {
-        if (stream_ && SameSpec(spec_, spec))
+    bool EnsureStream(const TSampleFormat& format) {
+        if (stream_ && SameFormat(format_, format))
             return true;
         if (stream_)
             pa_simple_free(stream_);
-        stream_ = OpenStream(spec);
-        spec_ = spec;
+        stream_ = OpenStream(format);
+        format_ = format;
         return stream_ != nullptr;
     }
 
@@ -128,7 +135,8 @@ private:
                 return;
             TJob job = std::move(*next_);
             next_.reset();
-            const bool open = EnsureStream(SpecOf(job.wave));
+            const TSampleFormat format = FormatOf(job.wave);
+            const bool open = EnsureStream(format);
             pa_simple* stream = stream_;
             lock.unlock();
 
@@ -136,9 +144,8 @@ private:
             if (open) {
                 // In pieces of a twentieth of a second, so that a newer sound
                 // or a stop cuts this one off at once.
-                const pa_sample_spec spec = SpecOf(job.wave);
                 const std::size_t piece =
-                    std::max<std::size_t>(pa_usec_to_bytes(50000, &spec),
+                    std::max<std::size_t>(pa_usec_to_bytes(PieceMicroseconds, &format),
                                           static_cast<std::size_t>(job.wave.BytesPerFrame()));
                 const char* data = job.wave.Pcm.constData();
                 const auto size = static_cast<std::size_t>(job.wave.Pcm.size());
@@ -168,7 +175,7 @@ private:
     std::condition_variable wake_;
     std::thread worker_;
     pa_simple* stream_ = nullptr; // shared by the worker and the first Play, under the mutex
-    pa_sample_spec spec_{};
+    TSampleFormat format_{};      // of stream_
     std::optional<TJob> next_;
     unsigned generation_ = 0;
     bool quit_ = false;
@@ -178,11 +185,12 @@ private:
 } // namespace
 
 extern "C" Q_DECL_EXPORT bool vq_sound_output_available() {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = 8000;
-    spec.channels = 1;
-    pa_simple* stream = OpenStream(spec);
+    // The game's own sounds: 8000 Hz, mono, 16 bits.
+    TWaveData sound;
+    sound.SampleRate = 8000;
+    sound.Channels = 1;
+    sound.BitsPerSample = 16;
+    pa_simple* stream = OpenStream(FormatOf(sound));
     if (stream)
         pa_simple_free(stream);
     return stream != nullptr;

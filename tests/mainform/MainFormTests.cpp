@@ -16,6 +16,7 @@
 #include "platform/SkinData.h"
 #include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
+#include "tests/mainform/FreshGame.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
 #include "windows/AboutWindow.h"
@@ -118,12 +119,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(programDir.isValid());
-        PlayerName.clear();
-        SoundMode = 0;
-        GamesPlayed = 0;
-        SubmitScore.clear();
-        ScoreFileName = "Topscores.scr";
-        TCardTable::SetAnimationPacing(false);
+        ResetGameGlobals();
         Platform::SetRandSeed(1234);
         // A modal window nobody answers would hang the test: close it and fail.
         QObject::connect(&watchdog, &QTimer::timeout, [this] {

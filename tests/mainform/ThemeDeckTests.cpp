@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "table/CardTable.h"
+#include "tests/mainform/FreshGame.h"
 #include "tests/support/CardThemeFixture.h"
 #include "tests/support/TestSupport.h"
 #include "windows/PlayerNameWindow.h"
@@ -30,12 +31,7 @@ class ThemeDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
-        PlayerName.clear();
-        SoundMode = 0;
-        GamesPlayed = 0;
-        SubmitScore.clear();
-        ScoreFileName = "Topscores.scr";
-        TCardTable::SetAnimationPacing(false);
+        ResetGameGlobals();
         TestSupport::WriteCardTheme(Path("data"), "test-theme", "Test Theme");
     }
     void TearDown() override { DestroyStandingWindows(); }
