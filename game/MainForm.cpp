@@ -105,6 +105,8 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 
     setObjectName("MainForm");
     setWindowTitle("Velquarro BlackJack");
+    // Answered while the window is being built; centring it needs the frame.
+    Platform::AskFrameExtents(this);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);

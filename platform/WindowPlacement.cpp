@@ -97,7 +97,20 @@ bool ReadFrameExtents(Display* display, Window window, QMargins& margins) {
 // Asks the window manager what frame it would give a window not yet mapped;
 // it answers by setting _NET_FRAME_EXTENTS. A window manager that does not
 // answer within a moment leaves the margins unknown (none).
-QMargins RequestFrameExtents(WId id) {
+void SendFrameExtentsRequest(Display* display, Window window) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(display);
+}
+
+// asked: the request went out before (AskFrameExtents), only the answer is
+// awaited.
+QMargins RequestFrameExtents(WId id, bool asked) {
     TServerLink display;
     if (!display || !AnswersFrameRequests(*display))
         return {};
@@ -105,14 +118,8 @@ QMargins RequestFrameExtents(WId id) {
     QMargins margins;
     if (ReadFrameExtents(*display, window, margins))
         return margins;
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(*display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    request.xclient.format = 32;
-    XSendEvent(*display, DefaultRootWindow(*display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XFlush(*display);
+    if (!asked)
+        SendFrameExtentsRequest(*display, window);
     // The window manager answers within a millisecond or two; the main
     // window's first frame waits for it, so it is asked again often.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
@@ -227,9 +234,20 @@ QMargins FrameMargins(QWidget* window) {
     const QVariant known = window->property("vqFrameExtents");
     if (known.isValid())
         return known.value<QMargins>();
-    const QMargins margins = RequestFrameExtents(window->winId());
+    const QMargins margins =
+        RequestFrameExtents(window->winId(), window->property("vqFrameExtentsAsked").toBool());
     window->setProperty("vqFrameExtents", QVariant::fromValue(margins));
     return margins;
+}
+
+void AskFrameExtents(QWidget* window) {
+    if (!window->isWindow() || window->property("vqFrameExtents").isValid())
+        return;
+    TServerLink display;
+    if (!display || !AnswersFrameRequests(*display))
+        return;
+    SendFrameExtentsRequest(*display, static_cast<Window>(window->winId()));
+    window->setProperty("vqFrameExtentsAsked", true);
 }
 
 QRect ExpectedFrameGeometry(QWidget* window) {

@@ -20,6 +20,10 @@ QPoint CentredFramePosition(const QRect& on, const QSize& frame, const QRect& av
 // without a window manager. Before a window's first showing the toolkit does
 // not know it yet: the window manager is then asked (_NET_REQUEST_FRAME_EXTENTS).
 QMargins FrameMargins(QWidget* window);
+// Asks the window manager at once (making the window's native window for it),
+// so that FrameMargins finds the answer waiting instead of waiting for it: for
+// a window that is built for a while before it is first placed.
+void AskFrameExtents(QWidget* window);
 // The rectangle the window's frame takes (or will take, when shown next) on
 // the screen.
 QRect ExpectedFrameGeometry(QWidget* window);
