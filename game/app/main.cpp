@@ -4,6 +4,7 @@
 #include "game/ProgramPlaces.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Fonts.h"
+#include "platform/PngReader.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(Platform::ApplicationTitle);
     // The launcher's name: the desktop shows the game's icon on its windows.
     QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
+    Platform::InstallPngReader();
     Platform::InstallFonts();
 #ifdef VQ_FIXED_SEED
     // The measuring build (bench/): the same deals on every run.
