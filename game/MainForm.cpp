@@ -105,7 +105,10 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 
     setObjectName("MainForm");
     setWindowTitle("Velquarro BlackJack");
-    // Answered while the window is being built; centring it needs the frame.
+    // The window manager's answer depends on the window's size being fixed
+    // (no resize handle); it comes while the window is being built, and
+    // centring the window needs it.
+    setFixedSize(ClientWidth, ClientHeight);
     Platform::AskFrameExtents(this);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
@@ -142,7 +145,6 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     round_->ShowBankroll();
     Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
 
-    setFixedSize(ClientWidth, ClientHeight);
     Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }

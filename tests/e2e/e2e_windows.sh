@@ -126,15 +126,18 @@ check_name_window() {
     fail "$mode: minimising the player-name window left the game without its windows"
 }
 
-# The main window's frame stays on the screen; when it does not fit, its top
-# left corner is the screen's.
+# The main window's frame lies in the middle of the screen (to the pixel of
+# rounding: the frame the window manager announced before the window was shown
+# is the one it drew); when it does not fit, its top left corner is the screen's.
 check_main_window() {
     local mode=$1 main=$2 x y w h
     read -r x y w h <<<"$(frame_of "$main")"
     if [ "$w" -gt "$SCREEN_W" ] || [ "$h" -gt "$SCREEN_H" ]; then
         [ "$x" = 0 ] && [ "$y" = 0 ] || fail "$mode: the main window's frame is at $x,$y, not 0,0"
     else
-        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "$mode: the main window's frame is at $x,$y"
+        local dx=$((x - (SCREEN_W - w) / 2)) dy=$((y - (SCREEN_H - h) / 2))
+        [ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] ||
+            fail "$mode: the main window's frame ${w}x${h} is at $x,$y, not in the middle of the screen"
     fi
 }
 
