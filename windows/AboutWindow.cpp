@@ -98,8 +98,8 @@ QUrl TForm1::HomePageUrl(const QString& page) {
 }
 
 void TForm1::FormCreate() {
-    // The text's start-up run: a window not built yet has no text to run, and
-    // one built while Timer1 still waits starts it then.
+    // The text's start-up run. A window not built yet has no text to run; one
+    // built before Timer1 fires joins the run then.
     if (JvScrollText1)
         JvScrollText1->SetActive(true);
 }

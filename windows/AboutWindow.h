@@ -4,8 +4,9 @@
 // text from the bottom; "Ok" stops it and closes the window.
 //
 // The main window creates it right after itself, Form1 = new TForm1(this), and
-// shows it with exec(); its widgets are built on the first showing. The home page is the build
-// setting VQ_HOME_PAGE: a URL, or a file name taken relative to the program folder.
+// shows it with exec(); its widgets are built on the first showing. The home
+// page is the build setting VQ_HOME_PAGE: a URL, or a file name taken relative
+// to the program folder.
 
 #include "platform/DeferredDialog.h"
 
