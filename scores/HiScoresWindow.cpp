@@ -33,12 +33,22 @@ public:
 } // namespace
 
 TForm2::TForm2(THiScoresBindings bindings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bindings_(std::move(bindings)) {
     setObjectName("Form2");
     setWindowTitle("Hi Scores");
     setFixedSize(386, 224);
 
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+
+    reportError_ = [this](const std::string& message) {
+        Platform::ShowErrorMessage(this, message);
+    };
+
+    FormCreate();
+}
+
+void TForm2::BuildWidgets() {
     spSkinLabel1 = new QLabel("Top 5 BlackJack Players", this);
     spSkinLabel1->setObjectName("spSkinLabel1");
     spSkinLabel1->setGeometry(64, 12, 257, 17);
@@ -59,13 +69,7 @@ TForm2::TForm2(THiScoresBindings bindings, QWidget* parent)
     spSkinButton1->setGeometry(0, height() - 33, width(), 33);
     connect(spSkinButton1, &QPushButton::clicked, this, &TForm2::spSkinButton1Click);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
-
-    reportError_ = [this](const std::string& message) {
-        Platform::ShowErrorMessage(this, message);
-    };
-
-    FormCreate();
+    FillListBox();
 }
 
 void TForm2::FormCreate() {
@@ -80,6 +84,9 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::FillListBox() {
+    // Not built yet: the building fills it from the list as it is then.
+    if (!WidgetsBuilt())
+        return;
     std::vector<std::string> lines;
     scores_.FillLines(lines);
     // A missing picture leaves the rows without one.

@@ -9,11 +9,11 @@
 //                         .Cash = [this] { return Cash; },
 //                         .PlayerName = [] { return PlayerName; }},
 //                        this);
-// and shows it with exec().
+// and shows it with exec(). The list box is built and filled on the first
+// showing.
 
+#include "platform/DeferredDialog.h"
 #include "scores/ScoreList.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <string>
@@ -35,7 +35,7 @@ struct THiScoresBindings {
     std::string ProgramDir;
 };
 
-class TForm2 : public QDialog {
+class TForm2 : public TDeferredDialog {
     Q_OBJECT
 
 public:
@@ -57,6 +57,7 @@ public:
     TAnimationEffect* AnimationEffect1 = nullptr;
 
 protected:
+    void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -31,11 +31,22 @@ QFont SansSerif11() {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("Form1");
     setWindowTitle("About");
     setFixedSize(387, 225);
 
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+
+    Timer1.setObjectName("Timer1");
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1.start();
+
+    FormCreate();
+}
+
+void TForm1::BuildWidgets() {
     spSkinLinkImage1 = new TLinkImage(this);
     spSkinLinkImage1->setObjectName("spSkinLinkImage1");
     spSkinLinkImage1->setGeometry(24, 24, 79, 123);
@@ -69,14 +80,8 @@ TForm1::TForm1(QWidget* parent)
     spSkinButton1->setGeometry(0, height() - 25, width(), 25);
     connect(spSkinButton1, &QPushButton::clicked, this, &TForm1::spSkinButton1Click);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
-
-    Timer1.setObjectName("Timer1");
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer1.start();
-
-    FormCreate();
+    if (Timer1.isActive())
+        FormCreate();
 }
 
 QString TForm1::HomePage() {
@@ -93,14 +98,17 @@ QUrl TForm1::HomePageUrl(const QString& page) {
 }
 
 void TForm1::FormCreate() {
-    JvScrollText1->SetActive(true);
+    // The text's start-up run. A window not built yet has no text to run; one
+    // built before Timer1 fires joins the run then.
+    if (JvScrollText1)
+        JvScrollText1->SetActive(true);
 }
 
 void TForm1::Timer1Timer() {
     Timer1.stop();
     // Only the start-up run of the text is stopped: a window already open keeps
     // its text moving.
-    if (!isVisible())
+    if (JvScrollText1 && !isVisible())
         JvScrollText1->SetActive(false);
 }
 
@@ -119,7 +127,8 @@ void TForm1::spSkinLinkImage1Click() {
 
 void TForm1::done(int result) {
     // A hidden window needs no moving text; the next showing restarts it anyway.
-    JvScrollText1->SetActive(false);
+    if (JvScrollText1)
+        JvScrollText1->SetActive(false);
     QDialog::done(result);
 }
 

@@ -4,10 +4,12 @@
 // text from the bottom; "Ok" stops it and closes the window.
 //
 // The main window creates it right after itself, Form1 = new TForm1(this), and
-// shows it with exec(). The home page is the build setting VQ_HOME_PAGE: a URL,
-// or a file name taken relative to the program folder.
+// shows it with exec(); its widgets are built on the first showing. The home
+// page is the build setting VQ_HOME_PAGE: a URL, or a file name taken relative
+// to the program folder.
 
-#include <QDialog>
+#include "platform/DeferredDialog.h"
+
 #include <QTimer>
 #include <QUrl>
 
@@ -18,7 +20,7 @@ class TAnimationEffect;
 class TLinkImage;
 class TScrollText;
 
-class TForm1 : public QDialog {
+class TForm1 : public TDeferredDialog {
     Q_OBJECT
 
 public:
@@ -46,6 +48,7 @@ public:
     QTimer Timer1;
 
 protected:
+    void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -12,7 +12,7 @@
 
 TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
                std::function<void()> repaintTable, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings), setCardSpeed_(std::move(setCardSpeed)),
       repaintTable_(std::move(repaintTable)) {
     setObjectName("Form3");
@@ -21,6 +21,10 @@ TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
     // maximise it, which leaves the two controls in a corner of the screen.
     setFixedSize(216, 131);
 
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+}
+
+void TForm3::BuildWidgets() {
     spSkinButton1 = new QPushButton("Ok", this);
     spSkinButton1->setObjectName("spSkinButton1");
     spSkinButton1->setGeometry(56, 80, 89, 25);
@@ -39,8 +43,6 @@ TForm3::TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
     // Connected only now: setting up the field is no choice of the player's.
     connect(spSkinTrackEdit1, &TTrackEdit::Changed, this, &TForm3::spSkinTrackEdit1Change);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
-
     setTabOrder(spSkinButton1, spSkinTrackEdit1);
     spSkinButton1->setFocus();
 }
@@ -54,6 +56,7 @@ void TForm3::spSkinButton1Click() {
 }
 
 void TForm3::FormClose() {
+    EnsureWidgets();
     spSkinTrackEdit1->CloseSlider();
     setCardSpeed_(ChosenSpeed);
     repaintTable_();

@@ -8,9 +8,9 @@
 //     Form3 = new TForm3(&settingsAccess,
 //                        [this](int speed) { CardTable1->SetCardSpeed(speed); },
 //                        [this] { CardTable1->repaint(); }, this);
-// and shows it with exec().
+// and shows it with exec(). Its controls are built on the first showing.
 
-#include <QDialog>
+#include "platform/DeferredDialog.h"
 
 #include <functional>
 
@@ -19,7 +19,7 @@ class QPushButton;
 class TAnimationEffect;
 class TTrackEdit;
 
-class TForm3 : public QDialog {
+class TForm3 : public TDeferredDialog {
     Q_OBJECT
 
 public:
@@ -36,6 +36,7 @@ public:
     void done(int result) override;
 
 protected:
+    void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
 
     TTrackEdit* spSkinTrackEdit1 = nullptr;

@@ -13,7 +13,7 @@
 
 TForm4::TForm4(ISettingsAccess* settings, std::function<void(const std::string&)> setPlayerName,
                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings), setPlayerName_(std::move(setPlayerName)) {
     setObjectName("Form4");
     setWindowTitle("Velquarro BlackJack");
@@ -23,6 +23,10 @@ TForm4::TForm4(ISettingsAccess* settings, std::function<void(const std::string&)
     setPalette(green);
     setAutoFillBackground(true);
 
+    AnimationEffect1 = TAnimationEffect::CreateFor(this, etFireworks);
+}
+
+void TForm4::BuildWidgets() {
     spSkinPanel1 = new QFrame(this);
     spSkinPanel1->setObjectName("spSkinPanel1");
     spSkinPanel1->setFrameShape(QFrame::NoFrame);
@@ -59,13 +63,12 @@ TForm4::TForm4(ISettingsAccess* settings, std::function<void(const std::string&)
     spSkinButton1->setDefault(true);
     connect(spSkinButton1, &QPushButton::clicked, this, &TForm4::spSkinButton1Click);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etFireworks);
-
     setTabOrder(spSkinEdit1, spSkinButton1);
     spSkinEdit1->setFocus();
 }
 
 void TForm4::FormActivate() {
+    EnsureWidgets();
     const std::string stored = settings_->ReadValue("LastPlayer");
     if (!stored.empty())
         spSkinEdit1->setText(QString::fromStdString(stored));
@@ -76,6 +79,7 @@ void TForm4::spSkinButton1Click() {
 }
 
 void TForm4::FormClose() {
+    EnsureWidgets();
     const std::string name = spSkinEdit1->text().toStdString();
     setPlayerName_(name);
     settings_->PutValue("LastPlayer", name);

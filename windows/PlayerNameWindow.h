@@ -7,9 +7,10 @@
 //     Form4 = new TForm4(&settingsAccess, [](const std::string& name) { PlayerName = name; },
 //                        this);
 // where settingsAccess is a TSettingsAdapter over its settings store that lives
-// as long as the window, and shows it with exec().
+// as long as the window, and shows it with exec(). Its controls and banner are
+// built on the first showing.
 
-#include <QDialog>
+#include "platform/DeferredDialog.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ class QLineEdit;
 class QPushButton;
 class TAnimationEffect;
 
-class TForm4 : public QDialog {
+class TForm4 : public TDeferredDialog {
     Q_OBJECT
 
 public:
@@ -45,6 +46,7 @@ public:
     TAnimationEffect* AnimationEffect1 = nullptr;
 
 protected:
+    void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
 
 private:

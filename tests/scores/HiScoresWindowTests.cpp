@@ -54,6 +54,7 @@ protected:
     }
 
     static QStringList Lines(TForm2& form) {
+        form.EnsureWidgets();
         auto* box = form.findChild<QListWidget*>("spSkinListBox1");
         QStringList lines;
         for (int i = 0; i < box->count(); ++i)
@@ -86,10 +87,40 @@ TEST_F(HiScoresTest, WithoutAFileShowsFiveZeroLinesAndWritesNothing) {
     EXPECT_FALSE(Platform::FileExists(FilePath()));
 }
 
+TEST_F(HiScoresTest, FirstShowingListsTheFileLoadedAtCreation) {
+    WriteRanks({{90, "Ann"}, {80, "Bob"}, {70, "Cy"}, {60, "Dee"}, {50, "Ed"}});
+    auto form = Create();
+    // Loaded now, whatever happens to the file before the window is shown.
+    QFile::remove(QString::fromStdString(FilePath()));
+    EXPECT_FALSE(form->WidgetsBuilt());
+    QStringList shown;
+    TestSupport::OnNextModal([&shown](QWidget* modal) {
+        auto* box = modal->findChild<QListWidget*>("spSkinListBox1");
+        for (int i = 0; box && i < box->count(); ++i)
+            shown << box->item(i)->text();
+        QTest::mouseClick(modal->findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+    });
+    form->exec();
+    EXPECT_EQ(shown, (QStringList{"    90  Ann", "    80  Bob", "    70  Cy", "    60  Dee",
+                                  "    50  Ed"}));
+}
+
+TEST_F(HiScoresTest, SubmissionBeforeTheWidgetsAreBuiltIsListedWhenTheyAre) {
+    auto form = Create();
+    submitScore = "True";
+    cash = 40;
+    form->FormShow();
+    EXPECT_FALSE(form->WidgetsBuilt());
+    EXPECT_EQ(Lines(*form).first(), "    40  Pat");
+    EXPECT_EQ(Lines(*form).size(), 5);
+    EXPECT_TRUE(Platform::FileExists(FilePath()));
+}
+
 TEST_F(HiScoresTest, LayoutAndTexts) {
     auto form = Create();
     EXPECT_EQ(form->windowTitle(), "Hi Scores");
     EXPECT_EQ(form->size(), QSize(386, 224));
+    form->EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
         {"spSkinLabel1", QRect(64, 12, 257, 17)},
         {"spSkinListBox1", QRect(40, 37, 305, 129)},

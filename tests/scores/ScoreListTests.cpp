@@ -314,6 +314,7 @@ TEST_F(ScoreListTest, TemporaryFilesLeftByACrashAreRemovedWhenTheListIsLoaded) {
 TEST_F(ScoreListTest, FiveNamesOfTheLongestKindAreReadBack) {
     // The player-name field takes no longer name than the list is built for.
     TForm4 nameWindow(nullptr, [](const std::string&) {});
+    nameWindow.EnsureWidgets();
     EXPECT_LE(nameWindow.spSkinEdit1->maxLength(), MaxPlayerNameLength);
 
     // The most bytes a name of that length takes: three per UTF-16 unit

@@ -20,6 +20,7 @@
 namespace {
 
 TScrollText* Text(TForm1& form) {
+    form.EnsureWidgets();
     return form.findChild<TScrollText*>("JvScrollText1");
 }
 
@@ -83,6 +84,16 @@ TEST(AboutTest, StartUpTimerStopsTheTextOnlyWhileTheWindowIsHidden) {
     open.Timer1Timer();
     EXPECT_TRUE(Text(open)->Active());
     open.hide();
+
+    // A window first built after the start-up second has no run to join; its
+    // first showing starts the text all the same.
+    TForm1 late;
+    late.Timer1Timer();
+    EXPECT_FALSE(late.WidgetsBuilt());
+    EXPECT_FALSE(Text(late)->Active());
+    late.show();
+    EXPECT_TRUE(Text(late)->Active());
+    late.hide();
 }
 
 TEST(AboutTest, BlockAsHighAsTheBoxPassesWholeBeforeTheTextReturns) {
@@ -134,6 +145,7 @@ TEST(AboutTest, LinkOpensTheHomePageBesideTheProgram) {
     const QUrl home = TForm1::HomePageUrl();
     QDesktopServices::setUrlHandler(home.scheme(), &recorder, "Open");
     TForm1 form;
+    form.EnsureWidgets();
     auto* link = form.findChild<TLinkImage*>("spSkinLinkImage1");
     EXPECT_EQ(link->toolTip(), "Visit Our Website!");
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
@@ -164,6 +176,7 @@ TEST(AboutTest, LayoutAndTexts) {
     TForm1 form;
     EXPECT_EQ(form.windowTitle(), "About");
     EXPECT_EQ(form.size(), QSize(387, 225));
+    form.EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
         {"spSkinLinkImage1", QRect(24, 24, 79, 123)},
         {"spSkinPanel1", QRect(128, 16, 233, 153)},

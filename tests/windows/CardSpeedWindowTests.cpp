@@ -61,6 +61,7 @@ protected:
     }
 
     static TTrackEdit* Field(TForm3& form) {
+        form.EnsureWidgets();
         return form.findChild<TTrackEdit*>("spSkinTrackEdit1");
     }
     static void ClickOk(TForm3& form) {
@@ -224,6 +225,7 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     EXPECT_EQ(form->windowTitle(), "Card Speed Settings");
     EXPECT_EQ(form->size(), QSize(216, 131));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    form->EnsureWidgets();
     EXPECT_EQ(Field(*form)->geometry(), QRect(56, 24, 89, 18));
     EXPECT_TRUE(Field(*form)->isReadOnly());
     EXPECT_EQ(Field(*form)->font().pixelSize(), 14);

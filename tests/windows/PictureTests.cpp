@@ -21,6 +21,7 @@ protected:
 
 TEST_F(PictureTest, PlayerNameWindowShowsTheBannerCentred) {
     TForm4 form(nullptr, [](const std::string&) {});
+    form.EnsureWidgets();
     auto* image = form.findChild<QLabel*>("Image1");
     EXPECT_EQ(image->pixmap().size(), QSize(380, 161));
     EXPECT_EQ(image->alignment(), Qt::AlignCenter);
@@ -28,6 +29,7 @@ TEST_F(PictureTest, PlayerNameWindowShowsTheBannerCentred) {
 
 TEST_F(PictureTest, AboutWindowShowsTheAceWithItsCornerSeeThrough) {
     TForm1 form;
+    form.EnsureWidgets();
     auto* link = form.findChild<TLinkImage*>("spSkinLinkImage1");
     const QImage shown = link->pixmap().toImage();
     ASSERT_EQ(shown.size(), QSize(79, 123));
@@ -43,6 +45,7 @@ TEST_F(PictureTest, HiScoresRowsShowTheHeadPicture) {
                  .Cash = [] { return 0; },
                  .PlayerName = [] { return std::string(); },
                  .ProgramDir = dir.path().toStdString()});
+    form.EnsureWidgets();
     auto* box = form.findChild<QListWidget*>("spSkinListBox1");
     ASSERT_EQ(box->count(), 5);
     for (int i = 0; i < box->count(); ++i)

@@ -32,7 +32,10 @@ protected:
         EXPECT_FALSE(form.isVisible());
     }
 
-    static QLineEdit* Edit(TForm4& form) { return form.findChild<QLineEdit*>("spSkinEdit1"); }
+    static QLineEdit* Edit(TForm4& form) {
+        form.EnsureWidgets();
+        return form.findChild<QLineEdit*>("spSkinEdit1");
+    }
     static void ClickOk(TForm4& form) {
         QTest::mouseClick(form.findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
     }
@@ -75,6 +78,8 @@ TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
         FakeSettings fresh;
         settings = fresh;
         auto form = Create();
+        // Built by this first showing.
+        EXPECT_FALSE(form->WidgetsBuilt());
         Run(*form, [closeIt](TForm4& f) {
             Edit(f)->clear();
             QTest::keyClicks(Edit(f), "  Lee Ann ");
@@ -118,6 +123,7 @@ TEST_F(PlayerNameTest, LayoutAndTexts) {
     auto form = Create();
     EXPECT_EQ(form->windowTitle(), "Velquarro BlackJack");
     EXPECT_EQ(form->size(), QSize(385, 259));
+    form->EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
         {"spSkinPanel1", QRect(0, 0, 385, 161)},  {"Image1", QRect(0, 0, 385, 161)},
         {"spSkinPanel2", QRect(0, 161, 385, 98)}, {"spSkinEdit1", QRect(112, 26, 153, 18)},
