@@ -49,6 +49,7 @@ run_mode() {
     start_game "$folder" "$WORK/$mode/runtime"
     find_window "Velquarro BlackJack" $NAME_W $NAME_H 30 >/dev/null || fail "$mode: no name window"
     ! sound_module_loaded || fail "$mode: the sound module was loaded before the first sound"
+    ! svg_plugin_loaded || fail "$mode: every image plugin was loaded for the start-up's pictures"
     answer_name_window "$mode" "$NAME"
     local main
     main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"

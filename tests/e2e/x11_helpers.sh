@@ -209,6 +209,13 @@ sound_module_loaded() {
     grep -q 'vqblackjack-sound\.so' "/proc/$GAME_PID/maps"
 }
 
+# Whether the running game has loaded the toolkit's SVG picture plugin, which
+# the toolkit loads, with all the others, when it looks for a reader among
+# every plugin: the game's own pictures at start-up never make it.
+svg_plugin_loaded() {
+    grep -q '/imageformats/libqsvg\.so' "/proc/$GAME_PID/maps"
+}
+
 fresh_program_folder() {
     local mode=$1
     RUN_FOLDER="$WORK/$mode/VQBlackJack"
