@@ -265,8 +265,12 @@ void TspSkinData::SetSkinRole(QWidget* widget, const char* role) {
     widget->setProperty(RoleProperty, QString::fromLatin1(role));
     if (IsArrowRole(role) && !widget->testAttribute(Qt::WA_SetStyle))
         widget->setStyle(SteadyArrowStyle());
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    // A widget not polished yet takes the look of its role when it is first
+    // shown; polishing it now would only be done again then.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
     // Frames work out their border width again only on a style change.
     QEvent styleChange(QEvent::StyleChange);
     QApplication::sendEvent(widget, &styleChange);

@@ -156,18 +156,24 @@ TEST(SkinDataTest, RolesAndObjectNamesSelectTheSkinnedLooks) {
             else
                 w = std::make_unique<QFrame>();
             w->setObjectName(name);
+            // As the game's panels: the frame is set before the role.
+            w->setFrameStyle(QFrame::Panel | QFrame::Raised);
             w->resize(120, 30);
             return w;
         };
         auto plain = make("somethingElse");
         auto named = make(kind.objectName);
         auto withRole = make("somethingElse");
+        auto roleBeforeShown = make("somethingElse");
+        TspSkinData::SetSkinRole(roleBeforeShown.get(), kind.role);
         const QImage plainLook = Render(*plain);
         // The role set after the control was styled still takes effect.
         Render(*withRole);
         TspSkinData::SetSkinRole(withRole.get(), kind.role);
         EXPECT_NE(Render(*named), plainLook);
         EXPECT_EQ(Render(*withRole), Render(*named));
+        // Given before the control was ever styled, it is styled with it.
+        EXPECT_EQ(Render(*roleBeforeShown), Render(*named));
     }
 }
 
