@@ -279,8 +279,10 @@ private:
     // Background.
     void FillBackground(); // backdrop or colour over a fresh image
     // A new background (and the cards relaid on it) is owed: drawn at once on
-    // a table that is shown, else when the picture is next used.
+    // a table that is shown or holds a stack or shade, else when the picture
+    // is next used.
     void RebuildPictureLater();
+    bool HoldsStackOrShade() const; // a placed stack or a shown shade on the picture
     // The table picture, the owed background drawn first. Everything that
     // reads or draws on the picture goes through here.
     TBitmap& Picture();

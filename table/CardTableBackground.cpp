@@ -69,11 +69,27 @@ void TCardTable::RebuildPictureLater() {
     if (draggedCard_)
         draggedCard_->Drawn = false; // and its shadow is gone too
     pictureOwed_ = true;
-    // A table on the screen is rebuilt at once. A hidden one waits until its
+    // A hidden table with nothing but table cards on it waits until its
     // picture is wanted, so that the settings a new table gets before it is
-    // first shown (size, colour, backdrop) cost one drawing, not one each.
-    if (isVisible())
+    // first shown (size, colour, backdrop) cost one drawing, not one each. A
+    // table on the screen is rebuilt at once, and so is one with a placed
+    // stack or a shade: the next card operation may change those before it
+    // touches the picture, and they must be relaid as they are now.
+    if (isVisible() || HoldsStackOrShade())
         Picture();
+}
+
+bool TCardTable::HoldsStackOrShade() const {
+    bool holds = false;
+    ForEachDeck([&holds](const TCardDeck* deck) {
+        for (int j = 1; j <= TCardDeck::ShadeSlotCount; ++j)
+            holds = holds || deck->ShadeSlots[j].Shown;
+        if (deck->CardCount >= 1) {
+            const TCard* bottom = deck->Cards[deck->CardCount].get();
+            holds = holds || (bottom->State == 0 && bottom->Drawn);
+        }
+    });
+    return holds;
 }
 
 TBitmap& TCardTable::Picture() {

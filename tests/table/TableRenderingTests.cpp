@@ -391,6 +391,16 @@ TEST_F(TableRenderingTest, AHiddenTableSetUpLikeTheGamesShowsWhatAFreshDrawingGi
     shown->Paint();
     EXPECT_TRUE(table->TableImage() == shown->TableImage());
     EXPECT_EQ(table->TableImage().Pixel(55, 60), Shows(table->TableCard(1)));
+
+    // A card dealt off the placed stack after a new background, and moved:
+    // it leaves the new colour behind, not the old background.
+    for (TCardTable* t : {table, shown}) {
+        t->BackDrop()->SetEnabled(false);
+        t->SetColor(0x000080);
+        t->MoveCard(t->DealCard(), 120, 20);
+    }
+    EXPECT_TRUE(table->TableImage() == shown->TableImage());
+    EXPECT_EQ(table->TableImage().Pixel(300, 200), 0xff800000u); // the stack's corner
 }
 
 TEST_F(TableRenderingTest, BlitRunsNoPaintButAPaintStillOwedFollows) {
