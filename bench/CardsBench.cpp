@@ -3,6 +3,7 @@
 // plain memcpy, and the same two passes through QPainter's raster operations.
 
 #include "cards/CardDeck.h"
+#include "cards/PictureLoad.h"
 #include "platform/FileSystem.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,9 +38,30 @@ void BM_LoadImagesStandard(benchmark::State& state) {
         deck.LoadImages();
         benchmark::DoNotOptimize(deck.Cards[52]->FaceImage.Pixel(0, 0));
     }
-    state.SetItemsProcessed(state.iterations() * 65); // picture files a load reads
+    state.SetItemsProcessed(state.iterations() * 63); // picture files a load reads
 }
 BENCHMARK(BM_LoadImagesStandard)->Unit(benchmark::kMillisecond);
+
+// The same picture files read on 1, 2 and 4 threads.
+void BM_LoadPicturesStandard(benchmark::State& state) {
+    const std::string dir = StandardDeck().DeckDir();
+    std::vector<std::string> files;
+    for (int s = 0; s < 4; ++s)
+        for (int v = 0; v < 13; ++v)
+            files.push_back(Platform::PathJoin(
+                dir, FaceFileName(static_cast<TCardSuit>(s), static_cast<TCardValue>(v))));
+    for (const char* name :
+         {"Bottom01.bmp", "Bottom02.bmp", "Bottom04.bmp", "Bottom05.bmp", "Bottom06.bmp",
+          "Bottom07.bmp", "Shade.bmp", "Back1.bmp", "CardMask.bmp", "Shadow00.bmp", "Shadow01.bmp"})
+        files.push_back(Platform::PathJoin(dir, name));
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<TBitmap> pictures = LoadPictures(files, TPictureLimits::Card, threads);
+        benchmark::DoNotOptimize(pictures.back().Pixel(0, 0));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
+}
+BENCHMARK(BM_LoadPicturesStandard)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A table picture of a typical window size with one card drawn in its middle.
 struct Scene {

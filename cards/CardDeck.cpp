@@ -2,6 +2,7 @@
 
 #include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
+#include "cards/PictureLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
@@ -254,22 +255,51 @@ void TCardDeck::LoadImages() {
     CreateMissingCards();
     // Every picture is read before any is replaced: a folder with a missing or
     // broken file leaves the deck showing the pictures it had, not a mixture.
-    std::vector<TBitmap> faces(static_cast<size_t>(CardCount));
-    for (int i = 1; i <= CardCount; ++i)
-        LoadPicture(faces[i - 1], FaceFileName(Cards[i]->Suit, Cards[i]->Value));
+    // The files are read in this order (a deck of two sets reads each face
+    // once), and the first that fails in it is the one reported.
+    const std::string dir = DeckDir();
+    std::vector<std::string> files;
+    std::vector<size_t> faceFile(static_cast<size_t>(CardCount));
+    std::vector<bool> firstOfFace(static_cast<size_t>(CardCount));
+    for (int i = 1; i <= CardCount; ++i) {
+        const std::string path =
+            Platform::PathJoin(dir, FaceFileName(Cards[i]->Suit, Cards[i]->Value));
+        const auto seen = std::find(files.begin(), files.end(), path);
+        faceFile[i - 1] = static_cast<size_t>(seen - files.begin());
+        firstOfFace[i - 1] = seen == files.end();
+        if (seen == files.end())
+            files.push_back(path);
+    }
+    const size_t firstBottom = files.size();
+    for (const char* name : BottomFileNames)
+        files.push_back(Platform::PathJoin(dir, name));
+    const size_t backFile = files.size();
+    if (BackCount >= 1)
+        files.push_back(Platform::PathJoin(dir, "Back1.bmp"));
+    const size_t maskFile = files.size();
+    for (const char* name : {"CardMask.bmp", "Shadow00.bmp", "Shadow01.bmp"})
+        files.push_back(Platform::PathJoin(dir, name));
+    std::vector<TBitmap> pictures = LoadPictures(files, TPictureLimits::Card);
+
     std::array<TBitmap, BottomImageCount> bottoms;
     for (int b = 0; b < BottomImageCount; ++b)
-        LoadPicture(bottoms[b], BottomFileNames[b]);
-    TBitmap back, mask, shadowBottom, shadowRight;
+        bottoms[b] = std::move(pictures[firstBottom + b]);
+    TBitmap back;
     if (BackCount >= 1)
-        LoadPicture(back, "Back1.bmp");
-    LoadPicture(mask, "CardMask.bmp");
-    LoadPicture(shadowBottom, "Shadow00.bmp");
-    LoadPicture(shadowRight, "Shadow01.bmp");
+        back = std::move(pictures[backFile]);
+    TBitmap mask = std::move(pictures[maskFile]);
+    TBitmap shadowBottom = std::move(pictures[maskFile + 1]);
+    TBitmap shadowRight = std::move(pictures[maskFile + 2]);
 
-    for (int i = 1; i <= CardCount; ++i) {
+    // Backwards, so that a twin copies its face before the first card of the
+    // face takes the picture itself.
+    for (int i = CardCount; i >= 1; --i) {
         TCard& card = *Cards[i];
-        card.FaceImage = std::move(faces[i - 1]);
+        TBitmap& face = pictures[faceFile[i - 1]];
+        if (firstOfFace[i - 1])
+            card.FaceImage = std::move(face);
+        else
+            card.FaceImage = face;
         card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
     }
     BottomImages = std::move(bottoms);

@@ -102,8 +102,10 @@ void TCardTable::SetPlaceDeckOffset(int value) {
 }
 
 void TCardTable::SetCardDeck(const TCardDeck* deck) {
-    if (deck && deck != cardDeck_.get())
-        cardDeck_->Assign(deck);
+    if (!deck || deck == cardDeck_.get())
+        return;
+    Picture(); // an owed background is laid with the cards it was asked for under
+    cardDeck_->Assign(deck);
 }
 
 void TCardTable::SetStretchBackground(bool value) {
@@ -154,14 +156,15 @@ void TCardTable::DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save)
         return;
     card->X = x;
     card->Y = y;
+    TBitmap& picture = Picture();
     if (save)
-        card->SavedBackground.CopyRect(0, 0, tableImage_, x, y, deck->CardWidth, deck->CardHeight);
-    tableImage_.And(x, y, deck->MaskImage);
-    tableImage_.Or(x, y, card->FaceUp ? card->FaceImage : deck->BackImage);
+        card->SavedBackground.CopyRect(0, 0, picture, x, y, deck->CardWidth, deck->CardHeight);
+    picture.And(x, y, deck->MaskImage);
+    picture.Or(x, y, card->FaceUp ? card->FaceImage : deck->BackImage);
 }
 
 void TCardTable::LiftCard(TCard* card) {
-    tableImage_.Copy(card->X, card->Y, card->SavedBackground);
+    Picture().Copy(card->X, card->Y, card->SavedBackground);
 }
 
 void TCardTable::Lift(TCard* card) {
@@ -273,17 +276,19 @@ void TCardTable::DrawShadow(int x, int y, TCardDeck* deck) {
     deck->ShadowBottomPos = QPoint(x + d, y + deck->CardHeight + d - deck->ShadowBottom.Height());
     deck->ShadowRightPos = QPoint(x + deck->CardWidth, y + d);
     const QPoint b = deck->ShadowBottomPos, r = deck->ShadowRightPos;
-    deck->ShadowBottomSave.CopyRect(0, 0, tableImage_, b.x(), b.y(), deck->ShadowBottom.Width(),
+    TBitmap& picture = Picture();
+    deck->ShadowBottomSave.CopyRect(0, 0, picture, b.x(), b.y(), deck->ShadowBottom.Width(),
                                     deck->ShadowBottom.Height());
-    tableImage_.And(b.x(), b.y(), deck->ShadowBottom);
-    deck->ShadowRightSave.CopyRect(0, 0, tableImage_, r.x(), r.y(), deck->ShadowRight.Width(),
+    picture.And(b.x(), b.y(), deck->ShadowBottom);
+    deck->ShadowRightSave.CopyRect(0, 0, picture, r.x(), r.y(), deck->ShadowRight.Width(),
                                    deck->ShadowRight.Height());
-    tableImage_.And(r.x(), r.y(), deck->ShadowRight);
+    picture.And(r.x(), r.y(), deck->ShadowRight);
 }
 
 void TCardTable::EraseShadow(TCardDeck* deck) {
-    tableImage_.Copy(deck->ShadowRightPos.x(), deck->ShadowRightPos.y(), deck->ShadowRightSave);
-    tableImage_.Copy(deck->ShadowBottomPos.x(), deck->ShadowBottomPos.y(), deck->ShadowBottomSave);
+    TBitmap& picture = Picture();
+    picture.Copy(deck->ShadowRightPos.x(), deck->ShadowRightPos.y(), deck->ShadowRightSave);
+    picture.Copy(deck->ShadowBottomPos.x(), deck->ShadowBottomPos.y(), deck->ShadowBottomSave);
 }
 
 int TCardTable::LiftCardsAbove(TCard* card, TCardDeck* deck, int& counter, bool firstPass) {
@@ -531,9 +536,9 @@ void TCardTable::TurnOverCard(TCard* card) {
         const int e = firstHalf ? p - 1 : h - p;
         const int rows = h - 2 * e;
         if (rows > 0) {
-            tableImage_.StretchAnd(card->X, card->Y + e, w, rows, deck->MaskImage);
-            tableImage_.StretchOr(card->X, card->Y + e, w, rows,
-                                  firstHalf ? oldPicture : newPicture);
+            TBitmap& picture = Picture();
+            picture.StretchAnd(card->X, card->Y + e, w, rows, deck->MaskImage);
+            picture.StretchOr(card->X, card->Y + e, w, rows, firstHalf ? oldPicture : newPicture);
         }
         card->Drawn = true;
         if (counter != 0) {

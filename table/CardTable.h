@@ -201,7 +201,8 @@ public:
     int TableCount() const { return tableCount_; }
     // Table card at a position 1..TableCount (1 is the bottom of the z-order).
     TCard* TableCard(int position) const;
-    const TBitmap& TableImage() const { return tableImage_; }
+    // The table picture as it is painted.
+    const TBitmap& TableImage() const;
     const TJPEGImage& JpegImage() const { return *jpegImage_; }
 
     // Moves and sizes the table (at most MaxSide a side); a new size rebuilds
@@ -277,6 +278,14 @@ private:
 
     // Background.
     void FillBackground(); // backdrop or colour over a fresh image
+    // A new background (and the cards relaid on it) is owed: drawn at once on
+    // a table that is shown or holds a stack or shade, else when the picture
+    // is next used.
+    void RebuildPictureLater();
+    bool HoldsStackOrShade() const; // a placed stack or a shown shade on the picture
+    // The table picture, the owed background drawn first. Everything that
+    // reads or draws on the picture goes through here.
+    TBitmap& Picture();
     void RebuildBackground();
     void RelayerCards();
     void BackdropRefreshed();
@@ -290,7 +299,8 @@ private:
 
     std::unique_ptr<TCardDeck> cardDeck_;
     TCardDeck* secondDeck_ = nullptr;
-    TBitmap tableImage_;
+    TBitmap tableImage_; // read and drawn on through Picture()
+    bool pictureOwed_ = false;
     std::unique_ptr<TJPEGImage> jpegImage_;
     std::string jpegName_; // the file the decoded JPEG came from
     std::unique_ptr<TBackdrop> backDrop_;

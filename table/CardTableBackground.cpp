@@ -55,11 +55,56 @@ void TCardTable::RebuildBackground() {
 
 void TCardTable::SetColor(TColor value) {
     color_ = value;
-    FillBackground();
     if (backgroundPicture_ != NoPicture)
         backgroundPicture_ = NoPicture;
-    RelayerCards();
+    RebuildPictureLater();
     PaintNow();
+}
+
+void TCardTable::RebuildPictureLater() {
+    // The cards lying on the table are gone with the old picture now, as far
+    // as anybody can tell: the next paint lays them again.
+    for (int i = 1; i <= tableCount_; ++i)
+        tableCards_[i]->Drawn = false;
+    if (draggedCard_)
+        draggedCard_->Drawn = false; // and its shadow is gone too
+    pictureOwed_ = true;
+    // A hidden table with nothing but table cards on it waits until its
+    // picture is wanted, so that the settings a new table gets before it is
+    // first shown (size, colour, backdrop) cost one drawing, not one each. A
+    // table on the screen is rebuilt at once, and so is one with a placed
+    // stack or a shade: the next card operation may change those before it
+    // touches the picture, and they must be relaid as they are now.
+    if (isVisible() || HoldsStackOrShade())
+        Picture();
+}
+
+bool TCardTable::HoldsStackOrShade() const {
+    bool holds = false;
+    ForEachDeck([&holds](const TCardDeck* deck) {
+        for (int j = 1; j <= TCardDeck::ShadeSlotCount; ++j)
+            holds = holds || deck->ShadeSlots[j].Shown;
+        if (deck->CardCount >= 1) {
+            const TCard* bottom = deck->Cards[deck->CardCount].get();
+            holds = holds || (bottom->State == 0 && bottom->Drawn);
+        }
+    });
+    return holds;
+}
+
+TBitmap& TCardTable::Picture() {
+    if (pictureOwed_) {
+        pictureOwed_ = false;
+        FillBackground();
+        RelayerCards();
+    }
+    return tableImage_;
+}
+
+const TBitmap& TCardTable::TableImage() const {
+    // Drawing what is owed changes no setting of the table: the picture is the
+    // one it would have been had it been drawn when asked for.
+    return const_cast<TCardTable*>(this)->Picture();
 }
 
 void TCardTable::SetBackgroundPicture(const std::string& fileName) {
@@ -100,11 +145,11 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
                                    std::min(picture.Height(), height() - y));
         }
         tableImage_ = std::move(image);
+        pictureOwed_ = false; // the picture replaces any background still owed
     } catch (const Exception&) {
         // The table shows the colour (or gradient) instead and keeps the old
         // picture name; the caller gets the error.
-        FillBackground();
-        RelayerCards();
+        RebuildPictureLater();
         Invalidate();
         throw;
     }
@@ -120,10 +165,8 @@ void TCardTable::BackdropRefreshed() {
         return;
     if (backgroundPicture_ != NoPicture)
         backgroundPicture_ = NoPicture;
-    if (tableImage_.Empty())
-        tableImage_ = TBitmap(width(), height());
-    backDrop_->PaintTo(tableImage_);
-    RelayerCards();
+    // The gradient covers every pixel: it is a new background like any other.
+    RebuildPictureLater();
     Invalidate();
 }
 
@@ -205,7 +248,7 @@ void TCardTable::paintEvent(QPaintEvent* event) {
         // dirty; they get the picture now and the real paint afterwards.
         if (!(event->region() - blitRegion_).isEmpty())
             paintOwed_ = true;
-        const QImage image = tableImage_.AsImage();
+        const QImage image = Picture().AsImage();
         for (const QRect& r : event->region())
             painter.drawImage(r.topLeft(), image, r);
         if (paintOwed_ && !repostQueued_) {
@@ -227,7 +270,7 @@ void TCardTable::paintEvent(QPaintEvent* event) {
     paintOwed_ = false;
     PaintCards();
     if (updatesEnabled_)
-        painter.drawImage(0, 0, tableImage_.AsImage());
+        painter.drawImage(0, 0, Picture().AsImage());
 }
 
 bool TCardTable::event(QEvent* event) {

@@ -250,8 +250,9 @@ void TCardTable::ShowShade(int kind, int x, int y, int n, TCardDeck* deck, bool 
         return;
     const bool lifted = touchDragged && LiftDragged();
     slot->SavedBackground.SetSize(slot->Image->Width(), slot->Image->Height());
-    slot->SavedBackground.CopyRect(0, 0, tableImage_, x, y, deck->CardWidth, deck->CardHeight);
-    tableImage_.And(x, y, *slot->Image);
+    TBitmap& picture = Picture();
+    slot->SavedBackground.CopyRect(0, 0, picture, x, y, deck->CardWidth, deck->CardHeight);
+    picture.And(x, y, *slot->Image);
     slot->X = x;
     slot->Y = y;
     slot->Shown = true;
@@ -269,7 +270,7 @@ void TCardTable::HideShade(int kind, int n, TCardDeck* deck, bool touchDragged) 
     if (!slot || !slot->Shown)
         return;
     const bool lifted = touchDragged && LiftDragged();
-    tableImage_.Copy(slot->X, slot->Y, slot->SavedBackground);
+    Picture().Copy(slot->X, slot->Y, slot->SavedBackground);
     slot->Shown = false;
     if (lifted)
         DrawDragged();

@@ -442,6 +442,8 @@ void TCardTableState::CheckAndResolve() {
 
 void TCardTableState::Apply() {
     TPending& p = pending_;
+    // A background still owed is drawn with the cards it was asked for under.
+    table_.Picture();
     // What can fail comes first, while the table is still as it was: the
     // second deck's card set and back are loaded into a copy of that deck,
     // and the main deck's new cards get their pictures before the old cards

@@ -208,6 +208,16 @@ TEST_F(CardsetLoad, BrokenPicturesFailWithTheLoaderMessageAndChangeNothing) {
     MakeDeck(cardsets, "NoMask", {6, 8, 2, {}, {"CardMask.bmp"}});
     MakeDeck(cardsets, "BadShade", {6, 8, 2, {}, {}});
     TestSupport::WriteFile(cardsets + "/BadShade/Shade.bmp", "BM not really");
+    // Two bad files: the one read first in the deck's order (faces club to
+    // spade, ace up, then bottoms, back, mask, shadows) is the one reported,
+    // however the reading is shared out.
+    MakeDeck(cardsets, "TwoFaces", {6, 8, 2, {}, {"13s.bmp", "02c.bmp"}});
+    MakeDeck(cardsets, "BrokenThenMissing", {6, 8, 2, {}, {"01d.bmp"}});
+    TestSupport::WriteFile(cardsets + "/BrokenThenMissing/01c.bmp", "BM not really");
+    MakeDeck(cardsets, "MissingThenBroken", {6, 8, 2, {}, {"01c.bmp"}});
+    TestSupport::WriteFile(cardsets + "/MissingThenBroken/01d.bmp", "BM not really");
+    MakeDeck(cardsets, "ShadowAndFace", {6, 8, 2, {}, {"Shadow00.bmp"}});
+    TestSupport::WriteFile(cardsets + "/ShadowAndFace/12h.bmp", "BM not really");
     TCardDeck deck;
     const TBitmap face = deck.Cards[1]->FaceImage;
     const struct {
@@ -217,6 +227,10 @@ TEST_F(CardsetLoad, BrokenPicturesFailWithTheLoaderMessageAndChangeNothing) {
         {"NoFace", "Cannot open file " + cardsets + "/NoFace/13s.bmp"},
         {"NoMask", "Cannot open file " + cardsets + "/NoMask/CardMask.bmp"},
         {"BadShade", "Bitmap image is not valid"},
+        {"TwoFaces", "Cannot open file " + cardsets + "/TwoFaces/02c.bmp"},
+        {"BrokenThenMissing", "Bitmap image is not valid"},
+        {"MissingThenBroken", "Cannot open file " + cardsets + "/MissingThenBroken/01c.bmp"},
+        {"ShadowAndFace", "Bitmap image is not valid"},
     };
     for (const auto& c : cases) {
         try {

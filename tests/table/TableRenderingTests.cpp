@@ -327,6 +327,82 @@ TEST_F(TableRenderingTest, RebuildKeepsTheStackAndShadesAndPaintBringsTableCards
     }
 }
 
+namespace {
+
+// What the game's main window does to its new table, before the window shows.
+void SetUpLikeTheMainWindow(TCardTable& table) {
+    table.SetStretchBackground(true);
+    table.SetAlign(alClient);
+    table.SetTableBounds(0, 0, 660, 429);
+    TBackdrop* backdrop = table.BackDrop();
+    backdrop->SetChangeRColour(false);
+    backdrop->SetChangeGColour(false);
+    backdrop->SetChangeBColour(false);
+    backdrop->SetDirection(drLeftRight);
+    backdrop->SetStartR(100);
+    backdrop->SetStartG(150);
+    backdrop->SetStartB(120);
+    table.SetColor(0x408000);
+    table.SetBackgroundPicture("None");
+    backdrop->SetEnabled(true);
+}
+
+} // namespace
+
+TEST_F(TableRenderingTest, AHiddenTableSetUpLikeTheGamesShowsWhatAFreshDrawingGives) {
+    // The bare table of the game's start: the backdrop over all of it.
+    QWidget window;
+    window.resize(660, 429);
+    auto* table = new TCardTable(&window);
+    SetUpLikeTheMainWindow(*table);
+    TBitmap fresh(660, 429);
+    TBackdrop backdrop;
+    backdrop.SetChangeRColour(false);
+    backdrop.SetChangeGColour(false);
+    backdrop.SetChangeBColour(false);
+    backdrop.SetStartR(100);
+    backdrop.SetStartG(150);
+    backdrop.SetStartB(120);
+    backdrop.SetEnabled(true);
+    backdrop.PaintTo(fresh);
+    EXPECT_TRUE(table->TableImage() == fresh);
+
+    // With a stack, a shade and a dealt card about, the hidden table (drawn
+    // when its picture is wanted) and a shown one (drawn at every setting)
+    // end with the same picture, before the cards are laid again and after.
+    QWidget shownWindow;
+    shownWindow.resize(660, 429);
+    auto* shown = new TCardTable(&shownWindow);
+    shownWindow.show();
+    ASSERT_TRUE(shown->isVisible());
+    for (TCardTable* t : {table, shown}) {
+        t->SetColor(0x000080);
+        t->PlaceDeck(300, 200);
+        TCard* dealt = t->DealCard();
+        dealt->FaceUp = true;
+        t->MoveCard(dealt, 20, 20);
+        t->ShowShade(0, 150, 20, 1);
+        SetUpLikeTheMainWindow(*t);
+    }
+    EXPECT_TRUE(table->TableImage() == shown->TableImage());
+    EXPECT_EQ(table->TableImage().Pixel(335, 250), FixtureCardset::BackPixel(1));
+    EXPECT_FALSE(table->TableCard(1)->Drawn);
+    table->Paint();
+    shown->Paint();
+    EXPECT_TRUE(table->TableImage() == shown->TableImage());
+    EXPECT_EQ(table->TableImage().Pixel(55, 60), Shows(table->TableCard(1)));
+
+    // A card dealt off the placed stack after a new background, and moved:
+    // it leaves the new colour behind, not the old background.
+    for (TCardTable* t : {table, shown}) {
+        t->BackDrop()->SetEnabled(false);
+        t->SetColor(0x000080);
+        t->MoveCard(t->DealCard(), 120, 20);
+    }
+    EXPECT_TRUE(table->TableImage() == shown->TableImage());
+    EXPECT_EQ(table->TableImage().Pixel(300, 200), 0xff800000u); // the stack's corner
+}
+
 TEST_F(TableRenderingTest, BlitRunsNoPaintButAPaintStillOwedFollows) {
     owner_->resize(600, 500);
     owner_->show();

@@ -1,0 +1,21 @@
+#pragma once
+// Reading a card set's picture files several at a time: a deck is some sixty
+// small BMP files, and decoding them one after another is most of what a deck
+// change costs.
+
+#include "platform/Bitmap.h"
+
+#include <string>
+#include <vector>
+
+// How many threads a batch of pictures is read on: a few, and one on a single
+// core, where more threads only take turns.
+int PictureLoadThreads();
+
+// Reads and decodes every file, on up to `threads` threads (the calling one
+// among them), and returns the pictures in the order of the names. Nothing is
+// returned before every thread is done. When files fail, the error raised is
+// the one of the first failing file in that order, just as reading them one
+// after another would raise.
+std::vector<TBitmap> LoadPictures(const std::vector<std::string>& fileNames,
+                                  const TPictureLimits& limits, int threads = PictureLoadThreads());
