@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/PngReader.h"
 #include "platform/Random.h"
+#include "platform/UserFolders.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,12 +40,15 @@ public:
 };
 
 // The desktop theme's icon of the game when it is installed, else the copy the
-// program carries.
+// program carries. A program folder's game is in no theme: looking through the
+// theme's folders for it would only cost the player-name window some 7 ms.
 QIcon WindowIcon() {
     const QString id = QStringLiteral(VQ_APPLICATION_ID);
     QIcon carried;
     for (int size : {16, 32, 48, 256})
         carried.addFile(QString(":/icon/%1x%1/apps/%2.png").arg(size).arg(id));
+    if (Platform::InstalledDataDir().empty())
+        return carried;
     return QIcon::fromTheme(id, carried);
 }
 

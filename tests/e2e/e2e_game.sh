@@ -54,6 +54,9 @@ run_mode() {
     local main
     main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
     check_centred "$mode" "$main"
+    # The icon the program carries, set once the first frame is painted.
+    xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)' ||
+        fail "$mode: the main window has no 48 pixel icon"
     sleep 1
     sound_module_loaded || fail "$mode: the shuffle's sound did not load the sound module"
     click_at "$main" 81 480 # "&Deal"
