@@ -255,21 +255,12 @@ void TCardDeck::LoadImages() {
     CreateMissingCards();
     // Every picture is read before any is replaced: a folder with a missing or
     // broken file leaves the deck showing the pictures it had, not a mixture.
-    // The files are read in this order (a deck of two sets reads each face
-    // once), and the first that fails in it is the one reported.
+    // The files are read in this order, and the first that fails in it is
+    // the one reported.
     const std::string dir = DeckDir();
     std::vector<std::string> files;
-    std::vector<size_t> faceFile(static_cast<size_t>(CardCount));
-    std::vector<bool> firstOfFace(static_cast<size_t>(CardCount));
-    for (int i = 1; i <= CardCount; ++i) {
-        const std::string path =
-            Platform::PathJoin(dir, FaceFileName(Cards[i]->Suit, Cards[i]->Value));
-        const auto seen = std::find(files.begin(), files.end(), path);
-        faceFile[i - 1] = static_cast<size_t>(seen - files.begin());
-        firstOfFace[i - 1] = seen == files.end();
-        if (seen == files.end())
-            files.push_back(path);
-    }
+    for (int i = 1; i <= CardCount; ++i)
+        files.push_back(Platform::PathJoin(dir, FaceFileName(Cards[i]->Suit, Cards[i]->Value)));
     const size_t firstBottom = files.size();
     for (const char* name : BottomFileNames)
         files.push_back(Platform::PathJoin(dir, name));
@@ -291,15 +282,9 @@ void TCardDeck::LoadImages() {
     TBitmap shadowBottom = std::move(pictures[maskFile + 1]);
     TBitmap shadowRight = std::move(pictures[maskFile + 2]);
 
-    // Backwards, so that a twin copies its face before the first card of the
-    // face takes the picture itself.
-    for (int i = CardCount; i >= 1; --i) {
+    for (int i = 1; i <= CardCount; ++i) {
         TCard& card = *Cards[i];
-        TBitmap& face = pictures[faceFile[i - 1]];
-        if (firstOfFace[i - 1])
-            card.FaceImage = std::move(face);
-        else
-            card.FaceImage = face;
+        card.FaceImage = std::move(pictures[i - 1]);
         card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
     }
     BottomImages = std::move(bottoms);

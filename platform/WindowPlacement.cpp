@@ -112,7 +112,8 @@ void SendFrameExtentsRequest(Display* display, Window window) {
 // awaited.
 QMargins RequestFrameExtents(WId id, bool asked) {
     TServerLink display;
-    if (!display || !AnswersFrameRequests(*display))
+    // Asked before means a window manager that answers was found then.
+    if (!display || (!asked && !AnswersFrameRequests(*display)))
         return {};
     const auto window = static_cast<Window>(id);
     QMargins margins;

@@ -355,16 +355,9 @@ TEST_F(TableRenderingTest, AHiddenTableSetUpLikeTheGamesShowsWhatAFreshDrawingGi
     window.resize(660, 429);
     auto* table = new TCardTable(&window);
     SetUpLikeTheMainWindow(*table);
+    // A backdrop with no changing channel is its start colour all over.
     TBitmap fresh(660, 429);
-    TBackdrop backdrop;
-    backdrop.SetChangeRColour(false);
-    backdrop.SetChangeGColour(false);
-    backdrop.SetChangeBColour(false);
-    backdrop.SetStartR(100);
-    backdrop.SetStartG(150);
-    backdrop.SetStartB(120);
-    backdrop.SetEnabled(true);
-    backdrop.PaintTo(fresh);
+    fresh.Fill(100 + 256 * 150 + 65536 * 120);
     EXPECT_TRUE(table->TableImage() == fresh);
 
     // With a stack, a shade and a dealt card about, the hidden table (drawn
