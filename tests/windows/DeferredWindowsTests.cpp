@@ -74,8 +74,9 @@ TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
         EXPECT_EQ(child->geometry(), c.place);
         EXPECT_TRUE(child->isVisible());
         EXPECT_EQ(form->size(), c.size);
-        if (c.focused)
+        if (c.focused) {
             EXPECT_EQ(form->focusWidget(), form->findChild<QWidget*>(c.focused));
+        }
         form->hide();
 
         form->show();
