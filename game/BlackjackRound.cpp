@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/Globals.h"
+#include "game/rules/Rules.h"
 #include "table/CardTable.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ void TBlackjackRound::DealRound() {
     DealDealerCard(true);
     display_.SetStatusText("Ready.");
 
-    PlayerBlackjack = PlayerTotal == 11 && PlayerHasAce;
-    DealerBlackjack = DealerTotal == 11 && DealerHasAce;
+    PlayerBlackjack = Rules::IsBlackjack(PlayerTotal, PlayerHasAce);
+    DealerBlackjack = Rules::IsBlackjack(DealerTotal, DealerHasAce);
     if (PlayerBlackjack || DealerBlackjack) {
         RevealCards();
         display_.SetOutcomeLine("BLACKJACK!");
@@ -104,7 +105,7 @@ void TBlackjackRound::DealPlayerCard() {
         PlayerHasAce = true;
     PlayerTotal += CardPoints(*card);
     display_.SetPlayerTotal(PlayerTotal);
-    if (PlayerTotal > 21) {
+    if (Rules::IsBust(PlayerTotal)) {
         display_.SetOutcomeLine(PlayerName + " Busted!");
         RevealCards();
         Settle();
@@ -130,16 +131,8 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
         DealerHasAce = true;
     DealerTotal += CardPoints(*card);
     display_.SetDealerTotal(DealerTotal);
-    if (DealerTotal > 21)
+    if (Rules::IsBust(DealerTotal))
         display_.SetOutcomeLine("Dealer Busted!");
-}
-
-bool TBlackjackRound::DealerDraws(bool aceInOpening) const {
-    // With an ace among the opening cards, 8 to 10 stand as 18 to 20, and so
-    // does anything from 17 up; everything else draws, 11 included.
-    if (aceInOpening)
-        return DealerTotal <= 7 || (DealerTotal >= 11 && DealerTotal <= 16);
-    return DealerTotal <= 16;
 }
 
 void TBlackjackRound::Hold() {
@@ -148,9 +141,9 @@ void TBlackjackRound::Hold() {
     phase_ = phDealerTurn;
     SetRoundCommands(false);
     RevealCards();
-    if (PlayerTotal <= 21) {
+    if (!Rules::IsBust(PlayerTotal)) {
         const bool aceInOpening = DealerHasAce;
-        while (DealerDraws(aceInOpening)) {
+        while (Rules::DealerDraws(DealerTotal, aceInOpening)) {
             const auto dealt = RoundCards.size();
             DealDealerCard(true);
             if (RoundCards.size() == dealt)
@@ -179,36 +172,27 @@ void TBlackjackRound::RevealCards() {
 void TBlackjackRound::Settle() {
     if (phase_ == phBetweenRounds)
         return;
-    if (DealerHasAce && DealerTotal + 10 <= 21)
-        DealerTotal += 10;
-    if (PlayerHasAce && PlayerTotal + 10 <= 21)
-        PlayerTotal += 10;
-    if (DealerTotal > 21)
-        DealerTotal = 0;
-    if (PlayerTotal > 21)
-        PlayerTotal = 0;
+    DealerTotal = Rules::SettledTotal(DealerTotal, DealerHasAce);
+    PlayerTotal = Rules::SettledTotal(PlayerTotal, PlayerHasAce);
 
     // Counted wide enough for any bet, then kept within the cash's range.
-    const long long stake = DoubledDown ? 2LL * Bet : Bet;
-    long long cash = Cash;
+    const Rules::TSettlement settlement =
+        Rules::Settle(PlayerTotal, DealerTotal, Bet, DoubledDown, PlayerBlackjack);
     std::string first;
     std::string second;
-    const bool playerWon = DealerTotal < PlayerTotal;
-    const bool dealerWon = PlayerTotal < DealerTotal;
+    const bool playerWon = settlement.Winner == Rules::TWinner::wPlayer;
+    const bool dealerWon = settlement.Winner == Rules::TWinner::wDealer;
     if (playerWon) {
         first = PlayerName + " wins!";
         second = PlayerName + " won!";
-        cash += stake;
-        if (PlayerBlackjack)
-            cash += Bet / 2;
     } else if (dealerWon) {
         first = "Dealer wins!";
         second = "Dealer won!";
-        cash -= stake;
     } else {
         first = "Push - No Wins!";
     }
-    Cash = static_cast<int>(std::clamp<long long>(cash, MinCash, MaxCash));
+    Cash = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(Cash) + settlement.CashChange, MinCash, MaxCash));
     display_.SetCash(Cash);
     display_.SetLastHandLine("Last Hand: " + second);
     display_.SetResultLine(first);
