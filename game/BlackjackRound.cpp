@@ -7,7 +7,6 @@
 #include "table/CardTable.h"
 
 #include <algorithm>
-#include <string>
 
 TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display)
     : table_(table), display_(display) {}
@@ -29,19 +28,18 @@ void TBlackjackRound::DealRound() {
     phase_ = phDealing;
     display_.ShowPlayerPicture(false);
     display_.ShowDealerPicture(false);
-    display_.SetOutcomeLine("");
-    display_.SetResultLine("");
+    display_.ClearOutcome();
     table_.ClearTableCards();
     table_.Paint();
     display_.EnableBetControls(false);
 
     if (table_.CardDeck()->CardsLeft() > ReshuffleAt) {
-        display_.SetStatusText("Dealing...");
+        display_.ShowStatus(TRoundStatus::rsDealing);
     } else {
-        display_.SetStatusText("Reshuffling and dealing");
+        display_.ShowStatus(TRoundStatus::rsReshuffling);
         table_.GatherDeck();
         ShuffleAndPlace();
-        display_.SetStatusText("Ready.");
+        display_.ShowStatus(TRoundStatus::rsReady);
     }
 
     RoundCards.clear();
@@ -61,13 +59,13 @@ void TBlackjackRound::DealRound() {
     DealDealerCard(false); // the hole card
     DealPlayerCard();
     DealDealerCard(true);
-    display_.SetStatusText("Ready.");
+    display_.ShowStatus(TRoundStatus::rsReady);
 
     PlayerBlackjack = Rules::IsBlackjack(PlayerTotal, PlayerHasAce);
     DealerBlackjack = Rules::IsBlackjack(DealerTotal, DealerHasAce);
     if (PlayerBlackjack || DealerBlackjack) {
         RevealCards();
-        display_.SetOutcomeLine("BLACKJACK!");
+        display_.ShowEvent(TRoundEvent::reBlackjack);
         Settle();
     } else {
         phase_ = phPlayerTurn;
@@ -106,7 +104,7 @@ void TBlackjackRound::DealPlayerCard() {
     PlayerTotal += CardPoints(*card);
     display_.SetPlayerTotal(PlayerTotal);
     if (Rules::IsBust(PlayerTotal)) {
-        display_.SetOutcomeLine(PlayerName + " Busted!");
+        display_.ShowEvent(TRoundEvent::rePlayerBusted);
         RevealCards();
         Settle();
         return;
@@ -132,7 +130,7 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
     DealerTotal += CardPoints(*card);
     display_.SetDealerTotal(DealerTotal);
     if (Rules::IsBust(DealerTotal))
-        display_.SetOutcomeLine("Dealer Busted!");
+        display_.ShowEvent(TRoundEvent::reDealerBusted);
 }
 
 void TBlackjackRound::Hold() {
@@ -178,24 +176,20 @@ void TBlackjackRound::Settle() {
     // Counted wide enough for any bet, then kept within the cash's range.
     const Rules::TSettlement settlement =
         Rules::Settle(PlayerTotal, DealerTotal, Bet, DoubledDown, PlayerBlackjack);
-    std::string first;
-    std::string second;
     const bool playerWon = settlement.Winner == Rules::TWinner::wPlayer;
     const bool dealerWon = settlement.Winner == Rules::TWinner::wDealer;
-    if (playerWon) {
-        first = PlayerName + " wins!";
-        second = PlayerName + " won!";
-    } else if (dealerWon) {
-        first = "Dealer wins!";
-        second = "Dealer won!";
-    } else {
-        first = "Push - No Wins!";
-    }
     Cash = static_cast<int>(std::clamp<long long>(
         static_cast<long long>(Cash) + settlement.CashChange, MinCash, MaxCash));
     display_.SetCash(Cash);
-    display_.SetLastHandLine("Last Hand: " + second);
-    display_.SetResultLine(first);
+    TRoundOutcome outcome;
+    outcome.Winner = settlement.Winner;
+    outcome.PlayerTotal = PlayerTotal;
+    outcome.DealerTotal = DealerTotal;
+    outcome.PlayerBlackjack = PlayerBlackjack;
+    outcome.DealerBlackjack = DealerBlackjack;
+    outcome.DoubledDown = DoubledDown;
+    outcome.CashChange = settlement.CashChange;
+    display_.ShowOutcome(outcome);
     if (dealerWon) {
         display_.ShowDealerPicture(true);
         Play(TRoundSound::rsDealerWins);
@@ -207,10 +201,10 @@ void TBlackjackRound::Settle() {
     phase_ = phBetweenRounds;
     doubleDownAllowed_ = false;
     SetRoundCommands(false);
-    display_.SetStatusText("Place Your Bet");
+    display_.ShowStatus(TRoundStatus::rsPlaceYourBet);
     display_.EnableBetControls(true);
     ++GamesPlayed;
-    display_.SetGamesPlayedText("Games Played: " + std::to_string(GamesPlayed));
+    display_.ShowGamesPlayed(GamesPlayed);
     display_.RoundSettled();
 
     if (Cash <= 0) {
@@ -222,9 +216,7 @@ void TBlackjackRound::Settle() {
         display_.SetBet(Bet);
         display_.ShowPlayerPicture(false);
         display_.ShowDealerPicture(false);
-        display_.SetOutcomeLine("");
-        display_.SetResultLine("");
-        display_.SetLastHandLine("New Game");
+        display_.ShowNewGame();
         table_.ResetTable();
         ShuffleAndPlace();
         table_.repaint();

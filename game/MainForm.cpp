@@ -14,6 +14,7 @@
 #include "game/ColorText.h"
 #include "game/GameStatistics.h"
 #include "game/Globals.h"
+#include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
@@ -594,20 +595,31 @@ void TMainForm::SetStatusText(const std::string& text) {
     spSkinStatusPanel1->setText(QString::fromStdString(text));
 }
 
-void TMainForm::SetGamesPlayedText(const std::string& text) {
-    spSkinStatusPanel2->setText(QString::fromStdString(text));
+void TMainForm::ShowStatus(TRoundStatus status) {
+    SetStatusText(RoundText::Status(status));
 }
 
-void TMainForm::SetOutcomeLine(const std::string& text) {
-    spSkinStdLabel5->setText(QString::fromStdString(text));
+void TMainForm::ShowGamesPlayed(int count) {
+    spSkinStatusPanel2->setText(QString::fromStdString(RoundText::GamesPlayed(count)));
 }
 
-void TMainForm::SetResultLine(const std::string& text) {
-    spSkinStdLabel6->setText(QString::fromStdString(text));
+void TMainForm::ShowEvent(TRoundEvent event) {
+    spSkinStdLabel5->setText(QString::fromStdString(RoundText::Event(event, PlayerName)));
 }
 
-void TMainForm::SetLastHandLine(const std::string& text) {
-    spSkinLabel2->setText(QString::fromStdString(text));
+void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
+    spSkinLabel2->setText(QString::fromStdString(RoundText::LastHand(outcome, PlayerName)));
+    spSkinStdLabel6->setText(QString::fromStdString(RoundText::Result(outcome, PlayerName)));
+}
+
+void TMainForm::ClearOutcome() {
+    spSkinStdLabel5->clear();
+    spSkinStdLabel6->clear();
+}
+
+void TMainForm::ShowNewGame() {
+    ClearOutcome();
+    spSkinLabel2->setText(QString::fromStdString(RoundText::NewGame()));
 }
 
 void TMainForm::SetPlayerTotal(int total) {

@@ -124,12 +124,16 @@ public:
     void Advice1Click();     // shows or hides the advice panel and stores the choice
     void Statistics1Click(); // shows the statistics window beside the game
 
-    // The round's outputs.
-    void SetStatusText(const std::string& text) override;
-    void SetGamesPlayedText(const std::string& text) override;
-    void SetOutcomeLine(const std::string& text) override;
-    void SetResultLine(const std::string& text) override;
-    void SetLastHandLine(const std::string& text) override;
+    // The status bar's message line.
+    void SetStatusText(const std::string& text);
+
+    // The round's outputs, put into words by RoundText.
+    void ShowStatus(TRoundStatus status) override;
+    void ShowGamesPlayed(int count) override;
+    void ShowEvent(TRoundEvent event) override;
+    void ShowOutcome(const TRoundOutcome& outcome) override;
+    void ClearOutcome() override;
+    void ShowNewGame() override;
     void SetPlayerTotal(int total) override;
     void SetDealerTotal(int total) override;
     void SetCash(int cash) override;
