@@ -72,7 +72,8 @@ struct TLeftOut {
 };
 const TLeftOut LeftOutThemes[] = {
     {"svg-future", "left out: its cards are tiles lying on their side that show their ranks "
-                   "as the digits 0 to C (an ace is 0, a ten 9, a king C), no card's rank"},
+                   "as the digits 0 to C (an ace is 0, a ten 9, a king C), which no player "
+                   "reads as cards"},
 };
 
 const char* WhyLeftOut(const std::string& id) {
