@@ -1,13 +1,17 @@
-// The time the advice takes for one position, on two full decks (104 unseen
-// cards): every opening hand against every up card, then the slowest of them
-// alone. The finishing sets of the dealer are found once per process, before
-// the timing starts.
+// The time the advice takes for one position: the first one in a process
+// (which also finds the dealer's finishing sets), every opening hand against
+// every up card on two full decks (104 unseen cards), the slowest of them
+// alone, the short stacks of two decks that took longest, and a sweep of
+// short stacks with few tens, where the player and the dealer draw most.
 
 #include "game/advice/Advice.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -21,34 +25,121 @@ Advice::TPosition Opening(int first, int second, int up) {
     return position;
 }
 
+template <class TCall> double Milliseconds(TCall call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double firstCallMs = 0; // timed in main, before any benchmark
+
+void BM_AdviceFirstCall(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(firstCallMs);
+    state.counters["first_ms"] = firstCallMs;
+}
+BENCHMARK(BM_AdviceFirstCall)->Iterations(1);
+
 // Every opening pair and up card, timed one by one; reports the slowest.
 void BM_AdviceEveryOpening(benchmark::State& state) {
-    Advice::Evaluate(Opening(10, 10, 10)); // finds the dealer's finishing sets
     double worst = 0;
     for (auto _ : state) {
         for (int a = 1; a <= 10; ++a)
             for (int b = a; b <= 10; ++b)
                 for (int up = 1; up <= 10; ++up) {
-                    const auto start = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(Advice::Evaluate(Opening(a, b, up)));
-                    const std::chrono::duration<double, std::milli> took =
-                        std::chrono::steady_clock::now() - start;
-                    if (took.count() > worst)
-                        worst = took.count();
+                    const double took = Milliseconds(
+                        [&] { benchmark::DoNotOptimize(Advice::Evaluate(Opening(a, b, up))); });
+                    worst = std::max(worst, took);
                 }
     }
     state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_AdviceEveryOpening)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The slowest position: two aces (2, every card can be drawn) against a 2 up.
+// The slowest full-deck position: two aces (2, every card can be drawn)
+// against an ace or a 2 up.
 void BM_AdviceWorstHand(benchmark::State& state) {
-    Advice::Evaluate(Opening(10, 10, 10));
     for (auto _ : state)
         benchmark::DoNotOptimize(Advice::Evaluate(Opening(1, 1, state.range(0))));
 }
 BENCHMARK(BM_AdviceWorstHand)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Short stacks of two decks that once took longest: aces, twos ... tens unseen.
+struct TShortStack {
+    Advice::TCounts unseen;
+    int total;
+    bool ace;
+    int up;
+};
+const TShortStack ShortStacks[] = {
+    {{6, 3, 3, 4, 3, 2, 4, 8, 1, 2}, 2, true, 2},   // two aces against a 2, 36 unseen
+    {{3, 6, 5, 5, 4, 3, 4, 3, 4, 1}, 2, true, 3},   // two aces against a 3, 38 unseen
+    {{6, 5, 4, 3, 4, 2, 3, 2, 1, 1}, 4, true, 2},   // ace and 3 against a 2, 31 unseen
+    {{2, 4, 4, 3, 4, 4, 4, 4, 4, 6}, 12, false, 1}, // 12 against an ace, 39 unseen
+    {{6, 7, 7, 7, 7, 5, 0, 0, 0, 0}, 2, true, 2},   // two aces against a 2, nothing above 6
+};
+
+void BM_AdviceShortStack(benchmark::State& state) {
+    const TShortStack& stack = ShortStacks[state.range(0)];
+    Advice::TPosition position;
+    position.Unseen = stack.unseen;
+    position.PlayerTotal = stack.total;
+    position.PlayerHasAce = stack.ace;
+    position.DealerUpPoints = stack.up;
+    position.CanDoubleDown = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Advice::Evaluate(position));
+}
+BENCHMARK(BM_AdviceShortStack)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// Stacks of 10 to 39 cards drawn from two decks with tens made rare, after
+// two opening cards and an up card of the smallest values; the same stacks
+// each run. Reports the slowest.
+void BM_AdviceShortStackSweep(benchmark::State& state) {
+    std::vector<Advice::TPosition> positions;
+    std::mt19937 random(20261222u);
+    for (int n = 0; n < 300; ++n) {
+        Advice::TCounts left = Advice::FullDeck(104);
+        const int first = 1, second = 1 + static_cast<int>(random() % 4);
+        const int up = 1 + static_cast<int>(random() % 10);
+        for (int points : {first, second, up})
+            --left[points - 1];
+        std::vector<int> cards;
+        for (int r = 0; r < Advice::RankCount; ++r)
+            for (int k = 0; k < (r == 9 ? left[r] / 8 : left[r]); ++k)
+                cards.push_back(r);
+        std::shuffle(cards.begin(), cards.end(), random);
+        Advice::TPosition position;
+        const int count = 10 + static_cast<int>(random() % 30);
+        for (int k = 0; k < count; ++k)
+            ++position.Unseen[cards[k]];
+        position.PlayerTotal = first + second;
+        position.PlayerHasAce = true;
+        position.DealerUpPoints = up;
+        position.CanDoubleDown = true;
+        positions.push_back(position);
+    }
+    double worst = 0;
+    for (auto _ : state)
+        for (const Advice::TPosition& position : positions) {
+            const double took =
+                Milliseconds([&] { benchmark::DoNotOptimize(Advice::Evaluate(position)); });
+            worst = std::max(worst, took);
+        }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_AdviceShortStackSweep)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    firstCallMs =
+        Milliseconds([] { benchmark::DoNotOptimize(Advice::Evaluate(Opening(1, 1, 2))); });
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -202,10 +203,11 @@ void TCardDeck::Assign(const TCardDeck* source) {
 void TCardDeck::SetDeckName(const TDeckName& value) {
     if (value == deckName_)
         return;
+    std::optional<TCardTheme> theme;
     if (IsThemeDeckName(value)) {
         // A card theme of the desktop: converted into the cache once, then a
         // folder like any other. One that is gone fails as a missing picture.
-        const auto theme = FindCardTheme(ThemeIdOf(value));
+        theme = FindCardTheme(ThemeIdOf(value));
         if (!theme)
             throw EFOpenError("Cannot open file " + value + "/index.desktop");
         CachedThemeDeck(*theme);
@@ -216,14 +218,27 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
     // included, so that the name always says where the pictures came from.
     const TDeckName previousName = deckName_;
     const int previousBackCount = BackCount;
-    deckName_ = value;
+    const auto load = [&] {
+        deckName_ = value;
+        try {
+            BackCount = CountCardBacks();
+            LoadImages();
+        } catch (...) {
+            deckName_ = previousName;
+            BackCount = previousBackCount;
+            throw;
+        }
+    };
+    if (!theme)
+        return load();
     try {
-        BackCount = CountCardBacks();
-        LoadImages();
-    } catch (...) {
-        deckName_ = previousName;
-        BackCount = previousBackCount;
-        throw;
+        load();
+    } catch (const Exception&) {
+        // The cached pictures were damaged or removed since the theme was
+        // converted (its stamp alone says nothing of them): converted once
+        // more, and what fails then is the theme's own fault.
+        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcConvertAgain);
+        load();
     }
 }
 

@@ -49,7 +49,8 @@ public:
 
     const TDeckName& DeckName() const { return deckName_; }
     // Switches to another deck folder of the card-set directory; a name that is
-    // no folder there, or the current one, is ignored.
+    // no folder there, or the current one, is ignored. A theme's deck in the
+    // cache that does not load is converted once more.
     void SetDeckName(const TDeckName& value);
     TCardBack CardBack() const { return cardBack_; }
     // Loads another back picture; numbers above BackCount and the current one are ignored.

@@ -2,6 +2,7 @@
 
 #include "cards/DeckFolderWriter.h"
 #include "cards/DeckPainter.h"
+#include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "platform/UserFolders.h"
@@ -55,8 +56,40 @@ bool ReadWhole(const std::string& path, qint64 limit, QByteArray& bytes) {
            Platform::TFileRead::frRead;
 }
 
-void RemoveFolder(const std::string& dir) {
-    QDir(QString::fromLocal8Bit(dir)).removeRecursively();
+// A theme's id names its folder in the cache, so it is one plain name: never
+// empty, ".", "..", a path or hidden (the hidden names of the cache are its
+// temporary folders).
+bool ValidThemeId(const std::string& id) {
+    return !id.empty() && id.size() <= 200 && id[0] != '.' &&
+           id.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+// Themes that convert but whose cards a player cannot read as playing cards,
+// left out of the list with the reason.
+struct TLeftOut {
+    const char* id;
+    const char* why;
+};
+const TLeftOut LeftOutThemes[] = {
+    {"svg-future", "left out: its cards are tiles lying on their side that show their ranks "
+                   "as the digits 0 to C (an ace is 0, a ten 9, a king C), which no player "
+                   "reads as cards"},
+};
+
+const char* WhyLeftOut(const std::string& id) {
+    for (const TLeftOut& theme : LeftOutThemes)
+        if (id == theme.id)
+            return theme.why;
+    return nullptr;
+}
+
+// The widest cards of the theme's proportions whose pictures the deck loader
+// still reads (TPictureLimits::Card), 0 when none from the narrowest are.
+int WidestReadableCard(double aspect, int narrowest, int widest) {
+    for (int w = widest; w >= narrowest; --w)
+        if (TPictureLimits::Card.Allow(w, std::lround(w * aspect)))
+            return w;
+    return 0;
 }
 
 // The gzip-compressed form of .svgz, inflated up to the limit.
@@ -129,7 +162,7 @@ QImage Flatten(const QImage& rendered, const QImage& shape) {
 } // namespace
 
 bool IsThemeDeckName(const std::string& deckName) {
-    return deckName.rfind(Prefix, 0) == 0 && deckName.size() > std::strlen(Prefix);
+    return deckName.rfind(Prefix, 0) == 0 && ValidThemeId(deckName.substr(std::strlen(Prefix)));
 }
 
 std::string ThemeDeckName(const TCardTheme& theme) {
@@ -146,14 +179,22 @@ std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* err
             *error = "Card theme " + dir + ": " + why;
         return std::nullopt;
     };
+    TCardTheme theme;
+    // The id is the folder's own name, also when the path ends in "/" or in
+    // "sub/..", as tab completion and hand-typed paths do.
+    const QString folder =
+        QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(dir)).absoluteFilePath());
+    theme.dir = folder.toLocal8Bit().toStdString();
+    theme.id = QFileInfo(folder).fileName().toLocal8Bit().toStdString();
+    if (!ValidThemeId(theme.id))
+        return fail("the folder name \"" + theme.id + "\" cannot name a deck");
     QByteArray bytes;
-    if (!ReadWhole(Platform::PathJoin(dir, "index.desktop"), MaxIndexBytes, bytes))
+    if (!ReadWhole(Platform::PathJoin(theme.dir, "index.desktop"), MaxIndexBytes, bytes))
         return fail("no readable index.desktop");
     if (bytes.contains('\0'))
         return fail("index.desktop is not text");
-    TCardTheme theme;
-    theme.dir = dir;
-    theme.id = QFileInfo(QString::fromLocal8Bit(dir)).fileName().toLocal8Bit().toStdString();
+    if (const char* why = WhyLeftOut(theme.id))
+        return fail(why);
     std::string svg;
     for (const QByteArray& raw : bytes.split('\n')) {
         const std::string line = raw.toStdString();
@@ -174,7 +215,7 @@ std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* err
         return fail("the SVG is not a file of the theme's folder");
     if (theme.name.empty())
         theme.name = theme.id;
-    theme.svgFile = Platform::PathJoin(dir, svg);
+    theme.svgFile = Platform::PathJoin(theme.dir, svg);
     if (!QFileInfo(QString::fromLocal8Bit(theme.svgFile)).isFile())
         return fail("no file " + svg);
     return theme;
@@ -215,7 +256,7 @@ std::vector<TCardTheme> ListCardThemes(std::vector<std::string>* skipped) {
 }
 
 std::optional<TCardTheme> FindCardTheme(const std::string& id) {
-    if (id.empty() || id.find('/') != std::string::npos || id == "." || id == "..")
+    if (!ValidThemeId(id))
         return std::nullopt;
     std::vector<std::string> roots{Platform::XdgDataHome()};
     for (const std::string& dir : Platform::XdgDataDirs())
@@ -268,6 +309,16 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
         Refuse(theme, "the cards are not card-shaped");
     const int w = cardWidth;
     const int h = static_cast<int>(std::lround(w * aspect));
+    // A deck the game would refuse to read is not written at all.
+    if (!TPictureLimits::Card.Allow(w, h)) {
+        const int widest = WidestReadableCard(aspect, 16, MaxCardWidth);
+        Refuse(theme, "cards of " + std::to_string(w) + " x " + std::to_string(h) +
+                          " pixels are larger than a card set may hold (" +
+                          std::to_string(TPictureLimits::Card.MaxSide) + " a side, " +
+                          std::to_string(TPictureLimits::Card.MaxPixels) +
+                          " pixels); this theme's cards are at most " + std::to_string(widest) +
+                          " pixels wide");
+    }
 
     const auto render = [&](const QString& id) {
         if (clock.elapsed() > MaxRenderMs)
@@ -315,8 +366,22 @@ std::string ThemeCacheDir() {
         Platform::PathJoin(Platform::XdgCacheHome(), Platform::UserFolderName), "Cardsets");
 }
 
-std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth) {
-    const std::string dir = Platform::PathJoin(ThemeCacheDir(), theme.id);
+std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth, TThemeCacheUse use) {
+    if (!ValidThemeId(theme.id))
+        Refuse(theme, "the folder name \"" + theme.id + "\" cannot name a deck");
+    const std::string cache = ThemeCacheDir();
+    const std::string dir = Platform::PathJoin(cache, theme.id);
+    // The cache holds only folders the game made. A link in it may lead to
+    // anybody's folder (where others can write the cache), so none is ever
+    // followed, emptied or written through.
+    const auto refuseLink = [](const std::string& path) {
+        if (Platform::IsSymbolicLink(path))
+            throw ECardTableError("Unable to use " + path +
+                                  ": it is a link, not a card-set folder of the game");
+    };
+    refuseLink(Platform::ParentPath(cache));
+    refuseLink(cache);
+    refuseLink(dir);
     // Which theme file, of which size and time, at which width: a theme
     // updated since is converted again.
     const QFileInfo svgInfo(QString::fromLocal8Bit(theme.svgFile));
@@ -328,25 +393,38 @@ std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth) {
                                  .toLocal8Bit();
     const std::string stampFile = Platform::PathJoin(dir, "theme.txt");
     QByteArray stored;
-    if (ReadWhole(stampFile, 4096, stored) && stored == stamp)
+    if (use == TThemeCacheUse::tcReuse && Platform::IsRealDirectory(dir) &&
+        Platform::ReadRegularFile(stampFile, 4096, stored, Platform::TLinks::lkRefuse) ==
+            Platform::TFileRead::frRead &&
+        stored == stamp)
         return dir;
 
-    Platform::MakePath(ThemeCacheDir());
+    Platform::MakePath(cache);
+    refuseLink(Platform::ParentPath(cache));
+    refuseLink(cache);
     const std::string temp =
-        Platform::PathJoin(ThemeCacheDir(), "." + theme.id + ".tmp" + std::to_string(::getpid()));
-    RemoveFolder(temp);
+        Platform::PathJoin(cache, "." + theme.id + ".tmp" + std::to_string(::getpid()));
+    // A folder left by a game that died with this process id goes; so does
+    // anything planted under the name (a link itself, never what it leads to).
+    // The folder is made anew, so the pictures land in the game's own.
+    Platform::RemoveTree(temp);
+    if (!Platform::MakeNewDirectory(temp))
+        throw ECardTableError("Unable to write to " + temp);
     try {
         ConvertCardTheme(theme, temp, cardWidth);
         if (!Platform::WriteFileAtomically(Platform::PathJoin(temp, "theme.txt"),
                                            stamp.toStdString()))
             throw ECardTableError("Unable to write to " + temp);
     } catch (...) {
-        RemoveFolder(temp);
+        Platform::RemoveTree(temp);
         throw;
     }
-    RemoveFolder(dir);
+    if (!Platform::RemoveTree(dir)) {
+        Platform::RemoveTree(temp);
+        throw ECardTableError("Unable to write to " + dir);
+    }
     if (std::rename(temp.c_str(), dir.c_str()) != 0) {
-        RemoveFolder(temp);
+        Platform::RemoveTree(temp);
         // Another game converted it at the same moment: its folder is whole too.
         if (!Platform::FileExists(stampFile))
             throw ECardTableError("Unable to write to " + dir);

@@ -25,7 +25,10 @@ std::string ThemeDeckName(const TCardTheme& theme);
 std::string ThemeIdOf(const std::string& deckName);
 
 // Reads carddecks/<id>/index.desktop in dir; nullopt with the reason in error
-// when it is missing, damaged or names no SVG of its own folder.
+// when it is missing, damaged or names no SVG of its own folder, when the
+// folder's name cannot name a deck folder, or when the theme is one whose
+// cards no player reads as playing cards. dir may end in "/" or "..": the id
+// is the name of the folder it leads to.
 std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* error = nullptr);
 // Every installed theme, the first of each id in the order of $XDG_DATA_HOME
 // and $XDG_DATA_DIRS, sorted by name; the reasons for skipping others go to
@@ -33,14 +36,28 @@ std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* err
 std::vector<TCardTheme> ListCardThemes(std::vector<std::string>* skipped = nullptr);
 std::optional<TCardTheme> FindCardTheme(const std::string& id);
 
+// The width of the cards of the game's theme decks, as the built-in decks.
+constexpr int ThemeCardWidth = 71;
+
 // Renders a theme into a deck folder at dir, cards cardWidth pixels wide and as
 // high as the theme's cards are in proportion. Raises ECardTableError when the
-// SVG is too big, unreadable, slow beyond reason or lacks a face or the back.
-void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth = 71);
+// SVG is too big, unreadable, slow beyond reason or lacks a face or the back,
+// and before writing anything when cards of that width would be larger than
+// a deck may be read (TPictureLimits::Card).
+void ConvertCardTheme(const TCardTheme& theme, const std::string& dir,
+                      int cardWidth = ThemeCardWidth);
 
 // $XDG_CACHE_HOME/vqblackjack/Cardsets: where converted themes are kept.
 std::string ThemeCacheDir();
+enum class TThemeCacheUse {
+    tcReuse,        // a deck folder made from this version of the theme is taken as it is
+    tcConvertAgain, // it is made anew (one that no longer loads)
+};
 // The theme's deck folder in the cache, converted first when it is missing or
 // was made from another version of the theme (written to a hidden temporary
-// folder and renamed when whole). Raises as ConvertCardTheme.
-std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth = 71);
+// folder made anew and renamed when whole). Raises as ConvertCardTheme, and
+// ECardTableError when the theme's id names no folder of the cache or a link
+// lies where the cache or the deck folder should be: the cache's entries are
+// never followed, emptied or written through.
+std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth = ThemeCardWidth,
+                            TThemeCacheUse use = TThemeCacheUse::tcReuse);

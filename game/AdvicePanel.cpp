@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <cstdio>
+#include <utility>
 
 std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck) {
     if (round.Phase() != TBlackjackRound::phPlayerTurn || round.RoundCards.size() < 4)
@@ -51,7 +52,72 @@ QString Percent(double chance) {
 
 } // namespace
 
+TAdviceWorker::TAdviceWorker(TReceiver receiver, QObject* parent)
+    : QObject(parent), receiver_(std::move(receiver)), evaluator_(&Advice::Evaluate) {}
+
+TAdviceWorker::~TAdviceWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TAdviceWorker::Request(const Advice::TPosition& position) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = position;
+        waitingRequest_ = ++latest_;
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_one();
+}
+
+void TAdviceWorker::Cancel() {
+    const std::lock_guard lock(mutex_);
+    waiting_.reset();
+    ++latest_;
+}
+
+void TAdviceWorker::SetEvaluator(TEvaluator evaluator) {
+    const std::lock_guard lock(mutex_);
+    evaluator_ = std::move(evaluator);
+}
+
+void TAdviceWorker::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || waiting_; });
+        if (stop_)
+            return;
+        const Advice::TPosition position = *waiting_;
+        waiting_.reset();
+        const std::uint64_t request = waitingRequest_;
+        const TEvaluator evaluate = evaluator_;
+        lock.unlock();
+        std::optional<Advice::TAdvice> advice;
+        try {
+            advice = evaluate(position);
+        } catch (...) {
+            advice.reset(); // no advice rather than a wrong one (out of memory)
+        }
+        QMetaObject::invokeMethod(
+            this, [this, request, advice] { Deliver(request, advice); }, Qt::QueuedConnection);
+        lock.lock();
+    }
+}
+
+void TAdviceWorker::Deliver(std::uint64_t request, const std::optional<Advice::TAdvice>& advice) {
+    if (request == latest_)
+        receiver_(advice);
+}
+
 TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
+    worker_ = new TAdviceWorker(
+        [this](const std::optional<Advice::TAdvice>& advice) { AdviceReady(advice); }, this);
     setObjectName("AdvicePanel");
     resize(PanelWidth, PanelHeight);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -73,6 +139,34 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     DealerCaptionLabel->setText("If you hold, the dealer finishes on:");
     DealerLabel = AddLabel(this, "AdviceDealer", "stdLabel", 8, 62, inner);
     hide();
+}
+
+void TAdvicePanel::ShowPosition(const std::optional<Advice::TPosition>& position) {
+    if (position == asked_)
+        return;
+    asked_ = position;
+    shownBest_.reset();
+    pending_ = position.has_value();
+    if (!position) {
+        worker_->Cancel();
+        DimValues(false);
+        hide();
+        return;
+    }
+    DimValues(true);
+    worker_->Request(*position);
+}
+
+void TAdvicePanel::AdviceReady(const std::optional<Advice::TAdvice>& advice) {
+    pending_ = false;
+    DimValues(false);
+    shownBest_ = advice ? std::optional(advice->Best) : std::nullopt;
+    ShowAdvice(advice);
+}
+
+void TAdvicePanel::DimValues(bool dim) {
+    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel, DealerLabel})
+        label->setEnabled(!dim);
 }
 
 void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {

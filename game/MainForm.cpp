@@ -525,25 +525,24 @@ void TMainForm::Advice1Click() {
 void TMainForm::UpdateAdvice() {
     if (!round_ || !AdvicePanel1)
         return;
-    std::optional<Advice::TAdvice> advice;
+    std::optional<Advice::TPosition> seen;
     if (Advice1->isChecked() && !shutDown_)
-        if (const auto seen = SeenPosition(*round_, *CardTable1->CardDeck()))
-            advice = Advice::Evaluate(*seen);
-    AdvicePanel1->ShowAdvice(advice);
-    advisedPlay_ = advice ? advice->Best : -1;
+        seen = SeenPosition(*round_, *CardTable1->CardDeck());
+    AdvicePanel1->ShowPosition(seen); // worked out off this thread, shown when ready
 }
 
 void TMainForm::NotePlay(int play) {
     const bool open = play == Advice::plHit          ? HitBtn->isEnabled()
                       : play == Advice::plDoubleDown ? DblBtn->isEnabled()
                                                      : HoldBtn->isEnabled();
-    if (advisedPlay_ < 0 || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||
+    const std::optional<Advice::TPlay> advised = AdvicePanel1->ShownBest();
+    if (!advised || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||
         !AdvicePanel1->isVisible())
         return;
-    statistics_->RecordPlay(play == advisedPlay_);
+    statistics_->RecordPlay(play == *advised);
     // Holding ends the player's turn: the advice goes while the dealer plays.
     if (play != Advice::plHit)
-        AdvicePanel1->ShowAdvice(std::nullopt);
+        AdvicePanel1->ShowPosition(std::nullopt);
 }
 
 std::string TMainForm::StatisticsFile() const {

@@ -267,7 +267,6 @@ private:
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
     std::unique_ptr<TGameStatistics> statistics_;
-    int advisedPlay_ = -1; // the play the advice shown marks best, or -1
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
     std::deque<std::function<void()>> waitingCommands_;

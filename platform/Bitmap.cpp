@@ -4,7 +4,6 @@
 #include "platform/FileSystem.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -489,8 +488,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
             d[x * 3 + 2] = (s[x] >> 16) & 0xff;
         }
     }
-    QSaveFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
+    if (!Platform::WriteFileAtomically(fileName, out))
         throw EFCreateError(FormatMessage("Cannot create file %s", fileName));
 }
 

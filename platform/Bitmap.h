@@ -88,7 +88,8 @@ public:
     // Decodes BMP bytes held in memory, with the same checks.
     void LoadFromBmpData(const QByteArray& data,
                          const TPictureLimits& limits = TPictureLimits::Background);
-    // Writes a 24-bit BMP file, whole or not at all. Raises EFCreateError.
+    // Writes a 24-bit BMP file, whole or not at all (a link at fileName is
+    // replaced, never written through). Raises EFCreateError.
     void SaveToFile(const std::string& fileName) const;
 
     // A QImage that shares this bitmap's pixels; valid while the bitmap is

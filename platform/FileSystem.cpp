@@ -257,10 +257,10 @@ std::string NameOf(const std::string& path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-bool WriteWhole(int fd, const std::string& content) {
+bool WriteWhole(int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -290,7 +290,10 @@ TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, st
     return ReadInto(path, maxBytes, content, links, true);
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error) {
+namespace {
+
+bool WriteAtomically(const std::string& path, const char* data, std::size_t size,
+                     std::string* error) {
     const auto fail = [error](const std::string& why) {
         if (error)
             *error = why;
@@ -320,7 +323,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     int code = 0;
     if (replacesFile && ::fchmod(fd, old.st_mode & 07777) != 0)
         code = errno;
-    if (code == 0 && !WriteWhole(fd, content))
+    if (code == 0 && !WriteWhole(fd, data, size))
         code = errno;
     if (code == 0 && ::fsync(fd) != 0)
         code = errno;
@@ -341,6 +344,94 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
         Close(folder);
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error) {
+    return WriteAtomically(path, content.data(), content.size(), error);
+}
+
+bool WriteFileAtomically(const std::string& path, const QByteArray& content, std::string* error) {
+    return WriteAtomically(path, content.constData(), static_cast<std::size_t>(content.size()),
+                           error);
+}
+
+bool IsSymbolicLink(const std::string& path) {
+    struct stat st {};
+    return Usable(path) && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool IsRealDirectory(const std::string& path) {
+    struct stat st {};
+    return Usable(path) && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeNewDirectory(const std::string& path) {
+    return Usable(path) && ::mkdir(path.c_str(), 0777) == 0;
+}
+
+namespace {
+
+// Removes everything in the folder open at folderFd (which it closes), looking
+// at each entry itself through the open folder: a link is never followed, and
+// a folder swapped for a link meanwhile is not opened (O_NOFOLLOW).
+bool RemoveInside(int folderFd) {
+    DIR* dir = ::fdopendir(folderFd);
+    if (!dir) {
+        Close(folderFd);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    const int fd = ::dirfd(dir);
+    bool removed = true;
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            removed = removed && errno == ENOENT;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int inner =
+                ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0 || !RemoveInside(inner)) {
+                removed = false;
+                continue;
+            }
+            if (::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+                removed = false;
+        } else if (::unlinkat(fd, name.c_str(), 0) != 0 && errno != ENOENT) {
+            removed = false;
+        }
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+} // namespace
+
+bool RemoveTree(const std::string& path) {
+    if (!Usable(path))
+        return false;
+    // "dir/" would look through a link at dir, and "dir/.." is another folder.
+    const std::string last = NameOf(path);
+    if (last.empty() || last == "." || last == "..")
+        return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool emptied = RemoveInside(fd);
+    return emptied && (::rmdir(path.c_str()) == 0 || errno == ENOENT);
 }
 
 bool KeepAside(const std::string& path, const std::string& aside) {

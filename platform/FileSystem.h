@@ -69,9 +69,29 @@ TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, st
 // is removed, path is untouched and error (when given) says why.
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, const QByteArray& content,
+                         std::string* error = nullptr);
+// Text given as a literal (either of the above would take it).
+inline bool WriteFileAtomically(const std::string& path, const char* content,
+                                std::string* error = nullptr) {
+    return WriteFileAtomically(path, std::string(content), error);
+}
 // Gives what lies at path a second name, aside (replacing what aside held), and
 // leaves path in place; where the file system has no second names, moves it.
 bool KeepAside(const std::string& path, const std::string& aside);
+// Whether a symbolic link lies at path itself (its target not looked at).
+bool IsSymbolicLink(const std::string& path);
+// Whether a folder lies at path itself, not a link to one.
+bool IsRealDirectory(const std::string& path);
+// Makes the folder path (not its parents), which must not exist yet: false
+// when anything lies there already, a link included, so that nothing planted
+// under the name is ever written through.
+bool MakeNewDirectory(const std::string& path);
+// Removes what lies at path and, for a folder, everything in it, never
+// following a symbolic link: a link is removed itself and what it points at
+// stays. A path whose last part is "", "." or ".." names some other folder
+// and is refused. True when nothing lies at path any more.
+bool RemoveTree(const std::string& path);
 // Removes the temporary files that WriteFileAtomically leaves beside path when
 // the program dies between writing and renaming.
 void RemoveStaleTemporaryFiles(const std::string& path);

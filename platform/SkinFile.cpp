@@ -5,7 +5,6 @@
 #include "platform/FileSystem.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -198,7 +197,6 @@ TSkinFile TSkinFile::LoadFromFile(const std::string& fileName) {
 
 void TSkinFile::SaveToFile(const std::string& fileName) const {
     const QByteArray bytes = Encode();
-    QSaveFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!Platform::WriteFileAtomically(fileName, bytes))
         throw EFCreateError(FormatMessage("Cannot create file %s", fileName));
 }

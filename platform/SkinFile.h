@@ -59,6 +59,7 @@ public:
 
     // Raises EFOpenError "Cannot open file <fileName>" or the error of Decode.
     static TSkinFile LoadFromFile(const std::string& fileName);
-    // Writes the file whole or not at all. Raises EFCreateError.
+    // Writes the file whole or not at all (a link at fileName is replaced,
+    // never written through). Raises EFCreateError.
     void SaveToFile(const std::string& fileName) const;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Advice {
@@ -97,67 +97,108 @@ int Settled(int total, bool hasAce) {
 // of drawing orders that end exactly there. All orders of one set are equally
 // likely, so a set's chance for any unseen cards is that number times one
 // product of falling counts; sorted sets share their prefixes, so walking them
-// in order costs one multiplication per set.
+// in order costs one multiplication per set, and a set whose cards are not
+// all among the unseen ones rules out every set that extends it.
 struct TDealerSet {
-    int parent;         // the set less its last card; -1 for none drawn
-    std::uint8_t rank;  // the last card
-    std::uint8_t nth;   // how many of that rank the set holds
-    std::uint8_t drawn; // how many cards the set holds
-};
-struct TDealerFinish {
-    int set;
-    double orders; // drawing orders that end on the set
+    int parent;               // the set less its last card; -1 for none drawn
+    int end;                  // the index after the sets that extend this one
+    std::uint8_t rank;        // the last card
+    std::uint8_t nth;         // how many of that rank the set holds
+    std::uint8_t drawn;       // how many cards the set holds
+    std::int8_t settled = -1; // the settled total when the dealer finishes on the set
+    double orders = 0;        // drawing orders that end on the set
 };
 struct TDealerHands {
-    std::vector<TDealerSet> sets; // sorted, so a set comes after its prefixes
-    // The sets the dealer stands (or busts) on, by settled total (0: bust).
-    std::array<std::vector<TDealerFinish>, 22> finishes;
+    std::vector<TDealerSet> sets;    // sorted, so a set comes after its prefixes
+    std::array<bool, 22> finishes{}; // the settled totals some set finishes on
 };
 
-TDealerHands FindDealerHands(int upPoints, int holeRank) {
-    const bool aceInOpening = upPoints == 1 || holeRank == Ace;
-    std::map<std::vector<std::uint8_t>, std::pair<int, double>> sets; // settled, orders
-    std::vector<std::uint8_t> drawn;
-    const auto finish = [&](int total, bool hasAce) {
-        std::vector<std::uint8_t> set = drawn;
-        std::sort(set.begin(), set.end());
-        for (std::size_t n = 0; n < set.size(); ++n)
-            sets.try_emplace(std::vector<std::uint8_t>(set.begin(), set.begin() + n), 0, 0.0);
-        auto& found = sets[set];
-        found.first = Settled(total, hasAce);
-        found.second += 1;
-    };
-    const auto draw = [&](const auto& self, int total, bool hasAce) -> void {
-        if (!DealerDraws(total, aceInOpening)) {
-            finish(total, hasAce);
-            return;
-        }
-        for (int r = 0; r < RankCount; ++r) {
-            drawn.push_back(static_cast<std::uint8_t>(r));
-            self(self, total + r + 1, hasAce || r == Ace);
-            drawn.pop_back();
-        }
-    };
-    draw(draw, upPoints + holeRank + 1, aceInOpening);
+// The sets in sorted order, each followed by those that extend it (the order
+// the sums of the odds keep). Only sets the dealer finishes on and their
+// prefixes are kept: a prefix of a finishing set is at most 16, as it lies
+// within the set less its last card, which the dealer drew to.
+class TDealerHandsFinder {
+public:
+    TDealerHandsFinder(int upPoints, int holeRank)
+        : aceInOpening_(upPoints == 1 || holeRank == Ace), opening_(upPoints + holeRank + 1) {}
 
-    // The map's order is the sets' prefix order: a parent comes before its children.
-    TDealerHands hands;
-    std::map<std::vector<std::uint8_t>, int> index;
-    for (const auto& [set, found] : sets) {
-        TDealerSet entry{-1, 0, 0, static_cast<std::uint8_t>(set.size())};
-        if (!set.empty()) {
-            entry.parent = index.at(std::vector<std::uint8_t>(set.begin(), set.end() - 1));
-            entry.rank = set.back();
-            entry.nth = static_cast<std::uint8_t>(std::count(set.begin(), set.end(), set.back()));
-        }
-        const int at = static_cast<int>(hands.sets.size());
-        index[set] = at;
-        hands.sets.push_back(entry);
-        if (found.second > 0)
-            hands.finishes[found.first].push_back({at, found.second});
+    TDealerHands Find() {
+        counts_.fill(0);
+        Visit(-1, 0, opening_);
+        return std::move(hands_);
     }
-    return hands;
-}
+
+private:
+    // Sets of at most 26 points: five bits a value.
+    static std::uint64_t Key(const TCounts& counts) {
+        std::uint64_t key = 0;
+        for (int r = 0; r < RankCount; ++r)
+            key |= static_cast<std::uint64_t>(counts[r]) << Shift(r);
+        return key;
+    }
+    int Total(const TCounts& counts) const {
+        int total = opening_;
+        for (int r = 0; r < RankCount; ++r)
+            total += counts[r] * (r + 1);
+        return total;
+    }
+    // The drawing orders of these cards in which the dealer draws before each.
+    double Orders(TCounts& counts) {
+        const std::uint64_t key = Key(counts);
+        if (key == 0)
+            return 1;
+        if (const auto known = orders_.find(key); known != orders_.end())
+            return known->second;
+        double orders = 0;
+        for (int r = 0; r < RankCount; ++r) {
+            if (counts[r] == 0)
+                continue;
+            --counts[r];
+            if (DealerDraws(Total(counts), aceInOpening_))
+                orders += Orders(counts);
+            ++counts[r];
+        }
+        orders_.emplace(key, orders);
+        return orders;
+    }
+    void Visit(int parent, int lowest, int total) {
+        const int at = static_cast<int>(hands_.sets.size());
+        int drawn = 0;
+        for (int count : counts_)
+            drawn += count;
+        TDealerSet set{parent, 0, 0, 0, static_cast<std::uint8_t>(drawn)};
+        if (parent >= 0) {
+            set.rank = static_cast<std::uint8_t>(lowest);
+            set.nth = static_cast<std::uint8_t>(counts_[lowest]);
+        }
+        if (!DealerDraws(total, aceInOpening_)) {
+            const double orders = Orders(counts_);
+            if (orders > 0) {
+                set.settled =
+                    static_cast<std::int8_t>(Settled(total, aceInOpening_ || counts_[Ace] > 0));
+                set.orders = orders;
+                hands_.finishes[set.settled] = true;
+            }
+        }
+        hands_.sets.push_back(set);
+        if (total <= 16)
+            for (int r = parent >= 0 ? lowest : 0; r < RankCount; ++r) {
+                ++counts_[r];
+                Visit(at, r, total + r + 1);
+                --counts_[r];
+            }
+        if (set.settled < 0 && static_cast<int>(hands_.sets.size()) == at + 1)
+            hands_.sets.pop_back(); // neither a finish nor a prefix of one
+        else
+            hands_.sets[at].end = static_cast<int>(hands_.sets.size());
+    }
+
+    const bool aceInOpening_;
+    const int opening_;
+    TCounts counts_{};
+    std::unordered_map<std::uint64_t, double> orders_;
+    TDealerHands hands_;
+};
 
 // By up card (points less one) and face-down card; found once, on first use.
 const std::array<std::array<TDealerHands, RankCount>, RankCount>& DealerHands() {
@@ -165,16 +206,15 @@ const std::array<std::array<TDealerHands, RankCount>, RankCount>& DealerHands() 
         std::array<std::array<TDealerHands, RankCount>, RankCount> hands;
         for (int up = 0; up < RankCount; ++up)
             for (int hole = 0; hole < RankCount; ++hole)
-                hands[up][hole] = FindDealerHands(up + 1, hole);
+                hands[up][hole] = TDealerHandsFinder(up + 1, hole).Find();
         return hands;
     }();
     return all;
 }
 
-// The dealer's finishing odds as the solver keeps them. With plenty of cards
-// the stack cannot run out within a round (the player and the dealer together
-// take at most 36), so the dealer finishes on 17 to 21 or busts and six slots
-// do; with few cards every total can happen.
+// The dealer's finishing odds as the solver keeps them. When the stack cannot
+// run out before the dealer is done, the dealer finishes on 17 to 21 or busts
+// and six slots do; else every total can happen.
 template <int Slots> struct TLayout {
     using TOdds = std::array<double, Slots>;
     static constexpr bool StackLasts = Slots == 6;
@@ -183,7 +223,19 @@ template <int Slots> struct TLayout {
 };
 using TFewCards = TLayout<22>;
 using TManyCards = TLayout<6>;
-constexpr int ManyCards = 40;
+
+// Whether the dealer can never be left to draw with no card in the stack. By
+// then the player would have drawn at most 21 less the total now (more is a
+// bust, and the dealer does not play), and the dealer at most 16 less the up
+// card (the dealer draws on 16 or less): the unseen cards hold more points
+// than that. The player's draws keep it true, as they add to the total what
+// they take from the unseen points. It holds for 40 cards or more.
+bool StackLasts(const TPosition& position) {
+    int points = 0;
+    for (int r = 0; r < RankCount; ++r)
+        points += position.Unseen[r] * (r + 1);
+    return points > (21 - position.PlayerTotal) + (16 - position.DealerUpPoints);
+}
 
 // One position's whole tree. The unseen counts change as cards are drawn in
 // the recursion and are put back on the way out.
@@ -313,21 +365,25 @@ private:
     // Adds weight times the chance of each of the dealer's finishing sets.
     void AddDealerHands(TOdds& odds, double weight, const TDealerHands& hands) {
         chances_.resize(hands.sets.size());
-        for (std::size_t i = 0; i < hands.sets.size(); ++i) {
+        std::array<double, 22> sums{}; // by settled total, each summed in the sets' order
+        for (std::size_t i = 0; i < hands.sets.size();) {
             const TDealerSet& set = hands.sets[i];
-            chances_[i] = set.parent < 0
-                              ? weight
-                              : chances_[set.parent] * ((unseen_[set.rank] - (set.nth - 1)) *
-                                                        inverses_[left_ - (set.drawn - 1)]);
+            const double chance =
+                set.parent < 0 ? weight
+                               : chances_[set.parent] * ((unseen_[set.rank] - (set.nth - 1)) *
+                                                         inverses_[left_ - (set.drawn - 1)]);
+            if (chance == 0) {
+                i = set.end; // the cards are not there: nor for any set that extends it
+                continue;
+            }
+            chances_[i] = chance;
+            if (set.settled >= 0)
+                sums[set.settled] += set.orders * chance;
+            ++i;
         }
-        for (int settled = 0; settled < static_cast<int>(hands.finishes.size()); ++settled) {
-            if (hands.finishes[settled].empty())
-                continue; // a total the dealer never finishes on when the stack lasts
-            double sum = 0;
-            for (const TDealerFinish& finish : hands.finishes[settled])
-                sum += finish.orders * chances_[finish.set];
-            odds[TLay::Slot(settled)] += sum;
-        }
+        for (int settled = 0; settled < static_cast<int>(sums.size()); ++settled)
+            if (hands.finishes[settled]) // a total the dealer finishes on when the stack lasts
+                odds[TLay::Slot(settled)] += sums[settled];
     }
 
     // Adds weight times the dealer's finishing odds from this total on,
@@ -425,10 +481,7 @@ TCounts FullDeck(int cardCount) {
 std::optional<TAdvice> Evaluate(const TPosition& position) {
     if (!Plausible(position))
         return std::nullopt;
-    int cards = 0;
-    for (int count : position.Unseen)
-        cards += count;
-    return cards >= ManyCards ? Solve<TManyCards>(position) : Solve<TFewCards>(position);
+    return StackLasts(position) ? Solve<TManyCards>(position) : Solve<TFewCards>(position);
 }
 
 std::optional<TAdvice> EvaluateCardByCard(const TPosition& position) {

@@ -29,6 +29,8 @@ struct TPosition {
     bool PlayerHasAce = false;
     int DealerUpPoints = 0;     // 1 for an ace, 2 to 10
     bool CanDoubleDown = false; // the two opening cards, no Hit yet
+
+    bool operator==(const TPosition&) const = default;
 };
 
 enum TPlay { plHit, plHold, plDoubleDown };

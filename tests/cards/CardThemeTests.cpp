@@ -184,6 +184,82 @@ TEST_F(CardThemeTest, IndexFilesThatNameNoSvgOfTheirOwnFolderAreSkippedWithAReas
     EXPECT_FALSE(FindCardTheme("../carddecks/good"));
 }
 
+TEST_F(CardThemeTest, AThemeFolderGivenAsAPathIsNamedByTheFolderItLeadsTo) {
+    const std::string dir = MakeTheme("test-theme", "Test Theme");
+    Dir("xdg-data/carddecks/test-theme/sub");
+    for (const std::string& path : {dir, dir + "/", dir + "//", dir + "/sub/..", dir + "/./"}) {
+        std::string why;
+        const auto theme = ReadCardTheme(path, &why);
+        ASSERT_TRUE(theme) << path << ": " << why;
+        EXPECT_EQ(theme->id, "test-theme") << path;
+        EXPECT_EQ(theme->svgFile, dir + "/cards.svgz") << path;
+    }
+    // Paths that lead to no theme's folder, or to one whose name cannot name a
+    // deck folder of the cache.
+    MakeTheme(".hidden", "Hidden");
+    for (const std::string& path :
+         {dir + "/..", dir + "/sub", std::string("/"), Dir("xdg-data/carddecks/.hidden")}) {
+        std::string why;
+        EXPECT_FALSE(ReadCardTheme(path, &why)) << path;
+        EXPECT_FALSE(why.empty()) << path;
+    }
+    EXPECT_FALSE(FindCardTheme(".hidden"));
+    EXPECT_FALSE(IsThemeDeckName("carddecks/.."));
+    EXPECT_FALSE(IsThemeDeckName("carddecks/.hidden"));
+}
+
+TEST_F(CardThemeTest, ACachedDeckWhosePicturesWereDamagedIsConvertedAgain) {
+    MakeTheme("test-theme", "Test Theme");
+    {
+        TCardDeck deck;
+        deck.SetDeckName("carddecks/test-theme");
+    }
+    const std::string cached = CacheOf("test-theme");
+    // The stamp stays as it was; one picture is gone, another cut short.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(cached + "/05h.bmp")));
+    QFile back(QString::fromStdString(cached + "/Back1.bmp"));
+    ASSERT_TRUE(back.open(QIODevice::ReadWrite));
+    back.resize(100);
+    back.close();
+
+    TCardDeck deck;
+    deck.SetDeckName("carddecks/test-theme");
+    EXPECT_EQ(deck.DeckName(), "carddecks/test-theme");
+    EXPECT_EQ(deck.CardWidth, 71);
+    EXPECT_EQ(deck.BackImage.Height(), 99);
+    EXPECT_EQ(Load(cached, "05h.bmp").Pixel(35, 49), FaceColour(2, 4).rgb() | 0xff000000u);
+}
+
+TEST_F(CardThemeTest, ACardWidthWhoseCardsASetCannotHoldIsRefusedBeforeAnythingIsWritten) {
+    TThemeShape tall;
+    tall.cardHeight = 300; // three times as tall as wide
+    MakeTheme("tall", "Tall", tall);
+    const auto theme = FindCardTheme("tall");
+    ASSERT_TRUE(theme);
+    const std::string out = Platform::PathJoin(Dir("out"), "deck");
+    try {
+        ConvertCardTheme(*theme, out, 400);
+        ADD_FAILURE() << "accepted";
+    } catch (const ECardTableError& error) {
+        // 400 x 1200 is past the 512 x 512 pixels a card picture may have;
+        // 295 x 885 is the widest within them.
+        EXPECT_NE(std::string(error.what()).find("400 x 1200"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("at most 295 pixels wide"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
+    EXPECT_THROW(CachedThemeDeck(*theme, 296), ECardTableError);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CacheOf("tall"))));
+
+    // The widest allowed converts into a deck the game reads.
+    const std::string dir = CachedThemeDeck(*theme, 295);
+    TCardDeck deck(TCardDeck::WithoutPictures{});
+    deck.CardsetsDir = ThemeCacheDir();
+    deck.SetDeckName("tall");
+    EXPECT_EQ(deck.CardWidth, 295);
+    EXPECT_EQ(deck.CardHeight, 885);
+}
+
 TEST_F(CardThemeTest, ARemovedThemeFailsAsAMissingPictureAndTheDeckStays) {
     TCardDeck deck;
     try {
@@ -219,8 +295,12 @@ TEST(InstalledCardThemes, EveryInstalledThemeConvertsAndLoads) {
     const TestSupport::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().toStdString());
     std::vector<std::string> skipped;
     const auto themes = ListCardThemes(&skipped);
+    // Only the themes whose cards no player reads as cards are left out, and
+    // the reason says so.
     for (const std::string& why : skipped)
-        ADD_FAILURE() << "skipped: " << why;
+        if (why.find("left out: its cards are tiles") == std::string::npos)
+            ADD_FAILURE() << "skipped: " << why;
+    EXPECT_FALSE(FindCardTheme("svg-future"));
     // The test command installs the desktop's card themes.
     EXPECT_GE(themes.size(), 10u) << "are the card themes installed?";
     for (const TCardTheme& theme : themes) {
@@ -232,9 +312,9 @@ TEST(InstalledCardThemes, EveryInstalledThemeConvertsAndLoads) {
             deck.SetDeckName(theme.id);
             std::printf("converted %-28s %-24s %dx%d, %d back(s)\n", theme.id.c_str(),
                         theme.name.c_str(), deck.CardWidth, deck.CardHeight, deck.BackCount);
-            // 71 wide, as high as the theme's cards are (one theme lies on its side).
+            // 71 wide and standing, as high as the theme's cards are.
             EXPECT_EQ(deck.CardWidth, 71);
-            EXPECT_GT(deck.CardHeight, 35);
+            EXPECT_GT(deck.CardHeight, deck.CardWidth);
             EXPECT_GE(deck.BackCount, 1);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();

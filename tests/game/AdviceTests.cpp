@@ -184,4 +184,217 @@ TEST(AdviceTest, FinishingSetsAgreeWithTheCardByCardCount) {
     }
 }
 
+// Figures the engine gave before it followed the dealer by finishing sets on
+// short stacks too (printed to 17 digits by the card-by-card engine it used
+// below 40 unseen cards then): the two-deck positions that took it longest
+// and a few of every kind. Sums taken in another order may differ in the last
+// bit or two, no more.
+struct TRecorded {
+    const char* name;
+    TCounts unseen;
+    int total;
+    bool ace;
+    int up;
+    bool canDouble;
+    double hit, hold, doubleDown;
+    int best;
+    double bust, seventeen, twenty;
+};
+
+const TRecorded Recorded[] = {
+    {"ace ace against 2, 36 unseen",
+     {6, 3, 3, 4, 3, 2, 4, 8, 1, 2},
+     2,
+     true,
+     2,
+     true,
+     0.32585040484143568,
+     -0.54552771461576921,
+     -0.18267654558293395,
+     0,
+     0.22723614269211537,
+     0.1832484176381983,
+     0.15202234392687797},
+    {"ace ace against 3, 38 unseen",
+     {3, 6, 5, 5, 4, 3, 4, 3, 4, 1},
+     2,
+     true,
+     3,
+     true,
+     0.35865755243885056,
+     -0.57708111430054143,
+     -0.31244762266873177,
+     0,
+     0.21145944284972926,
+     0.19121607104448157,
+     0.13816168257254216},
+    {"ace ace against 2, two full decks",
+     {8, 8, 8, 8, 8, 8, 8, 8, 8, 32},
+     2,
+     true,
+     2,
+     true,
+     0.10037194038205599,
+     -0.26696796424075958,
+     -0.028801194197375979,
+     0,
+     0.36651601787962018,
+     0.13599294327713546,
+     0.12232986867003202},
+    {"16 against 10, a full deck",
+     {4, 4, 4, 4, 4, 4, 4, 4, 4, 16},
+     16,
+     false,
+     10,
+     true,
+     -0.54066196855965121,
+     -0.53620336077693487,
+     -1.0813239371193024,
+     1,
+     0.23189831961153251,
+     0.12071795384820594,
+     0.36943246802267005},
+    {"12 against an ace, 39 unseen",
+     {2, 4, 4, 3, 4, 4, 4, 4, 4, 6},
+     12,
+     false,
+     1,
+     true,
+     -0.19552925755585757,
+     -0.696011903083392,
+     -0.61712076564359486,
+     0,
+     0.151994048458304,
+     0.069871071813092656,
+     0.2452437215946926},
+    {"12 against 6, a short stack of small cards",
+     {4, 4, 3, 2, 0, 0, 0, 0, 0, 1},
+     12,
+     false,
+     6,
+     true,
+     0.16761452832881399,
+     -0.76214499785928369,
+     -1.5242899957185669,
+     0,
+     0.11892750107035821,
+     0.26160506160506158,
+     0.13168339596911025},
+    {"soft 15 against an ace after a hit, 7 small cards",
+     {3, 2, 1, 0, 1, 0, 0, 0, 0, 0},
+     5,
+     true,
+     1,
+     false,
+     0.8761904761904763,
+     -0.99999999999999978,
+     0,
+     0,
+     0,
+     0,
+     0.1380952380952381},
+    {"11 against 10, 22 unseen",
+     {0, 1, 2, 2, 3, 2, 3, 2, 2, 5},
+     11,
+     false,
+     10,
+     true,
+     0.089000911369332358,
+     -0.54285714285714293,
+     0.060082023239917959,
+     0,
+     0.22857142857142856,
+     0.16666666666666666,
+     0.27705627705627706},
+    {"7 against 4, no card above 7",
+     {5, 6, 6, 7, 6, 5, 4, 0, 0, 0},
+     7,
+     false,
+     4,
+     true,
+     0.1631281816699891,
+     -0.83844867383142629,
+     -1.4955229056023021,
+     0,
+     0.080775663084286867,
+     0.23960494792163622,
+     0.16067902704649931},
+    {"ace ace against 2, sixteen small cards the dealer can run out of",
+     {6, 5, 4, 1, 0, 0, 0, 0, 0, 0},
+     2,
+     true,
+     2,
+     true,
+     0.92040499183356317,
+     -1,
+     -2,
+     0,
+     0,
+     0.32009795759795767,
+     0.083802308802308795},
+};
+
+TEST(AdviceTest, GivesTheFiguresRecordedFromTheCardByCardEngine) {
+    for (const TRecorded& r : Recorded) {
+        TPosition position;
+        position.Unseen = r.unseen;
+        position.PlayerTotal = r.total;
+        position.PlayerHasAce = r.ace;
+        position.DealerUpPoints = r.up;
+        position.CanDoubleDown = r.canDouble;
+        const auto advice = Advice::Evaluate(position);
+        ASSERT_TRUE(advice && advice->Hit) << r.name;
+        constexpr double LastBits = 1e-14;
+        EXPECT_NEAR(*advice->Hit, r.hit, LastBits) << r.name;
+        EXPECT_NEAR(advice->Hold, r.hold, LastBits) << r.name;
+        EXPECT_EQ(advice->DoubleDown.has_value(), r.canDouble) << r.name;
+        if (advice->DoubleDown) {
+            EXPECT_NEAR(*advice->DoubleDown, r.doubleDown, LastBits) << r.name;
+        }
+        EXPECT_EQ(advice->Best, r.best) << r.name;
+        EXPECT_NEAR(advice->Dealer[0], r.bust, LastBits) << r.name;
+        EXPECT_NEAR(advice->Dealer[17], r.seventeen, LastBits) << r.name;
+        EXPECT_NEAR(advice->Dealer[20], r.twenty, LastBits) << r.name;
+    }
+}
+
+TEST(AdviceTest, ShortStacksAgreeWithTheCardByCardCountEitherSideOfRunningOut) {
+    // Every stack of up to two aces, twos, threes, fives and tens: the dealer
+    // follows the finishing sets only where the stack cannot run out, so on
+    // stacks just too small for that (20 against a 10 with an ace and a six
+    // unseen: the dealer reaches 16 with nothing to draw) and on those just
+    // large enough, both counts must agree.
+    const int ranks[] = {0, 1, 2, 4, 9};
+    int compared = 0;
+    for (int n = 0; n < 243; ++n) {
+        TCounts unseen{};
+        for (int i = 0, code = n; i < 5; ++i, code /= 3)
+            unseen[ranks[i]] = code % 3;
+        for (const int total : {12, 16, 20})
+            for (const int up : {1, 2, 6, 10}) {
+                TPosition position;
+                position.Unseen = unseen;
+                position.PlayerTotal = total;
+                position.DealerUpPoints = up;
+                position.CanDoubleDown = true;
+                const auto fast = Advice::Evaluate(position);
+                const auto slow = Advice::EvaluateCardByCard(position);
+                ASSERT_EQ(fast.has_value(), slow.has_value());
+                if (!fast)
+                    continue;
+                ++compared;
+                ASSERT_EQ(fast->Hit.has_value(), slow->Hit.has_value());
+                EXPECT_NEAR(fast->Hold, slow->Hold, 1e-12) << n << " " << total << " " << up;
+                if (fast->Hit) {
+                    EXPECT_NEAR(*fast->Hit, *slow->Hit, 1e-12) << n << " " << total << " " << up;
+                    EXPECT_NEAR(*fast->DoubleDown, *slow->DoubleDown, 1e-12);
+                }
+                for (int d = 0; d <= 21; ++d)
+                    ASSERT_NEAR(fast->Dealer[d], slow->Dealer[d], 1e-12)
+                        << n << " " << total << " " << up << ": " << d;
+            }
+    }
+    EXPECT_GT(compared, 2000);
+}
+
 } // namespace

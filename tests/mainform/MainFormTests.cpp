@@ -48,8 +48,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -244,6 +247,11 @@ protected:
         for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
             MainForm->DealBtn->click();
         ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    }
+
+    // The advice is worked out off the event loop's thread: waits for it.
+    void WaitForAdvice() {
+        ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel1->AdvicePending(); }));
     }
 
     // The table shows the round the game thinks it plays: the round's cards
@@ -976,7 +984,8 @@ TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
     EXPECT_FALSE(MainForm->AdvicePanel1->isVisible());
     Trigger("Advice1");
     EXPECT_EQ(Stored(Settings::ShowAdvice), "1");
-    EXPECT_TRUE(MainForm->AdvicePanel1->isVisible()) << "shown at once, mid-round";
+    WaitForAdvice();
+    EXPECT_TRUE(MainForm->AdvicePanel1->isVisible()) << "shown mid-round";
 
     const auto seen = SeenPosition(MainForm->Round(), *MainForm->CardTable1->CardDeck());
     ASSERT_TRUE(seen);
@@ -996,6 +1005,7 @@ TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
     // A Hit closes Double Down: its value goes with it (below 12 nothing busts).
     if (MainForm->Round().PlayerTotal < 12) {
         MainForm->HitBtn->click();
+        WaitForAdvice();
         EXPECT_TRUE(MainForm->AdvicePanel1->isVisible());
         EXPECT_FALSE(MainForm->AdvicePanel1->DoubleDownLabel->isVisible());
     }
@@ -1011,10 +1021,91 @@ TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
     EXPECT_EQ(Stored(Settings::ShowAdvice), "0");
 }
 
+// Holds back each advice the main window's panel works out until the test
+// lets it go, and marks it with its place in line as its Hold value (+1.00,
+// +2.00 ...). Lets everything go when it ends, so the panel's thread can stop.
+class TAdviceGate {
+public:
+    explicit TAdviceGate(TAdviceWorker& worker) : state_(std::make_shared<TState>()) {
+        worker.SetEvaluator([state = state_](const Advice::TPosition& position) {
+            std::unique_lock lock(state->mutex);
+            const int place = ++state->started;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return state->released >= place; });
+            auto advice = Advice::Evaluate(position);
+            if (advice)
+                advice->Hold = place;
+            return advice;
+        });
+    }
+    ~TAdviceGate() { Release(1000); }
+    void Release(int count = 1) {
+        const std::lock_guard lock(state_->mutex);
+        state_->released += count;
+        state_->changed.notify_all();
+    }
+    int Started() const {
+        const std::lock_guard lock(state_->mutex);
+        return state_->started;
+    }
+    // Whether count positions have reached the gate within a few seconds.
+    bool WaitStarted(int count) const {
+        std::unique_lock lock(state_->mutex);
+        return state_->changed.wait_for(lock, 10s, [&] { return state_->started >= count; });
+    }
+
+private:
+    struct TState {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int started = 0;
+        int released = 0;
+    };
+    std::shared_ptr<TState> state_;
+};
+
+TEST_F(MainFormTest, AdviceIsWorkedOutBesideTheCommandsAndAStaleOneIsDropped) {
+    StartGame();
+    Trigger("Advice1");
+    TAdviceGate gate(MainForm->AdvicePanel1->Worker());
+    TAdvicePanel* panel = MainForm->AdvicePanel1;
+
+    // The deal's advice is held back: the deal is done all the same, and so is
+    // the Hold that follows it, while the panel waits.
+    DealOpenRound();
+    ASSERT_TRUE(gate.WaitStarted(1));
+    EXPECT_TRUE(panel->AdvicePending());
+    EXPECT_FALSE(panel->isVisible()) << "nothing shown before the values are there";
+    EXPECT_TRUE(MainForm->HoldBtn->isEnabled());
+    const int before = GamesPlayed;
+    MainForm->HoldBtn->click();
+    EXPECT_EQ(GamesPlayed, before + 1) << "the Hold settled the round before the advice came";
+    EXPECT_EQ(gate.Started(), 1) << "still the first advice, still held back";
+    EXPECT_FALSE(panel->AdvicePending()) << "no advice between rounds";
+
+    // The next round's advice is asked for; the first one comes back only then
+    // (its result is handed over before the panel's thread starts on the next)
+    // and belongs to a round gone by: dropped.
+    DealOpenRound();
+    gate.Release();
+    ASSERT_TRUE(gate.WaitStarted(2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->AdvicePending());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->ShownBest());
+
+    gate.Release();
+    WaitForAdvice();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->HoldLabel->text().startsWith("Hold: +2.00")) << "the second advice";
+    EXPECT_TRUE(panel->ShownBest());
+}
+
 TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     StartGame();
     Trigger("Advice1");
     DealOpenRound();
+    WaitForAdvice();
     const int dealt = GamesPlayed; // blackjacks may have settled rounds already
     const bool holdIsBest = MainForm->AdvicePanel1->HoldLabel->text().endsWith("(best)");
     MainForm->HoldBtn->click();

@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,75 @@ TEST_F(FileSystemTest, ASaveReplacesALinkNotItsTarget) {
     ASSERT_EQ(::lstat(file.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(Slurp(file), "ours");
+}
+
+// Every writer of the game's files, given a link where its file should be,
+// replaces the link and leaves what it led to as it was.
+TEST_F(FileSystemTest, EveryWriterReplacesALinkNotItsTarget) {
+    TBitmap picture;
+    picture.SetSize(3, 2);
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void(const std::string&)> write;
+    } writers[] = {
+        {"text", "Settings.ini",
+         [](const std::string& p) { Platform::WriteFileAtomically(p, "x"); }},
+        {"bytes", "Statistics.txt",
+         [](const std::string& p) { Platform::WriteFileAtomically(p, QByteArray("x")); }},
+        {"bitmap", "Back1.bmp", [&](const std::string& p) { picture.SaveToFile(p); }},
+        {"skin file", "Wood.skn",
+         [](const std::string& p) {
+             TSkinFile skin;
+             skin.Add(TSkinFile::StyleSheetName, "QWidget {}");
+             skin.SaveToFile(p);
+         }},
+    };
+    const std::string target = Path("elsewhere");
+    for (const auto& writer : writers) {
+        TestSupport::WriteFile(target, "precious");
+        const std::string file = Path(writer.name);
+        ASSERT_EQ(::symlink(target.c_str(), file.c_str()), 0);
+        writer.write(file);
+        EXPECT_EQ(Slurp(target), "precious") << writer.what;
+        struct stat st {};
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << writer.what;
+    }
+}
+
+// The folder removal that the theme cache uses looks at each entry itself: a
+// link inside is removed and what it leads to kept, a link given is removed
+// itself, and a path that names another folder ("dir/", "dir/..") is refused.
+TEST_F(FileSystemTest, RemoveTreeNeverFollowsALink) {
+    const std::string kept = Path("kept");
+    for (const char* folder : {"kept/inner", "tree/deeper"})
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path(folder))));
+    TestSupport::WriteFile(kept + "/inner/file", "precious");
+    const std::string tree = Path("tree");
+    TestSupport::WriteFile(tree + "/a.bmp", "x");
+    TestSupport::WriteFile(tree + "/deeper/b.bmp", "x");
+    ASSERT_EQ(::symlink(kept.c_str(), (tree + "/folder-link").c_str()), 0);
+    ASSERT_EQ(::symlink((kept + "/inner/file").c_str(), (tree + "/deeper/file-link").c_str()), 0);
+    for (const std::string& other : {tree + "/", tree + "/deeper/..", tree + "/.", std::string()})
+        EXPECT_FALSE(Platform::RemoveTree(other)) << other;
+    EXPECT_TRUE(Platform::FileExists(tree + "/deeper/b.bmp"));
+
+    EXPECT_TRUE(Platform::RemoveTree(tree));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(tree)));
+    EXPECT_EQ(Slurp(kept + "/inner/file"), "precious");
+
+    const std::string link = Path("link");
+    ASSERT_EQ(::symlink(kept.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(Platform::MakeNewDirectory(link)) << "a link is no new folder";
+    EXPECT_TRUE(Platform::IsSymbolicLink(link));
+    EXPECT_FALSE(Platform::IsRealDirectory(link));
+    EXPECT_TRUE(Platform::RemoveTree(link));
+    EXPECT_FALSE(Platform::IsSymbolicLink(link));
+    EXPECT_EQ(Slurp(kept + "/inner/file"), "precious");
+    EXPECT_TRUE(Platform::RemoveTree(Path("absent")));
+    EXPECT_TRUE(Platform::MakeNewDirectory(link));
+    EXPECT_TRUE(Platform::IsRealDirectory(link));
 }
 
 TEST_F(FileSystemTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {

@@ -23,7 +23,8 @@ std::string ThemeSvg(const TThemeShape& shape) {
         if (id == shape.without)
             return;
         svg += "<g id=\"" + id + "\" transform=\"translate(" + std::to_string(x) + "," +
-               std::to_string(y) + ")\"><rect width=\"100\" height=\"140\" rx=\"14\" fill=\"" +
+               std::to_string(y) + ")\"><rect width=\"100\" height=\"" +
+               std::to_string(shape.cardHeight) + "\" rx=\"14\" fill=\"" +
                colour.name().toStdString() + "\"/></g>\n";
     };
     for (int s = 0; s < 4; ++s)

@@ -1,7 +1,7 @@
 #pragma once
 // A small SVG card theme written by the tests in the desktop's format: an
 // index.desktop naming a (gzip-compressed) SVG whose cards are 100 x 140
-// rounded rectangles of one colour each, so a picture tells which card it is.
+// rounded rectangles (or as tall as asked) of one colour each, so a picture tells which card it is.
 
 #include <QColor>
 
@@ -14,8 +14,9 @@ QColor ThemeFaceColour(int suit, int value);
 
 struct TThemeShape {
     bool withBack = true;
-    int extraBacks = 1;  // back2 ..
-    std::string without; // an element left out
+    int extraBacks = 1;   // back2 ..
+    std::string without;  // an element left out
+    int cardHeight = 140; // every card is 100 wide
 };
 
 std::string ThemeSvg(const TThemeShape& shape = {});

@@ -5,7 +5,11 @@
 //   vqblackjack-import-deck THEME [SIZE] [--into FOLDER]
 //
 // THEME is a theme's folder name (svg-oxygen), its shown name (Oxygen) or the
-// path of its folder; SIZE the card width in pixels (71 by default).
+// path of its folder; SIZE the card width in pixels (71 by default), refused
+// when the theme's cards would be taller than a card set may hold. Every
+// picture is written whole, replacing what lay under its name (a link
+// included, never written through); in the cache, only the theme's own deck
+// folder is ever replaced.
 // --list prints the installed themes.
 
 #include "cards/CardTheme.h"
@@ -47,8 +51,12 @@ int main(int argc, char** argv) {
             for (const std::string& why : skipped)
                 std::fprintf(stderr, "skipped: %s\n", why.c_str());
             return 0;
-        } else if (arg == "--into" && i + 1 < argc) {
+        } else if (arg == "--into") {
+            if (i + 1 == argc || !into.empty())
+                return Usage(argv[0]);
             into = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            return Usage(argv[0]);
         } else if (wanted.empty()) {
             wanted = arg;
         } else if (!sizeGiven) {
@@ -78,8 +86,9 @@ int main(int argc, char** argv) {
             if (installed.name == wanted)
                 theme = installed;
     if (!theme) {
-        std::fprintf(stderr, "%s: no card theme %s%s%s\n", argv[0], wanted.c_str(),
-                     why.empty() ? "" : ": ", why.c_str());
+        std::fprintf(stderr, "%s: no card theme called %s; see --list\n", argv[0], wanted.c_str());
+        if (!why.empty())
+            std::fprintf(stderr, "%s: %s\n", argv[0], why.c_str());
         return 1;
     }
     try {

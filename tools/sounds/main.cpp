@@ -3,10 +3,10 @@
 
 #include "Synth.h"
 
+#include "platform/FileSystem.h"
 #include "platform/WaveFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <functional>
@@ -104,8 +104,7 @@ Track PlayerWins() {
 
 bool Write(const QString& path, const Track& track) {
     const QByteArray bytes = TWaveData::BuildMono16(track.rate, track.Render(0.85));
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return Platform::WriteFileAtomically(path.toLocal8Bit().toStdString(), bytes);
 }
 
 } // namespace
