@@ -2,7 +2,8 @@
 // The player's figures: for the game since the last bankruptcy (or the start)
 // and for all time on this machine, with the cash after each of the last 200
 // rounds. The all-time figures and the cash history live in a file of their
-// own beside the hi-score list, written whole or not at all.
+// own beside the hi-score list, written whole or not at all, and shared by
+// every copy of the game running: a save adds this copy's rounds to the file.
 
 #include <cstdint>
 #include <deque>
