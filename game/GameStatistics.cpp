@@ -1,12 +1,14 @@
 #include "game/GameStatistics.h"
 
 #include "game/BlackjackRound.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -96,6 +98,7 @@ void TGameStatistics::RecordRound(const TRoundRecord& round) {
     Count(game_, round);
     Count(allTime_, round);
     const bool bankrupt = round.CashAfter <= 0;
+    NoteUnsaved(round, bankrupt);
     history_.push_back({round.CashAfter, bankrupt});
     while (history_.size() > HistoryLength)
         history_.pop_front();
@@ -107,7 +110,7 @@ void TGameStatistics::RecordRound(const TRoundRecord& round) {
 }
 
 void TGameStatistics::RecordPlay(bool best) {
-    for (TFigures* figures : {&game_, &allTime_}) {
+    for (TFigures* figures : {&game_, &allTime_, &unsaved_}) {
         ++figures->AdvisedPlays;
         figures->BestPlays += best;
     }
@@ -116,6 +119,10 @@ void TGameStatistics::RecordPlay(bool best) {
 void TGameStatistics::ResetAllTime() {
     allTime_ = FreshFigures();
     history_.clear();
+    unsaved_ = {};
+    unsavedHistory_.clear();
+    unsavedLeadingWins_ = 0;
+    replaceFile_ = true;
 }
 
 std::string TGameStatistics::Format() const {
@@ -188,6 +195,76 @@ bool TGameStatistics::LoadFromFile(const std::string& path) {
     return read;
 }
 
-bool TGameStatistics::SaveToFile(const std::string& path) const {
-    return Platform::WriteFileAtomically(path, Format());
+void TGameStatistics::NoteUnsaved(const TRoundRecord& round, bool bankrupt) {
+    Count(unsaved_, round);
+    if (unsaved_.Streak == unsaved_.Rounds)
+        unsavedLeadingWins_ = unsaved_.Streak;
+    unsavedHistory_.push_back({round.CashAfter, bankrupt});
+    while (unsavedHistory_.size() > HistoryLength)
+        unsavedHistory_.pop_front();
+}
+
+namespace {
+
+// Figures of two copies of the game added up: the sum, held at the ends of
+// the range instead of wrapping.
+std::int64_t MergedSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+
+// The file's figures followed by the rounds of unsaved, of which leadingWins
+// came before its first loss or push.
+TFigures MergedFigures(const TFigures& file, const TFigures& unsaved, std::int64_t leadingWins) {
+    TFigures merged = file;
+    for (auto field :
+         {&TFigures::Rounds, &TFigures::Won, &TFigures::Lost, &TFigures::Pushed,
+          &TFigures::Blackjacks, &TFigures::Busts, &TFigures::DoubleDowns, &TFigures::DoubleDownNet,
+          &TFigures::Net, &TFigures::AdvisedPlays, &TFigures::BestPlays})
+        merged.*field = MergedSum(file.*field, unsaved.*field);
+    merged.BestCash = std::max(file.BestCash, unsaved.BestCash);
+    // The file's streak goes on through the unsaved rounds' first wins.
+    const bool unbroken = unsaved.Streak == unsaved.Rounds;
+    merged.Streak = unbroken ? MergedSum(file.Streak, unsaved.Streak) : unsaved.Streak;
+    merged.LongestStreak = std::max({file.LongestStreak, unsaved.LongestStreak, merged.Streak,
+                                     MergedSum(file.Streak, leadingWins)});
+    return merged;
+}
+
+} // namespace
+
+bool TGameStatistics::MergeFile(const std::string& file) {
+    TGameStatistics saved;
+    if (!saved.Parse(file))
+        return false;
+    allTime_ = MergedFigures(saved.allTime_, unsaved_, unsavedLeadingWins_);
+    history_ = std::move(saved.history_);
+    history_.insert(history_.end(), unsavedHistory_.begin(), unsavedHistory_.end());
+    while (history_.size() > HistoryLength)
+        history_.pop_front();
+    return true;
+}
+
+bool TGameStatistics::SaveToFile(const std::string& path) {
+    const Platform::TFileLock lock(path);
+    if (!replaceFile_) {
+        std::string text;
+        const auto read =
+            Platform::ReadRegularFile(path, MaxFileSize, text, Platform::TLinks::lkRefuse);
+        // No file: the player may have removed it to start afresh.
+        if (read == Platform::TFileRead::frMissing)
+            MergeFile(TGameStatistics().Format());
+        else if (read == Platform::TFileRead::frRead)
+            MergeFile(text);
+    }
+    if (!Platform::WriteFileAtomically(path, Format()))
+        return false; // the unsaved rounds wait for the next save
+    unsaved_ = {};
+    unsavedHistory_.clear();
+    unsavedLeadingWins_ = 0;
+    replaceFile_ = false;
+    return true;
 }

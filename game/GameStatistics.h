@@ -2,7 +2,8 @@
 // The player's figures: for the game since the last bankruptcy (or the start)
 // and for all time on this machine, with the cash after each of the last 200
 // rounds. The all-time figures and the cash history live in a file of their
-// own beside the hi-score list, written whole or not at all.
+// own beside the hi-score list, written whole or not at all, and shared by
+// every copy of the game running: a save adds this copy's rounds to the file.
 
 #include <cstdint>
 #include <deque>
@@ -82,11 +83,34 @@ public:
     // when it is damaged, too big or unreadable, leaving fresh figures.
     bool LoadFromFile(const std::string& path);
     // Writes the file whole or not at all; false when it cannot be written.
-    bool SaveToFile(const std::string& path) const;
+    // Another copy of the game may have saved since this one loaded: under the
+    // file's lock (Platform::TFileLock) the file is read again and this copy's
+    // rounds since its last save are added to what it holds (MergeFile), so
+    // that neither copy's rounds are lost. After ResetAllTime the next save
+    // writes the fresh figures over the file instead; a file that cannot be
+    // read or is damaged is written over too.
+    bool SaveToFile(const std::string& path);
+
+    // What a save adds to the file: the all-time figures of the rounds and
+    // plays since the last save (or the start) counted from zero, and their
+    // cash history.
+    const TFigures& Unsaved() const { return unsaved_; }
+    const std::deque<TCashPoint>& UnsavedHistory() const { return unsavedHistory_; }
+    // The all-time figures and the history become those of file, a text as
+    // Format gives, with the unsaved rounds counted after its own. False, and
+    // nothing changed, when file is not such a text.
+    bool MergeFile(const std::string& file);
 
 private:
+    void NoteUnsaved(const TRoundRecord& round, bool bankrupt);
+
     TFigures game_;
     TFigures allTime_;
     std::deque<TCashPoint> history_;
     int cash_ = StartCash;
+    TFigures unsaved_{};
+    std::deque<TCashPoint> unsavedHistory_;
+    std::int64_t unsavedLeadingWins_ =
+        0;                     // the unsaved rounds' wins before their first loss or push
+    bool replaceFile_ = false; // the all-time figures were reset since the last save
 };

@@ -552,6 +552,8 @@ std::string TMainForm::StatisticsFile() const {
 }
 
 void TMainForm::LoadStatistics() {
+    // Left by a copy of the game that died while saving (saves under way stay).
+    Platform::RemoveStaleTemporaryFiles(StatisticsFile());
     if (!statistics_->LoadFromFile(StatisticsFile()))
         SetStatusText("Statistics file damaged");
     if (StatisticsForm1)

@@ -99,10 +99,16 @@ void TForm2::FillListBox() {
 void TForm2::FormShow() {
     if (*bindings_.SubmitScore != "True")
         return;
-    scores_.Submit(bindings_.Cash(), bindings_.PlayerName());
     bindings_.SubmitScore->clear();
+    // The list shown is the one saved: with the results another copy of the
+    // game saved meanwhile, also when the saving fails.
+    try {
+        scores_.SubmitToFile(bindings_.Cash(), bindings_.PlayerName(), *bindings_.ScoreFileName);
+    } catch (...) {
+        FillListBox();
+        throw;
+    }
     FillListBox();
-    scores_.SaveToFile(*bindings_.ScoreFileName);
 }
 
 void TForm2::spSkinButton1Click() {

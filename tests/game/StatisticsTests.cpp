@@ -116,8 +116,9 @@ TEST(GameStatisticsTest, TheFileIsWrittenWholeAndReadBack) {
     written.RecordRound({TRoundRecord::rrLost, -95, 0});
     written.RecordPlay(true);
     ASSERT_TRUE(written.SaveToFile(path));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("Statistics.txt"))
-        << "no temporary file left behind";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"Statistics.txt", "Statistics.txt.lock"}))
+        << "no temporary file left behind, only the lock file the saves share";
 
     TGameStatistics read;
     ASSERT_TRUE(read.LoadFromFile(path));

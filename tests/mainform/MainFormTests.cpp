@@ -1166,6 +1166,14 @@ TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
     CloseGame();
 }
 
+TEST_F(MainFormTest, StartUpRemovesTheStatisticsTemporaryFilesOfADeadSave) {
+    const std::string left = Path("Statistics.txt.tmp-Ab12Cd");
+    TestSupport::WriteFile(left, "VQBlackJack statistics 1\nrounds");
+    StartGame();
+    EXPECT_FALSE(Platform::FileExists(left));
+    CloseGame();
+}
+
 TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {
     QTemporaryDir empty;
     TestSupport::ScopedCurrentDir there(empty.path().toStdString());
