@@ -5,6 +5,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
+#include "game/GameStatistics.h"
 #include "game/Settings.h"
 #include "platform/ComponentStream.h"
 #include "platform/FileSystem.h"
@@ -248,6 +249,26 @@ int main(int argc, char** argv) {
     SeedText("hiscores", "hand-edited",
              "; kept by hand\n[rank 2]\nname = Zed \nscore=+77\n[Rank 1]\nScore=2147483647\n"
              "Name=Top=Dog\n[Rank 1]\nScore=1\n");
+
+    // Statistics: fresh, after a few rounds and plays, and at the bounds.
+    TGameStatistics statistics;
+    Seed("statistics", "fresh", QByteArray::fromStdString(statistics.Format()));
+    statistics.RecordRound({TRoundRecord::rrWon, 15, 115, true});
+    statistics.RecordRound({TRoundRecord::rrLost, -20, 95, false, false, true});
+    statistics.RecordRound({TRoundRecord::rrPushed, 0, 95});
+    statistics.RecordRound({TRoundRecord::rrLost, -95, 0, false, true});
+    statistics.RecordPlay(true);
+    statistics.RecordPlay(false);
+    Seed("statistics", "Statistics.txt", QByteArray::fromStdString(statistics.Format()));
+    const std::string max = std::to_string(MaxFigure);
+    SeedText("statistics", "bounds",
+             "VQBlackJack statistics 1\nrounds " + max + "\nwon " + max +
+                 "\nlost 0\npushed 0\nblackjacks " + max + "\nbusts 0\ndoubledowns " + max +
+                 "\ndoubledownnet -" + max + "\nnet " + max +
+                 "\nbestcash 2147483647\n"
+                 "longeststreak " +
+                 max + "\nstreak " + max + "\nadvisedplays " + max + "\nbestplays " + max +
+                 "\nhistory 2147483647 -2147483648! 0! 1\n");
 
     int n = 0;
     for (const char* text : {"clRed", "CLMONEYGREEN", "$00408000", "0x7f", "-1", "+2147483647",

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -20,11 +19,32 @@ TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore) 
                     : round.PlayerTotal < round.DealerTotal ? TRoundRecord::rrLost
                                                             : TRoundRecord::rrPushed;
     record.CashAfter = round.Cash;
-    record.CashChange = round.Cash - cashBefore;
+    record.CashChange = static_cast<std::int64_t>(round.Cash) - cashBefore;
     record.Blackjack = round.PlayerBlackjack;
     record.Busted = round.PlayerTotal == 0;
     record.DoubledDown = round.DoubledDown;
     return record;
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? -MaxFigure : MaxFigure;
+    return std::clamp(sum, -MaxFigure, MaxFigure);
+}
+
+bool TFigures::Consistent() const {
+    const auto count = [](std::int64_t n) { return n >= 0 && n <= MaxFigure; };
+    const auto dollars = [](std::int64_t n) { return n >= -MaxFigure && n <= MaxFigure; };
+    for (std::int64_t n : {Rounds, Won, Lost, Pushed, Blackjacks, Busts, DoubleDowns, LongestStreak,
+                           Streak, AdvisedPlays, BestPlays})
+        if (!count(n))
+            return false;
+    // Each count is at most MaxFigure, so the sum cannot overflow.
+    return Won + Lost + Pushed == Rounds && Blackjacks <= Rounds && Busts <= Rounds &&
+           DoubleDowns <= Rounds && Streak <= LongestStreak && LongestStreak <= Won &&
+           BestPlays <= AdvisedPlays && dollars(Net) && dollars(DoubleDownNet) &&
+           BestCash >= TGameStatistics::StartCash && BestCash <= std::numeric_limits<int>::max();
 }
 
 namespace {
@@ -36,8 +56,12 @@ TFigures FreshFigures() {
 }
 
 void Count(TFigures& figures, const TRoundRecord& round) {
+    // Figures that have counted as many rounds as they hold count no more, so
+    // that they stay consistent: every other count is at most the rounds.
+    if (figures.Rounds >= MaxFigure)
+        return;
     ++figures.Rounds;
-    figures.Net += round.CashChange;
+    figures.Net = SaturatingAdd(figures.Net, round.CashChange);
     switch (round.Result) {
     case TRoundRecord::rrWon:
         ++figures.Won;
@@ -57,7 +81,7 @@ void Count(TFigures& figures, const TRoundRecord& round) {
     figures.Busts += round.Busted;
     if (round.DoubledDown) {
         ++figures.DoubleDowns;
-        figures.DoubleDownNet += round.CashChange;
+        figures.DoubleDownNet = SaturatingAdd(figures.DoubleDownNet, round.CashChange);
     }
     figures.BestCash = std::max<std::int64_t>(figures.BestCash, round.CashAfter);
 }
@@ -111,6 +135,8 @@ void TGameStatistics::RecordRound(const TRoundRecord& round) {
 
 void TGameStatistics::RecordPlay(bool best) {
     for (TFigures* figures : {&game_, &allTime_, &unsaved_}) {
+        if (figures->AdvisedPlays >= MaxFigure)
+            continue; // as full as the file holds; the best plays are no more
         ++figures->AdvisedPlays;
         figures->BestPlays += best;
     }
@@ -162,15 +188,15 @@ bool TGameStatistics::Parse(const std::string& text) {
             point.Bankrupt = true;
             token.pop_back();
         }
-        if (!ParseNumber(token, point.Cash) || history.size() == HistoryLength)
+        if (!ParseNumber(token, point.Cash) || history.size() == HistoryLength ||
+            point.Bankrupt != (point.Cash <= 0))
             return false;
         history.push_back(point);
     }
-    if (std::getline(in, line) && !line.empty())
-        return false; // nothing may follow
-    const bool counted = figures.Won + figures.Lost + figures.Pushed == figures.Rounds &&
-                         figures.Rounds >= 0 && figures.BestPlays <= figures.AdvisedPlays;
-    if (!counted)
+    while (std::getline(in, line))
+        if (!line.empty())
+            return false; // nothing may follow but blank lines
+    if (!figures.Consistent())
         return false;
     allTime_ = figures;
     history_ = std::move(history);
@@ -178,16 +204,17 @@ bool TGameStatistics::Parse(const std::string& text) {
 }
 
 bool TGameStatistics::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return !Platform::FileExists(path);
-    const std::streamoff size = in.tellg();
-    bool read = false;
-    if (size >= 0 && size <= MaxFileSize) {
-        std::string text(static_cast<std::size_t>(size), '\0');
-        in.seekg(0);
-        read = in.read(text.data(), size) && Parse(text);
+    // Like the other files the game keeps for itself, a link, FIFO or device
+    // under its name is no statistics file: refused unopened, never waited on.
+    std::string text;
+    const Platform::TFileRead found = Platform::ReadRegularFile(
+        path, static_cast<std::size_t>(MaxFileSize), text, Platform::TLinks::lkRefuse);
+    if (found == Platform::TFileRead::frMissing) {
+        allTime_ = FreshFigures();
+        history_.clear();
+        return true;
     }
+    const bool read = found == Platform::TFileRead::frRead && Parse(text);
     if (!read) {
         allTime_ = FreshFigures();
         history_.clear();
@@ -206,16 +233,6 @@ void TGameStatistics::NoteUnsaved(const TRoundRecord& round, bool bankrupt) {
 
 namespace {
 
-// Figures of two copies of the game added up: the sum, held at the ends of
-// the range instead of wrapping.
-std::int64_t MergedSum(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum))
-        return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-}
-
 // The file's figures followed by the rounds of unsaved, of which leadingWins
 // came before its first loss or push.
 TFigures MergedFigures(const TFigures& file, const TFigures& unsaved, std::int64_t leadingWins) {
@@ -224,14 +241,16 @@ TFigures MergedFigures(const TFigures& file, const TFigures& unsaved, std::int64
          {&TFigures::Rounds, &TFigures::Won, &TFigures::Lost, &TFigures::Pushed,
           &TFigures::Blackjacks, &TFigures::Busts, &TFigures::DoubleDowns, &TFigures::DoubleDownNet,
           &TFigures::Net, &TFigures::AdvisedPlays, &TFigures::BestPlays})
-        merged.*field = MergedSum(file.*field, unsaved.*field);
+        merged.*field = SaturatingAdd(file.*field, unsaved.*field);
     merged.BestCash = std::max(file.BestCash, unsaved.BestCash);
     // The file's streak goes on through the unsaved rounds' first wins.
     const bool unbroken = unsaved.Streak == unsaved.Rounds;
-    merged.Streak = unbroken ? MergedSum(file.Streak, unsaved.Streak) : unsaved.Streak;
+    merged.Streak = unbroken ? SaturatingAdd(file.Streak, unsaved.Streak) : unsaved.Streak;
     merged.LongestStreak = std::max({file.LongestStreak, unsaved.LongestStreak, merged.Streak,
-                                     MergedSum(file.Streak, leadingWins)});
-    return merged;
+                                     SaturatingAdd(file.Streak, leadingWins)});
+    // A file as full as its figures go stops counting, as the counters do,
+    // rather than holding figures its next load would take for damage.
+    return merged.Consistent() ? merged : file;
 }
 
 } // namespace

@@ -11,13 +11,17 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdint>
 
 #include <utility>
 
 namespace {
 
 QString Dollars(std::int64_t value, bool sign) {
-    const QString amount = "$" + QString::number(value < 0 ? -value : value);
+    // The magnitude unsigned: the most negative value has no positive twin.
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : std::uint64_t(value);
+    const QString amount = "$" + QString::number(static_cast<qulonglong>(magnitude));
     if (value < 0)
         return "-" + amount;
     return sign && value > 0 ? "+" + amount : amount;

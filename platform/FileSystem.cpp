@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/AsciiCase.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -11,7 +13,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
-#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,7 +78,7 @@ std::string GetEnvironmentVariableNoCase(const std::string& name, bool* found) {
         if (!eq)
             continue;
         if (static_cast<size_t>(eq - text) == name.size() &&
-            ::strncasecmp(text, name.c_str(), name.size()) == 0) {
+            AsciiSameText(std::string_view(text, name.size()), name)) {
             if (found)
                 *found = true;
             return std::string(eq + 1);

@@ -11,7 +11,13 @@ PACKAGES=(
     fonts-dejavu-core fonts-liberation
     kdegames-card-data-kf5 pulseaudio
     x11-utils desktop-file-utils appstream lintian dpkg-dev file man-db libxml2-utils
+    locales
 )
+
+# The tests of names matched regardless of case run in a Turkish locale.
+turkish_locale() {
+    locale -a 2>/dev/null | grep -qix 'tr_TR.utf-\?8'
+}
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -20,8 +26,20 @@ for package in "${PACKAGES[@]}"; do
     fi
 done
 
+generate_turkish_locale() {
+    if ! turkish_locale; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "The Turkish locale is missing; generate it with:" >&2
+            echo "  sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8" >&2
+            return 1
+        fi
+        localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+    fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+    generate_turkish_locale
+    exit $?
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -35,3 +53,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_turkish_locale

@@ -4,6 +4,7 @@
 
 #include "table/CardTable.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -15,7 +16,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -24,7 +24,7 @@ bool EndsWithJpg(const std::string& name) {
         return false;
     std::string ext = name.substr(name.size() - 4);
     for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = Platform::AsciiLower(c);
     return ext == ".jpg";
 }
 

@@ -1158,6 +1158,16 @@ TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
     StartGame();
     EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
     EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
+    CloseGame();
+    DestroyStandingWindows();
+
+    // A FIFO under the file's name is no file: the start goes on at once.
+    TestSupport::MakeFifo(Path("Statistics.txt"));
+    {
+        TestSupport::TWatchdog watchdog("a start with a FIFO for the statistics", 20);
+        StartGame();
+    }
+    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
     DealOpenRound();
     MainForm->HoldBtn->click();
     EXPECT_NE(ReadText(Path("Statistics.txt")).find("rounds " + std::to_string(GamesPlayed)),
