@@ -3,6 +3,7 @@
 #include "effects/AnimationEffect.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/WindowPlacement.h"
 
@@ -102,7 +103,14 @@ void TForm2::FormShow() {
     scores_.Submit(bindings_.Cash(), bindings_.PlayerName());
     bindings_.SubmitScore->clear();
     FillListBox();
-    scores_.SaveToFile(*bindings_.ScoreFileName);
+    const std::string& file = *bindings_.ScoreFileName;
+    try {
+        scores_.SaveToFile(file);
+    } catch (const Exception&) {
+        Platform::NoteSave(file, false);
+        throw;
+    }
+    Platform::NoteSave(file, true);
 }
 
 void TForm2::spSkinButton1Click() {
