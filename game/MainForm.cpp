@@ -18,6 +18,7 @@
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
@@ -139,6 +140,9 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     BuildMenus();
     BuildControls();
     LoadSounds();
+    // A save that failed before the window was built (the card sets' folder) shows too.
+    Platform::SetFailedSavesListener([this] { ShowFailedSaves(); });
+    ShowFailedSaves();
 
     statistics_ = std::make_unique<TGameStatistics>();
     round_ = std::make_unique<TBlackjackRound>(*CardTable1, *this);
@@ -149,7 +153,33 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     (void)places;
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    Platform::SetFailedSavesListener(nullptr);
+}
+
+void TMainForm::ShowFailedSaves() {
+    const std::vector<std::string> files = Platform::FailedSaves();
+    std::string paths;
+    for (const auto& file : files)
+        paths += (paths.empty() ? "" : "\n") + file;
+    spSkinStatusPanel3->setText(QString::fromStdString(Platform::FailedSavesText(files)));
+    spSkinStatusPanel3->setToolTip(QString::fromLocal8Bit(paths));
+    spSkinStatusPanel3->setVisible(!files.empty());
+}
+
+void TMainForm::TellLostSaves() {
+    if (Platform::SaveFailed(StatisticsFile()))
+        SaveStatistics();
+    if (mRegistry1 && Platform::SaveFailed(mRegistry1->StoreFile()))
+        mRegistry1->SaveValues();
+    // The Hi Scores window has just told its own failure.
+    std::string lost;
+    for (const auto& file : Platform::FailedSaves())
+        if (file != ScoreFileName)
+            lost += "\n" + file;
+    if (!lost.empty())
+        reportError_("Not saved (is the disk full or the folder read-only?):" + lost);
+}
 
 int TMainForm::RunFileDialog(QFileDialog* dialog) {
     const int result = dialog->exec();
@@ -332,6 +362,7 @@ void TMainForm::FormClose() {
     } catch (const std::exception& error) {
         reportError_(error.what());
     }
+    TellLostSaves();
     delete mRegistry1;
     mRegistry1 = nullptr;
 }
@@ -561,7 +592,9 @@ void TMainForm::LoadStatistics() {
 }
 
 void TMainForm::SaveStatistics() {
-    statistics_->SaveToFile(StatisticsFile()); // a failed save keeps the old file whole
+    // A failed save keeps the old file whole, and the file is named on the status bar.
+    const std::string file = StatisticsFile();
+    Platform::NoteSave(file, statistics_->SaveToFile(file));
 }
 
 void TMainForm::RoundSettled() {

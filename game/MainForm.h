@@ -3,7 +3,9 @@
 // panel with cash and bet, the cheat panel, the status bar with the sound
 // switch and the menu bar. It owns the round, the settings store, the five
 // sounds, the skin and the dialogs, applies the stored settings when it first
-// becomes active and offers the cash to the hi-score list when it closes.
+// becomes active and offers the cash to the hi-score list when it closes. A
+// file whose save failed stays named on the status bar until a save of it
+// works (platform/FailedSaves), and one still failing at the close is told.
 //
 // The program's five standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
@@ -160,6 +162,7 @@ public:
     QLabel* spSkinStatusPanel1 = nullptr;
     QComboBox* spSkinComboBox1 = nullptr;
     QLabel* spSkinStatusPanel2 = nullptr;
+    QLabel* spSkinStatusPanel3 = nullptr; // "Not saved: <files>" while a save fails
     QFrame* spSkinPanel1 = nullptr;
     QPushButton* DealBtn = nullptr;
     QPushButton* HitBtn = nullptr;
@@ -259,6 +262,11 @@ private:
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
     void SaveStatistics();
+    // Puts the files whose last save failed on the status bar.
+    void ShowFailedSaves();
+    // At the close: saves that failed are tried once more, and what still
+    // fails is told before the game ends.
+    void TellLostSaves();
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;

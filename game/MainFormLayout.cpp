@@ -177,6 +177,11 @@ void TMainForm::BuildControls() {
     spSkinStatusBar1->setSizeGripEnabled(false);
     spSkinStatusPanel1 = Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel1", 0, 0, 153, 21);
     spSkinStatusPanel1->setText("Ready");
+    // The files whose last save failed, between the round's line and the sound
+    // switch, where no round message reaches; hidden while every save works.
+    spSkinStatusPanel3 = Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel3", 155, 0,
+                                      inner - 120 - 88 - 2 - 155, 21);
+    spSkinStatusPanel3->hide();
     spSkinStatusPanel2 =
         Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel2", inner - 120, 0, 120, 21);
     spSkinStatusPanel2->setAlignment(Qt::AlignCenter);

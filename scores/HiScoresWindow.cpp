@@ -3,6 +3,7 @@
 #include "effects/AnimationEffect.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/WindowPlacement.h"
 
@@ -102,13 +103,16 @@ void TForm2::FormShow() {
     bindings_.SubmitScore->clear();
     // The list shown is the one saved: with the results another copy of the
     // game saved meanwhile, also when the saving fails.
+    const std::string& file = *bindings_.ScoreFileName;
     try {
-        scores_.SubmitToFile(bindings_.Cash(), bindings_.PlayerName(), *bindings_.ScoreFileName);
+        scores_.SubmitToFile(bindings_.Cash(), bindings_.PlayerName(), file);
     } catch (...) {
         FillListBox();
+        Platform::NoteSave(file, false);
         throw;
     }
     FillListBox();
+    Platform::NoteSave(file, true);
 }
 
 void TForm2::spSkinButton1Click() {

@@ -731,6 +731,54 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A file whose save failed stays named on the status bar, whatever the rounds
+// write on it, until a save of that file works; one still failing when the
+// game closes is told in a message before the game ends.
+TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
+    StartGame("Ann");
+    QLabel* failed = MainForm->spSkinStatusPanel3;
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->isHidden());
+    const auto playRound = [this] {
+        DealOpenRound();
+        MainForm->HoldBtn->click();
+    };
+    {
+        TestSupport::TFileSizeLimit full(16);
+        MainForm->spSkinComboBox1->setCurrentIndex(1); // the settings store
+        EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
+        playRound(); // the statistics
+        EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt");
+        EXPECT_TRUE(failed->isVisibleTo(MainForm));
+        EXPECT_TRUE(failed->toolTip().contains(QString::fromStdString(Path("Statistics.txt"))));
+    }
+    // A Deal writes on the status line; the failed saves stay until saved.
+    MainForm->DealBtn->click();
+    EXPECT_NE(MainForm->spSkinStatusPanel1->text(), "Settings not saved");
+    ASSERT_TRUE(
+        WaitFor([&] { return MainForm->HoldBtn->isEnabled() || MainForm->DealBtn->isEnabled(); }));
+    if (MainForm->HoldBtn->isEnabled())
+        MainForm->HoldBtn->click(); // the round settles, and its statistics are saved
+    EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
+    MainForm->spSkinComboBox1->setCurrentIndex(0);
+    EXPECT_TRUE(failed->isHidden());
+    EXPECT_EQ(Stored("Sound"), "0");
+
+    // Closing on a full disk: the hi-score list tells its own failure, the
+    // statistics are tried once more and their loss is told.
+    std::vector<std::string> scoreErrors;
+    Form2->SetErrorReporter([&](const std::string& m) { scoreErrors.push_back(m); });
+    TestSupport::TFileSizeLimit full(16);
+    playRound();
+    EXPECT_EQ(failed->text(), "Not saved: Statistics.txt");
+    ASSERT_TRUE(errors.empty());
+    CloseGame();
+    ASSERT_TRUE(WaitFor([&] { return !scoreErrors.empty(); }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(Path("Statistics.txt")), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("Topscores.scr"), std::string::npos) << "told twice: " << errors[0];
+}
+
 TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
     Store("Deck", "Standard");
     Store("DeckBack", "2");
