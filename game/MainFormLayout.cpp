@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -311,9 +312,13 @@ QFileDialog* TMainForm::OpenPictureDialog() {
     spSkinOpenPictureDialog1->setOption(QFileDialog::DontUseNativeDialog);
     spSkinOpenPictureDialog1->setFileMode(QFileDialog::ExistingFile);
     spSkinOpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // What the table reads as a background: Windows bitmaps and JPEG.
     spSkinOpenPictureDialog1->setNameFilters(
-        {"All (*.bmp *.ico *.emf *.wmf *.jpg)", "Bitmaps (*.bmp)", "Icons (*.ico)",
-         "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)", "JPEG (*.jpg)"});
+        {"Pictures (*.bmp *.jpg *.jpeg)", "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"});
+    // The player's pictures, not the folder a dialog of the game last showed.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    spSkinOpenPictureDialog1->setDirectory(
+        !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
     return spSkinOpenPictureDialog1;
 }
 

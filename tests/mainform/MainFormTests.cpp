@@ -451,8 +451,8 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_EQ(picture->objectName(), "spSkinOpenPictureDialog1");
     EXPECT_EQ(picture->windowTitle(), "Open picture");
     EXPECT_EQ(picture->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(picture->nameFilters().front(), "All (*.bmp *.ico *.emf *.wmf *.jpg)");
-    EXPECT_EQ(picture->nameFilters().size(), 6);
+    EXPECT_EQ(picture->nameFilters(), QStringList({"Pictures (*.bmp *.jpg *.jpeg)",
+                                                   "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"}));
     EXPECT_EQ(MainForm->OpenPictureDialog(), picture);
     QFileDialog* skin = MainForm->OpenSkinDialog();
     EXPECT_EQ(skin->objectName(), "spOpenSkinDialog1");
@@ -590,6 +590,31 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     EXPECT_EQ(table->BackgroundPicture(), "None");
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
     EXPECT_TRUE(errors.empty());
+}
+
+// The picture dialog opens in the player's pictures folder (home when there is
+// none), not in whatever folder the game runs in or another dialog showed.
+TEST_F(MainFormTest, PictureDialogStartsInThePicturesFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = home.path() + "/config";
+    ASSERT_TRUE(QDir().mkpath(config));
+    TestSupport::WriteFile((config + "/user-dirs.dirs").toStdString(),
+                           "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const TestSupport::ScopedEnv homeEnv("HOME", home.path().toStdString());
+    const TestSupport::ScopedEnv configEnv("XDG_CONFIG_HOME", config.toStdString());
+    const auto openedIn = [this] {
+        CreateStandingWindows(
+            {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+        MainForm->OpenSkinDialog();
+        const std::string folder =
+            MainForm->OpenPictureDialog()->directory().absolutePath().toStdString();
+        DestroyStandingWindows();
+        return folder;
+    };
+    EXPECT_EQ(openedIn(), home.path().toStdString()) << "no pictures folder yet";
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Bilder"));
+    EXPECT_EQ(openedIn(), (home.path() + "/Bilder").toStdString());
 }
 
 TEST_F(MainFormTest, ColourDialogStartsAtBlackThenAtTheLastColourChosenNotACancelledOne) {
