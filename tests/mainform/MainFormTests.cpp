@@ -1051,6 +1051,11 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal()) << "it stays up beside the game";
     EXPECT_EQ(window->windowTitle(), "Statistics");
+    // Its size is what its rows and chart ask for, not to be stretched or
+    // maximised into empty space.
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->Figure(0, false)->text(), QString::number(GamesPlayed));
     EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
     EXPECT_EQ(window->Figure(11, false)->text(), holdIsBest ? "1 of 1 (100%)" : "0 of 1 (0%)")
