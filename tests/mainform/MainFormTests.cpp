@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
+#include "platform/WindowPlacement.h"
 #include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
 #include "tests/mainform/FreshGame.h"
@@ -38,9 +39,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -467,6 +471,49 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_FALSE(MainForm->StartupStarted());
     EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 4);
     EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 5);
+}
+
+// A screen that holds the window changes nothing; on a smaller one the window
+// takes the screen's size and its panels, unchanged, scroll inside it, so the
+// button row at the bottom can be brought into view and used.
+TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
+    CreateStandingWindows(
+        {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+    MainForm->FitToScreen(QRect(0, 0, 1024, 768));
+    EXPECT_EQ(MainForm->ScrollArea1, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), MainForm->spSkinPanel2);
+    EXPECT_EQ(MainForm->size(), QSize(662, 529));
+
+    MainForm->FitToScreen(QRect(0, 0, 640, 480));
+    QScrollArea* scroll = MainForm->ScrollArea1;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), scroll);
+    EXPECT_EQ(scroll->widget(), MainForm->spSkinPanel2);
+    // The frame, what the window manager adds included, fills the screen.
+    const QMargins frame = Platform::FrameMargins(MainForm);
+    EXPECT_EQ(MainForm->size().grownBy(frame), QSize(640, 480));
+    EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
+    EXPECT_EQ(MainForm->spSkinPanel2->size(), QSize(662, 507)) << "the panels keep their size";
+    TestSupport::OnNextModal([](QWidget* modal) {
+        if (auto* nameWindow = qobject_cast<TForm4*>(modal))
+            nameWindow->spSkinButton1->click();
+    });
+    MainForm->show();
+    ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
+    QWidget* viewport = scroll->viewport();
+    const auto shown = [viewport](QWidget* control) {
+        const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        return viewport->rect().contains(place);
+    };
+    EXPECT_FALSE(shown(MainForm->DealBtn)) << "below the window's edge at first";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(shown(MainForm->DealBtn)) << "scrolled into view";
+    const int played = GamesPlayed;
+    QTest::mouseClick(MainForm->DealBtn, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([played] {
+        return MainForm->HoldBtn->isEnabled() || GamesPlayed > played;
+    })) << "the Deal clicked dealt a round";
+    CloseGame();
 }
 
 TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
