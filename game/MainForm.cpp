@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -149,6 +150,8 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     round_->ShowBankroll();
     Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
 
+    if (const QScreen* screen = this->screen())
+        FitToScreen(screen->availableGeometry());
     Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }

@@ -28,6 +28,8 @@ class QComboBox;
 class QColorDialog;
 class QFileDialog;
 class QFrame;
+class QRect;
+class QScrollArea;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -80,6 +82,14 @@ public:
     // set can be found), the store, the sounds and the built-in skin.
     explicit TMainForm(const TProgramPlaces& places = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // On a screen whose available area cannot hold the window's frame, the
+    // window shrinks to fit it and its panels scroll inside it, so every
+    // control can be reached; on a screen that holds it nothing changes.
+    // Called at construction with the screen's available area.
+    void FitToScreen(const QRect& available);
+    // The scrolling area of a small screen; null when the window fits.
+    QScrollArea* ScrollArea1 = nullptr;
 
     // The round, and the store the small windows share through SettingsAccess.
     TBlackjackRound& Round() { return *round_; }

@@ -103,6 +103,14 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
+    // The window keeps the size its contents ask for: a larger one (or a
+    // maximised one) would only spread the same rows over empty space. The
+    // figure columns are wide enough for long figures from the start, so the
+    // window does not grow under the player's eyes as the figures do.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int figureWidth = fontMetrics().horizontalAdvance("99999 of 99999 (100%)");
+    for (int column = 1; column <= 2; ++column)
+        grid_->setColumnMinimumWidth(column, figureWidth);
     connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 

@@ -19,13 +19,16 @@
 
 namespace {
 
+// JPEG by its name, ".jpg" or ".jpeg" in any case; every other name is read as BMP.
 bool EndsWithJpg(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext)
+    std::string lower = name;
+    for (char& c : lower)
         c = Platform::AsciiLower(c);
-    return ext == ".jpg";
+    const auto endsWith = [&](const std::string& ending) {
+        return lower.size() >= ending.size() &&
+               lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
 }
 
 } // namespace

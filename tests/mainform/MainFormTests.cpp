@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
+#include "platform/WindowPlacement.h"
 #include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
 #include "tests/mainform/FreshGame.h"
@@ -38,9 +39,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -459,8 +463,8 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_EQ(picture->objectName(), "spSkinOpenPictureDialog1");
     EXPECT_EQ(picture->windowTitle(), "Open picture");
     EXPECT_EQ(picture->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(picture->nameFilters().front(), "All (*.bmp *.ico *.emf *.wmf *.jpg)");
-    EXPECT_EQ(picture->nameFilters().size(), 6);
+    EXPECT_EQ(picture->nameFilters(), QStringList({"Pictures (*.bmp *.jpg *.jpeg)",
+                                                   "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"}));
     EXPECT_EQ(MainForm->OpenPictureDialog(), picture);
     QFileDialog* skin = MainForm->OpenSkinDialog();
     EXPECT_EQ(skin->objectName(), "spOpenSkinDialog1");
@@ -475,6 +479,49 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_FALSE(MainForm->StartupStarted());
     EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 4);
     EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 5);
+}
+
+// A screen that holds the window changes nothing; on a smaller one the window
+// takes the screen's size and its panels, unchanged, scroll inside it, so the
+// button row at the bottom can be brought into view and used.
+TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
+    CreateStandingWindows(
+        {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+    MainForm->FitToScreen(QRect(0, 0, 1024, 768));
+    EXPECT_EQ(MainForm->ScrollArea1, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), MainForm->spSkinPanel2);
+    EXPECT_EQ(MainForm->size(), QSize(662, 529));
+
+    MainForm->FitToScreen(QRect(0, 0, 640, 480));
+    QScrollArea* scroll = MainForm->ScrollArea1;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), scroll);
+    EXPECT_EQ(scroll->widget(), MainForm->spSkinPanel2);
+    // The frame, what the window manager adds included, fills the screen.
+    const QMargins frame = Platform::FrameMargins(MainForm);
+    EXPECT_EQ(MainForm->size().grownBy(frame), QSize(640, 480));
+    EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
+    EXPECT_EQ(MainForm->spSkinPanel2->size(), QSize(662, 507)) << "the panels keep their size";
+    TestSupport::OnNextModal([](QWidget* modal) {
+        if (auto* nameWindow = qobject_cast<TForm4*>(modal))
+            nameWindow->spSkinButton1->click();
+    });
+    MainForm->show();
+    ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
+    QWidget* viewport = scroll->viewport();
+    const auto shown = [viewport](QWidget* control) {
+        const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        return viewport->rect().contains(place);
+    };
+    EXPECT_FALSE(shown(MainForm->DealBtn)) << "below the window's edge at first";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(shown(MainForm->DealBtn)) << "scrolled into view";
+    const int played = GamesPlayed;
+    QTest::mouseClick(MainForm->DealBtn, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([played] {
+        return MainForm->HoldBtn->isEnabled() || GamesPlayed > played;
+    })) << "the Deal clicked dealt a round";
+    CloseGame();
 }
 
 TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
@@ -598,6 +645,31 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     EXPECT_EQ(table->BackgroundPicture(), "None");
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
     EXPECT_TRUE(errors.empty());
+}
+
+// The picture dialog opens in the player's pictures folder (home when there is
+// none), not in whatever folder the game runs in or another dialog showed.
+TEST_F(MainFormTest, PictureDialogStartsInThePicturesFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = home.path() + "/config";
+    ASSERT_TRUE(QDir().mkpath(config));
+    TestSupport::WriteFile((config + "/user-dirs.dirs").toStdString(),
+                           "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const TestSupport::ScopedEnv homeEnv("HOME", home.path().toStdString());
+    const TestSupport::ScopedEnv configEnv("XDG_CONFIG_HOME", config.toStdString());
+    const auto openedIn = [this] {
+        CreateStandingWindows(
+            {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+        MainForm->OpenSkinDialog();
+        const std::string folder =
+            MainForm->OpenPictureDialog()->directory().absolutePath().toStdString();
+        DestroyStandingWindows();
+        return folder;
+    };
+    EXPECT_EQ(openedIn(), home.path().toStdString()) << "no pictures folder yet";
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Bilder"));
+    EXPECT_EQ(openedIn(), (home.path() + "/Bilder").toStdString());
 }
 
 TEST_F(MainFormTest, ColourDialogStartsAtBlackThenAtTheLastColourChosenNotACancelledOne) {
@@ -1165,6 +1237,11 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal()) << "it stays up beside the game";
     EXPECT_EQ(window->windowTitle(), "Statistics");
+    // Its size is what its rows and chart ask for, not to be stretched or
+    // maximised into empty space.
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->Figure(0, false)->text(), QString::number(GamesPlayed));
     EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
     EXPECT_EQ(window->Figure(11, false)->text(), holdIsBest ? "1 of 1 (100%)" : "0 of 1 (0%)")
