@@ -50,6 +50,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -291,8 +292,15 @@ void TMainForm::FormActivate() {
         tryStep([&] { CardTable1->SetBackgroundPicture(backImage); });
     CardTable1->SetCardSpeed(Settings::StoredCardSpeed(cardSpeed));
 
-    if (Form4)
+    if (Form4) {
         Form4->exec();
+        // Without a window manager (and under some Wayland compositors)
+        // nothing gives the focus back when the name window goes: the keys
+        // would go nowhere until the table is clicked. Without one the
+        // toolkit sets the server's focus itself.
+        raise();
+        activateWindow();
+    }
 
     SoundMode = StoredNumber(sound, 0) == 0 ? 0 : 1;
     if (SoundMode == 0)
@@ -324,16 +332,32 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::FormClose() {
+    EndSession(true);
+    delete mRegistry1;
+    mRegistry1 = nullptr;
+}
+
+void TMainForm::EndWithoutWindows() {
+    if (shutDown_ || !startupDone_)
+        return;
+    EndSession(false);
+}
+
+void TMainForm::EndSession(bool showing) {
     shutDown_ = true;
     SubmitScore = "True";
     try {
-        if (Form2)
+        if (Form2 && showing)
             Form2->exec();
+        else if (Form2)
+            Form2->FormShow();
     } catch (const std::exception& error) {
-        reportError_(error.what());
+        if (showing)
+            reportError_(error.what());
+        else
+            std::fprintf(stderr, "%s\n", error.what());
     }
-    delete mRegistry1;
-    mRegistry1 = nullptr;
+    SaveStatistics();
 }
 
 void TMainForm::DealBtnClick() {

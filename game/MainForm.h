@@ -103,6 +103,12 @@ public:
     // Handlers.
     void FormActivate(); // the start-up sequence
     void FormClose();    // the shut-down sequence
+    // The shut-down sequence for a session that can no longer show a window
+    // (a logout, a lost display): the cash is entered in the hi-score list
+    // without the Hi Scores window, the statistics are saved and troubles go
+    // to stderr. The windows stay; the caller ends the program. Nothing once
+    // the shut-down has begun, or before the start-up has reached the table.
+    void EndWithoutWindows();
     void DealBtnClick();
     void HitBtnClick();
     void HoldBtnClick();
@@ -259,6 +265,8 @@ private:
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
     void SaveStatistics();
+    // What both shut-downs do; showing: through the Hi Scores window.
+    void EndSession(bool showing);
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
