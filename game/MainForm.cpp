@@ -338,9 +338,12 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::EndWithoutWindows() {
-    if (shutDown_ || !startupDone_)
+    if (!startupDone_)
         return;
-    EndSession(false);
+    if (shutDown_)
+        SaveStatistics(); // the cash is in, or being entered by the window shown
+    else
+        EndSession(false);
 }
 
 void TMainForm::EndSession(bool showing) {

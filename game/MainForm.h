@@ -106,8 +106,9 @@ public:
     // The shut-down sequence for a session that can no longer show a window
     // (a logout, a lost display): the cash is entered in the hi-score list
     // without the Hi Scores window, the statistics are saved and troubles go
-    // to stderr. The windows stay; the caller ends the program. Nothing once
-    // the shut-down has begun, or before the start-up has reached the table.
+    // to stderr. The windows stay; the caller ends the program. Once the
+    // shut-down has begun only the statistics are saved; before the start-up
+    // has reached the table nothing is done.
     void EndWithoutWindows();
     void DealBtnClick();
     void HitBtnClick();

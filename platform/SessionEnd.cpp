@@ -44,10 +44,22 @@ bool EnvSet(const char* name) {
     return value && *value;
 }
 
+// The value of a toolkit option on the command line ("-platform xcb"), else
+// nullptr.
+const char* OptionValue(int argc, char** argv, const char* option) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0 ||
+            (argv[i][0] == '-' && std::strcmp(argv[i] + 1, option) == 0))
+            return argv[i + 1];
+    return nullptr;
+}
+
 // Whether the toolkit will try the X server: the platform asked for is xcb, or
 // none is asked for outside a Wayland session.
-bool UsesX() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
+bool UsesX(int argc, char** argv) {
+    const char* platform = OptionValue(argc, argv, "-platform");
+    if (!platform)
+        platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform)
         return std::strncmp(platform, "xcb", 3) == 0;
     return !EnvSet("WAYLAND_DISPLAY");
@@ -91,10 +103,12 @@ void IgnoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool DisplayAnswers(unsigned timeoutSeconds) {
-    if (!UsesX())
+bool DisplayAnswers(int argc, char** argv, unsigned timeoutSeconds) {
+    if (!UsesX(argc, argv))
         return true;
-    const char* name = std::getenv("DISPLAY");
+    const char* name = OptionValue(argc, argv, "-display");
+    if (!name)
+        name = std::getenv("DISPLAY");
     const std::string shown = name && *name ? name : "(DISPLAY is not set)";
     cannotOpenLength = static_cast<std::size_t>(
         std::snprintf(cannotOpen.data(), cannotOpen.size(),

@@ -25,11 +25,12 @@ void KeepBusFromLaunching();
 // Ignores SIGXFSZ for the process; a write over the limit then fails with EFBIG.
 void IgnoreFileSizeSignal();
 
-// When the toolkit is to use the X server: checks that DISPLAY names one that
-// answers within timeoutSeconds; otherwise prints "VQBlackJack cannot open the
-// display NAME" on stderr and returns false. True without a check for any
-// other platform (QT_QPA_PLATFORM, a Wayland session).
-bool DisplayAnswers(unsigned timeoutSeconds = 10);
+// When the toolkit is to use the X server: checks that the display it will
+// open (-display, else DISPLAY) answers within timeoutSeconds; otherwise
+// prints "VQBlackJack cannot open the display NAME" on stderr and returns
+// false. True without a check for any other platform (-platform,
+// QT_QPA_PLATFORM, a Wayland session). The program's arguments as main has them.
+bool DisplayAnswers(int argc, char** argv, unsigned timeoutSeconds = 10);
 
 // Calls onSignal(signal) from the event loop when SIGTERM or SIGHUP arrives
 // (once: a second signal of either kind ends the program at once). Needs the

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     Platform::IgnoreFileSizeSignal();
     // The toolkit aborts without a display and waits for good on one that
     // does not answer.
-    if (!Platform::DisplayAnswers())
+    if (!Platform::DisplayAnswers(argc, argv))
         return 1;
     TApplication app(argc, argv);
     Platform::CatchEndSignals([](int signal) {

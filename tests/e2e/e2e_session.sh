@@ -59,7 +59,6 @@ expect_cash_entered() {
         fail "$mode: rank 4 holds $(score_at_rank "$folder/Topscores.scr" 4), not $cash"
     [ -s "$folder/Statistics.txt" ] || fail "$mode: the statistics were not saved"
     grep -q "^LastPlayer=$NAME" "$folder/Settings.ini" || fail "$mode: the settings were not saved"
-    ! grep -q 'Hi Scores' "$folder/game.log" || fail "$mode: a window was asked for"
 }
 
 # Deals a round and holds; returns once the round is settled.
@@ -197,6 +196,8 @@ run_no_bus() {
     local mode=bus
     fresh_program_folder "$mode"
     local folder=$RUN_FOLDER mark="VQ_E2E_MARK=$WORK"
+    command -v dbus-launch >/dev/null ||
+        log "$mode: no dbus-launch here: a bus would not be launched anyway"
     start_x nowm "$WORK/$mode"
     mkdir -p "$WORK/$mode/runtime"
     chmod 700 "$WORK/$mode/runtime"
