@@ -173,6 +173,7 @@ s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 s.bind(('127.0.0.1', $port)); s.listen(5)
 c, _ = s.accept(); time.sleep(60)" &
     listener=$!
+    X_PIDS+=($listener) # stopped with the rest, also when the test fails
     sleep 0.3
     local display code out
     for display in "" ":$((port - 6000 + 1000))" "127.0.0.1:$((port - 6000))"; do
@@ -184,8 +185,7 @@ c, _ = s.accept(); time.sleep(60)" &
             fail "$mode: DISPLAY '$display': said '$out'"
         ! echo "$out" | grep -q 'Reinstalling' || fail "$mode: DISPLAY '$display': the toolkit aborted"
     done
-    kill "$listener" 2>/dev/null
-    wait "$listener" 2>/dev/null
+    stop_x
     log "$mode: passed"
 }
 
