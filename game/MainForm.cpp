@@ -52,6 +52,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -324,8 +325,15 @@ void TMainForm::FormActivate() {
         tryStep([&] { CardTable1->SetBackgroundPicture(backImage); });
     CardTable1->SetCardSpeed(Settings::StoredCardSpeed(cardSpeed));
 
-    if (Form4)
+    if (Form4) {
         Form4->exec();
+        // Without a window manager (and under some Wayland compositors)
+        // nothing gives the focus back when the name window goes: the keys
+        // would go nowhere until the table is clicked. Without one the
+        // toolkit sets the server's focus itself.
+        raise();
+        activateWindow();
+    }
 
     SoundMode = StoredNumber(sound, 0) == 0 ? 0 : 1;
     if (SoundMode == 0)
@@ -357,17 +365,41 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::FormClose() {
+    EndSession(true);
+    delete mRegistry1;
+    mRegistry1 = nullptr;
+}
+
+void TMainForm::EndWithoutWindows() {
+    if (!startupDone_)
+        return;
+    if (shutDown_)
+        SaveStatistics(); // the cash is in, or being entered by the window shown
+    else
+        EndSession(false);
+}
+
+void TMainForm::EndSession(bool showing) {
     shutDown_ = true;
     SubmitScore = "True";
     try {
-        if (Form2)
+        if (Form2 && showing)
             Form2->exec();
+        else if (Form2)
+            Form2->FormShow();
     } catch (const std::exception& error) {
-        reportError_(error.what());
+        if (showing)
+            reportError_(error.what());
+        else
+            std::fprintf(stderr, "%s\n", error.what());
     }
-    TellLostSaves();
-    delete mRegistry1;
-    mRegistry1 = nullptr;
+    SaveStatistics();
+    if (showing) {
+        TellLostSaves();
+    } else {
+        for (const auto& file : Platform::FailedSaves())
+            std::fprintf(stderr, "Not saved: %s\n", file.c_str());
+    }
 }
 
 void TMainForm::DealBtnClick() {

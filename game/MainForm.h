@@ -115,6 +115,13 @@ public:
     // Handlers.
     void FormActivate(); // the start-up sequence
     void FormClose();    // the shut-down sequence
+    // The shut-down sequence for a session that can no longer show a window
+    // (a logout, a lost display): the cash is entered in the hi-score list
+    // without the Hi Scores window, the statistics are saved and troubles go
+    // to stderr. The windows stay; the caller ends the program. Once the
+    // shut-down has begun only the statistics are saved; before the start-up
+    // has reached the table nothing is done.
+    void EndWithoutWindows();
     void DealBtnClick();
     void HitBtnClick();
     void HoldBtnClick();
@@ -277,6 +284,8 @@ private:
     // At the close: saves that failed are tried once more, and what still
     // fails is told before the game ends.
     void TellLostSaves();
+    // What both shut-downs do; showing: through the Hi Scores window.
+    void EndSession(bool showing);
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;

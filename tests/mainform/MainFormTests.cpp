@@ -53,6 +53,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -931,6 +932,30 @@ TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
     // A second close goes straight through.
     MainForm->close();
     EXPECT_EQ(ReadText(ScoreFile()), scores);
+}
+
+// A logout or a lost display: the same shut-down with no window shown.
+TEST_F(MainFormTest, EndingWithoutWindowsEntersTheCashAndSavesTheStatistics) {
+    StartGame("Lou");
+    DealOpenRound();
+    const int cash = MainForm->Round().Cash;
+    // Saved after each settled round: gone, it shows the shut-down's save.
+    std::remove(Path("Statistics.txt").c_str());
+
+    MainForm->EndWithoutWindows();
+    EXPECT_FALSE(Form2->WidgetsBuilt()) << "the Hi Scores window was shown";
+    EXPECT_EQ(SubmitScore, "");
+    const std::string scores = ReadText(ScoreFile());
+    EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Lou\r\n"), std::string::npos)
+        << scores;
+    EXPECT_TRUE(Platform::FileExists(Path("Statistics.txt")));
+    EXPECT_EQ(Stored("LastPlayer"), "Lou");
+    EXPECT_TRUE(errors.empty());
+    // Once only, and a close afterwards shows nothing either.
+    MainForm->EndWithoutWindows();
+    MainForm->close();
+    EXPECT_EQ(ReadText(ScoreFile()), scores);
+    EXPECT_FALSE(Form2->WidgetsBuilt());
 }
 
 TEST_F(MainFormTest, ExitItemRunsTheShutDown) {
