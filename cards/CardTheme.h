@@ -34,13 +34,16 @@ std::vector<TCardTheme> ListCardThemes(std::vector<std::string>* skipped = nullp
 std::optional<TCardTheme> FindCardTheme(const std::string& id);
 
 // Renders a theme into a deck folder at dir, cards cardWidth pixels wide and as
-// high as the theme's cards are in proportion. Raises ECardTableError when the
-// SVG is too big, unreadable, slow beyond reason or lacks a face or the back.
+// high as the theme's cards are in proportion, in this process: the importer's
+// work (the game runs the importer, cards/ThemeImport.h). Raises
+// ECardTableError when the SVG is too big, unreadable, refused by the check of
+// cards/ThemeSvgCheck.h, slow beyond reason or lacks a face or the back.
 void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth = 71);
 
 // $XDG_CACHE_HOME/vqblackjack/Cardsets: where converted themes are kept.
 std::string ThemeCacheDir();
 // The theme's deck folder in the cache, converted first when it is missing or
 // was made from another version of the theme (written to a hidden temporary
-// folder and renamed when whole). Raises as ConvertCardTheme.
+// folder by the importer in a child process, and renamed when whole). Raises
+// as ImportCardTheme.
 std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth = 71);

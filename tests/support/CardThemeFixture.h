@@ -16,6 +16,8 @@ struct TThemeShape {
     bool withBack = true;
     int extraBacks = 1;  // back2 ..
     std::string without; // an element left out
+    std::string inBack;  // more SVG drawn in the back, after its rectangle
+    std::string defs;    // elements put before the cards
 };
 
 std::string ThemeSvg(const TThemeShape& shape = {});
