@@ -83,7 +83,7 @@ void SetThemeImportLimits(const TThemeImportLimits& value) {
 
 void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth) {
     const std::string program = ThemeImportProgram();
-    if (program.empty())
+    if (!QFileInfo(QString::fromLocal8Bit(program)).isExecutable())
         Refuse(theme, std::string("the theme importer ") + ImporterName + " is missing");
     const TThemeImportLimits bounds = ThemeImportLimits();
 
