@@ -276,6 +276,30 @@ int main(int argc, char** argv) {
         SeedText("color_text", "c" + std::to_string(n++), text);
 
     // Config.txt: the last byte decides whether the player, when asked, answers.
+    // A theme of two cards drawn through references, a picture and a gradient;
+    // and one the check refuses, a fan-out of <use>.
+    const std::string themeIndex = "[KDE Backdeck]\nName=Seed\nSVG=cards.svg\n";
+    const std::string svgHead = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                "xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
+    SeedText("card_theme", "cards",
+             themeIndex + '\0' + svgHead +
+                 "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+                 "</linearGradient><rect id=\"r\" width=\"100\" height=\"140\" rx=\"9\" "
+                 "style=\"fill:url(#g)\"/></defs><g id=\"back\"><use xlink:href=\"#r\"/>"
+                 "<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                 "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAA"
+                 "ABJRU5ErkJggg==\"/>"
+                 "</g><g id=\"1_club\"><use xlink:href=\"#back\"/></g></svg>");
+    std::string fan = svgHead + "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int l = 1; l <= 4; ++l) {
+        fan += "<g id=\"l" + std::to_string(l) + "\">";
+        for (int i = 0; i < 10; ++i)
+            fan += "<use xlink:href=\"#l" + std::to_string(l - 1) + "\"/>";
+        fan += "</g>";
+    }
+    SeedText("card_theme", "fan-out", themeIndex + '\0' + fan + "</defs></svg>");
+    SeedText("card_theme", "index-only", "Name=Pictures\nSVG=../other/cards.svg\n");
+
     SeedText("cardset_search", "plain", "sets");
     SeedText("cardset_search", "line", "sets\nmore\n");
     SeedText("cardset_search", "crlf", "sets\r\n");

@@ -5,7 +5,9 @@
 #include "game/MainForm.h"
 
 #include "cards/CardDeck.h"
+#include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
+#include "cards/ThemeImport.h"
 #include "choosers/DeckChoosers.h"
 #include "choosers/DeckPathForm.h"
 #include "data/DataResources.h"
@@ -159,6 +161,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 
 TMainForm::~TMainForm() {
     Platform::SetFailedSavesListener(nullptr);
+    StopThemeDeckPreparation();
 }
 
 void TMainForm::ShowFailedSaves() {
@@ -183,6 +186,62 @@ void TMainForm::TellLostSaves() {
             lost += "\n" + file;
     if (!lost.empty())
         reportError_("Not saved (is the disk full or the folder read-only?):" + lost);
+}
+
+void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
+    // A theme that has gone fails at once, as a deck whose file is missing.
+    const auto theme = FindCardTheme(ThemeIdOf(deckName));
+    if (!theme)
+        throw EFOpenError("Cannot open file " + deckName + "/index.desktop");
+    StopThemeDeckPreparation();
+    pendingThemeDeck_ = deckName;
+    pendingThemeBack_ = back;
+    const int serial = ++themeSerial_;
+    themeWorkerCancel_ = false;
+    themeWorker_ = std::thread([this, serial, theme = *theme] {
+        WatchThemeImportCancel(&themeWorkerCancel_);
+        std::string refusal;
+        try {
+            CachedThemeDeck(theme);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        } catch (...) {
+            refusal = "Card theme " + theme.name + ": refused";
+        }
+        // Dropped when the window has gone first.
+        QMetaObject::invokeMethod(
+            this, [this, serial, refusal] { ThemeDeckPrepared(serial, refusal); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
+    if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_.empty())
+        return;
+    const std::string deckName = pendingThemeDeck_;
+    if (!refusal.empty()) {
+        pendingThemeDeck_.clear();
+        spSkinStatusBar1->showMessage(QString::fromStdString(refusal), 15000);
+        return;
+    }
+    // After the command running now (the start-up, a round's deal), as a deck
+    // chosen in the deck window is.
+    RunCommand([this, serial, deckName] {
+        if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_ != deckName)
+            return;
+        pendingThemeDeck_.clear();
+        TCardDeck* deck = CardTable1->CardDeck();
+        deck->SetDeckName(deckName);
+        deck->SetCardBack(pendingThemeBack_);
+        CardTable1->RefreshBackground();
+    });
+}
+
+void TMainForm::StopThemeDeckPreparation() {
+    if (!themeWorker_.joinable())
+        return;
+    themeWorkerCancel_ = true;
+    themeWorker_.join();
 }
 
 int TMainForm::RunFileDialog(QFileDialog* dialog) {
@@ -316,8 +375,13 @@ void TMainForm::FormActivate() {
         }
     }
     TCardDeck* cardDeck = CardTable1->CardDeck();
-    tryStep([&] { cardDeck->SetDeckName(deck.empty() ? "Standard" : deck); });
-    tryStep([&] { cardDeck->SetCardBack(StoredNumber(deckBack, 1)); });
+    if (IsThemeDeckName(deck)) {
+        // Converting a theme may take a while; the game does not wait for it.
+        tryStep([&] { PrepareThemeDeck(deck, StoredNumber(deckBack, 1)); });
+    } else {
+        tryStep([&] { cardDeck->SetDeckName(deck.empty() ? "Standard" : deck); });
+        tryStep([&] { cardDeck->SetCardBack(StoredNumber(deckBack, 1)); });
+    }
     TColor color;
     if (!backColor.empty() && TryStringToColor(backColor, color))
         ApplyBackColor(color);
@@ -381,6 +445,7 @@ void TMainForm::EndWithoutWindows() {
 
 void TMainForm::EndSession(bool showing) {
     shutDown_ = true;
+    StopThemeDeckPreparation();
     SubmitScore = "True";
     try {
         if (Form2 && showing)
@@ -473,7 +538,18 @@ void TMainForm::LoadSkin1Click() {
 
 void TMainForm::SelectDeck1Click() {
     RunCommand([this] {
+        // The chooser converts what the player picks itself; a stored theme
+        // still being prepared waits, and is prepared again when the player
+        // picks nothing.
+        const std::string waiting = pendingThemeDeck_;
+        const std::string before = CardTable1->CardDeck()->DeckName();
+        StopThemeDeckPreparation();
+        pendingThemeDeck_.clear();
         RunDeckChooser();
+        if (!waiting.empty() && CardTable1->CardDeck()->DeckName() == before) {
+            PrepareThemeDeck(waiting, pendingThemeBack_);
+            return;
+        }
         CardTable1->RefreshBackground();
         mRegistry1->PutValue(Settings::Deck, CardTable1->CardDeck()->DeckName());
         // Another deck starts on its first back; the stored back follows, or

@@ -17,10 +17,12 @@
 #include <QColor>
 #include <QMainWindow>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 class ISettingsAccess;
 class QAction;
@@ -111,6 +113,8 @@ public:
     bool StartupStarted() const { return startupStarted_; }
     // Whether it has run to its end (the deck lies on the table).
     bool StartupDone() const { return startupDone_; }
+    // Whether a stored theme deck is still being prepared for the table.
+    bool ThemeDeckPending() const { return !pendingThemeDeck_.empty(); }
 
     // Handlers.
     void FormActivate(); // the start-up sequence
@@ -286,6 +290,14 @@ private:
     void TellLostSaves();
     // What both shut-downs do; showing: through the Hi Scores window.
     void EndSession(bool showing);
+    // A stored theme deck is prepared (looked up in the cache, converted by
+    // the importer when it is not there) on a thread of its own, while the
+    // game starts on the deck it has; the table switches to it once it is
+    // ready, unless the player chose another deck meanwhile. A refusal is
+    // told on the status bar.
+    void PrepareThemeDeck(const std::string& deckName, int back);
+    void ThemeDeckPrepared(int serial, const std::string& refusal);
+    void StopThemeDeckPreparation();
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
@@ -300,6 +312,11 @@ private:
     bool startupDone_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
+    std::string pendingThemeDeck_; // the theme deck being prepared, if any
+    int pendingThemeBack_ = 1;
+    int themeSerial_ = 0; // which preparation a result belongs to
+    std::thread themeWorker_;
+    std::atomic<bool> themeWorkerCancel_{false};
 };
 
 // The standing windows, created in this order by CreateStandingWindows and
