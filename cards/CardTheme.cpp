@@ -2,6 +2,8 @@
 
 #include "cards/DeckFolderWriter.h"
 #include "cards/DeckPainter.h"
+#include "cards/ThemeImport.h"
+#include "cards/ThemeSvgCheck.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -280,6 +282,10 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
             Refuse(theme, "the compressed SVG is damaged or too big");
         bytes = plain;
     }
+    // Before the toolkit sees it: its reader opens what the file refers to
+    // and expands it without bound.
+    if (const auto why = CheckThemeSvg(bytes))
+        Refuse(theme, "refused: " + *why);
     QElapsedTimer clock;
     clock.start();
     QSvgRenderer svg;
@@ -411,7 +417,7 @@ std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth, TThemeCacheU
     if (!Platform::MakeNewDirectory(temp))
         throw ECardTableError("Unable to write to " + temp);
     try {
-        ConvertCardTheme(theme, temp, cardWidth);
+        ImportCardTheme(theme, temp, cardWidth);
         if (!Platform::WriteFileAtomically(Platform::PathJoin(temp, "theme.txt"),
                                            stamp.toStdString()))
             throw ECardTableError("Unable to write to " + temp);

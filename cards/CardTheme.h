@@ -40,10 +40,12 @@ std::optional<TCardTheme> FindCardTheme(const std::string& id);
 constexpr int ThemeCardWidth = 71;
 
 // Renders a theme into a deck folder at dir, cards cardWidth pixels wide and as
-// high as the theme's cards are in proportion. Raises ECardTableError when the
-// SVG is too big, unreadable, slow beyond reason or lacks a face or the back,
-// and before writing anything when cards of that width would be larger than
-// a deck may be read (TPictureLimits::Card).
+// high as the theme's cards are in proportion, in this process: the importer's
+// work (the game runs the importer, cards/ThemeImport.h). Raises
+// ECardTableError when the SVG is too big, unreadable, refused by the check of
+// cards/ThemeSvgCheck.h, slow beyond reason or lacks a face or the back, and
+// before writing anything when cards of that width would be larger than a
+// deck may be read (TPictureLimits::Card).
 void ConvertCardTheme(const TCardTheme& theme, const std::string& dir,
                       int cardWidth = ThemeCardWidth);
 
@@ -55,9 +57,9 @@ enum class TThemeCacheUse {
 };
 // The theme's deck folder in the cache, converted first when it is missing or
 // was made from another version of the theme (written to a hidden temporary
-// folder made anew and renamed when whole). Raises as ConvertCardTheme, and
-// ECardTableError when the theme's id names no folder of the cache or a link
-// lies where the cache or the deck folder should be: the cache's entries are
-// never followed, emptied or written through.
+// folder by the importer in a child process, and renamed when whole). Raises
+// as ImportCardTheme, and ECardTableError when the theme's id names no folder
+// of the cache or a link lies where the cache or the deck folder should be:
+// the cache's entries are never followed, emptied or written through.
 std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth = ThemeCardWidth,
                             TThemeCacheUse use = TThemeCacheUse::tcReuse);

@@ -1,6 +1,7 @@
 #include "cards/CardsetSearch.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/UserFolders.h"
 
@@ -97,6 +98,6 @@ std::string FindCardsetsDir(QWidget* owner) {
         throw ECardTableError(NotFound);
     // Remembered for the next start; a file that cannot be written is no reason
     // to refuse a directory the player has just shown us.
-    WriteFileAtomically(config, typed + "\n");
+    Platform::NoteSave(config, WriteFileAtomically(config, typed + "\n"));
     return typed;
 }

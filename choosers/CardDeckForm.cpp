@@ -99,11 +99,10 @@ void TCardDeckForm::FormCreate() {
         preview_->move(300, 0);
         preview_->SetMinWidth(0);
         preview_->SetMinHeight(0);
-        resize(created);
+        setFixedSize(created);
         ShowPreview();
     } catch (const std::exception& error) {
-        setMinimumSize(0, 0);
-        resize(created);
+        setFixedSize(created);
         Platform::ShowErrorMessage(this, error.what());
     }
 }
@@ -118,7 +117,9 @@ void TCardDeckForm::ShowPreview() {
     preview_->GatherDeck();
     const int width = 2 * deck->CardWidth + 10;
     preview_->SetTableBounds(300, 0, width, deck->CardHeight + 24);
-    resize(width + 320, height());
+    // Fixed at the size of what it shows: a larger window would only add
+    // empty space beside the list and the preview.
+    setFixedSize(width + 320, height());
 
     // In the fill order the 24th card is the six of spades, the 52nd the king.
     TCard* card = nullptr;
@@ -167,7 +168,7 @@ void TCardDeckForm::keyPressEvent(QKeyEvent* event) {
 
 void TCardDeckForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
-        Platform::PrepareDialog(this, centreOn_, true);
+        Platform::PrepareDialog(this, centreOn_);
     QDialog::showEvent(event);
 }
 

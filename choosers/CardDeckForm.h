@@ -1,7 +1,7 @@
 #pragma once
 // The window that lists the deck folders of the card-set directory, then the
 // desktop's card themes, and shows the six and the king of spades of the
-// selected one.
+// selected one. Its size is fixed to what it shows.
 
 #include <QDialog>
 #include <QStringList>

@@ -33,6 +33,13 @@ endforeach()
 add_custom_target(vq_desktop_files ALL
     DEPENDS ${desktop_out}/vqblackjack.6.gz ${desktop_out}/changelog.gz)
 
+# Everything the rules below install, built by one target: scripts/play.sh
+# builds it, so that `cmake --install` works after it (the game target alone
+# leaves out the installed program's name and the deck importer).
+add_custom_target(vq_installed)
+add_dependencies(vq_installed vq_game vqblackjack vq_sound_output vqblackjack-import-deck
+    vq_desktop_files vq_icon)
+
 install(TARGETS vqblackjack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vq_sound_output LIBRARY DESTINATION ${VQ_INSTALL_MODULEDIR})
 install(DIRECTORY ${VQ_PROGRAM_DIR}/Cardsets ${VQ_PROGRAM_DIR}/Skins

@@ -5,6 +5,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
+#include "game/GameStatistics.h"
 #include "game/Settings.h"
 #include "platform/ComponentStream.h"
 #include "platform/FileSystem.h"
@@ -249,12 +250,56 @@ int main(int argc, char** argv) {
              "; kept by hand\n[rank 2]\nname = Zed \nscore=+77\n[Rank 1]\nScore=2147483647\n"
              "Name=Top=Dog\n[Rank 1]\nScore=1\n");
 
+    // Statistics: fresh, after a few rounds and plays, and at the bounds.
+    TGameStatistics statistics;
+    Seed("statistics", "fresh", QByteArray::fromStdString(statistics.Format()));
+    statistics.RecordRound({TRoundRecord::rrWon, 15, 115, true});
+    statistics.RecordRound({TRoundRecord::rrLost, -20, 95, false, false, true});
+    statistics.RecordRound({TRoundRecord::rrPushed, 0, 95});
+    statistics.RecordRound({TRoundRecord::rrLost, -95, 0, false, true});
+    statistics.RecordPlay(true);
+    statistics.RecordPlay(false);
+    Seed("statistics", "Statistics.txt", QByteArray::fromStdString(statistics.Format()));
+    const std::string max = std::to_string(MaxFigure);
+    SeedText("statistics", "bounds",
+             "VQBlackJack statistics 1\nrounds " + max + "\nwon " + max +
+                 "\nlost 0\npushed 0\nblackjacks " + max + "\nbusts 0\ndoubledowns " + max +
+                 "\ndoubledownnet -" + max + "\nnet " + max +
+                 "\nbestcash 2147483647\n"
+                 "longeststreak " +
+                 max + "\nstreak " + max + "\nadvisedplays " + max + "\nbestplays " + max +
+                 "\nhistory 2147483647 -2147483648! 0! 1\n");
+
     int n = 0;
     for (const char* text : {"clRed", "CLMONEYGREEN", "$00408000", "0x7f", "-1", "+2147483647",
                              "-2147483648", "4294967295", "$FFFFFFFF", "12"})
         SeedText("color_text", "c" + std::to_string(n++), text);
 
     // Config.txt: the last byte decides whether the player, when asked, answers.
+    // A theme of two cards drawn through references, a picture and a gradient;
+    // and one the check refuses, a fan-out of <use>.
+    const std::string themeIndex = "[KDE Backdeck]\nName=Seed\nSVG=cards.svg\n";
+    const std::string svgHead = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                "xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
+    SeedText("card_theme", "cards",
+             themeIndex + '\0' + svgHead +
+                 "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+                 "</linearGradient><rect id=\"r\" width=\"100\" height=\"140\" rx=\"9\" "
+                 "style=\"fill:url(#g)\"/></defs><g id=\"back\"><use xlink:href=\"#r\"/>"
+                 "<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                 "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAA"
+                 "ABJRU5ErkJggg==\"/>"
+                 "</g><g id=\"1_club\"><use xlink:href=\"#back\"/></g></svg>");
+    std::string fan = svgHead + "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int l = 1; l <= 4; ++l) {
+        fan += "<g id=\"l" + std::to_string(l) + "\">";
+        for (int i = 0; i < 10; ++i)
+            fan += "<use xlink:href=\"#l" + std::to_string(l - 1) + "\"/>";
+        fan += "</g>";
+    }
+    SeedText("card_theme", "fan-out", themeIndex + '\0' + fan + "</defs></svg>");
+    SeedText("card_theme", "index-only", "Name=Pictures\nSVG=../other/cards.svg\n");
+
     SeedText("cardset_search", "plain", "sets");
     SeedText("cardset_search", "line", "sets\nmore\n");
     SeedText("cardset_search", "crlf", "sets\r\n");

@@ -32,6 +32,10 @@ std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, cons
 std::string FormatAdviceValue(double value) {
     char text[16];
     std::snprintf(text, sizeof text, "%+.2f", value);
+    // A small loss rounds to "-0.00", which reads as a loss the figure does
+    // not show: whatever rounds to nothing is "+0.00".
+    if (std::string(text) == "-0.00")
+        return "+0.00";
     return text;
 }
 

@@ -27,7 +27,8 @@ class TCardDeck;
 // unseen. Nothing outside the player's turn.
 std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck);
 
-// A value in units of the bet as the panel shows it: "+0.12", "-1.05".
+// A value in units of the bet as the panel shows it: "+0.12", "-1.05"; one
+// that rounds to zero is "+0.00", never "-0.00".
 std::string FormatAdviceValue(double value);
 
 // Works out the advice for the latest position asked for, on a thread of

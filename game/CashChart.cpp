@@ -5,26 +5,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
+// The chart counts in 64 bits: the cash spans the whole range of an int, and
+// the axis runs a step beyond it either way.
+using TAmount = std::int64_t;
+
 // A step of 1, 2 or 5 times a power of ten giving at most about five ticks.
-int TickStep(int span) {
-    int step = 1;
-    for (int scale = 1;; scale *= 10)
-        for (int m : {1, 2, 5}) {
-            step = m * scale;
-            if (span / step <= 5)
-                return step;
-        }
+TAmount TickStep(TAmount span) {
+    for (TAmount scale = 1;; scale *= 10)
+        for (TAmount m : {1, 2, 5})
+            if (span / (m * scale) <= 5)
+                return m * scale;
 }
 
-int FloorTo(int value, int step) {
-    return static_cast<int>(std::floor(static_cast<double>(value) / step)) * step;
+// value rounded down and up to a multiple of step (step > 0).
+TAmount FloorTo(TAmount value, TAmount step) {
+    const TAmount quotient = value / step;
+    return (value % step != 0 && value < 0 ? quotient - 1 : quotient) * step;
 }
 
-int CeilTo(int value, int step) {
-    return static_cast<int>(std::ceil(static_cast<double>(value) / step)) * step;
+TAmount CeilTo(TAmount value, TAmount step) {
+    const TAmount quotient = value / step;
+    return (value % step != 0 && value > 0 ? quotient + 1 : quotient) * step;
 }
 
 } // namespace
@@ -71,16 +76,17 @@ void TCashChart::paintEvent(QPaintEvent*) {
 
     // The plot area, with room for the axes' labels.
     const QRect plot(52, 26, width() - 52 - 14, height() - 26 - 34);
-    int low = 0, high = TGameStatistics::StartCash;
+    TAmount low = 0, high = TGameStatistics::StartCash;
     for (const TCashPoint& point : history_) {
-        low = std::min(low, point.Cash);
-        high = std::max(high, point.Cash);
+        low = std::min<TAmount>(low, point.Cash);
+        high = std::max<TAmount>(high, point.Cash);
     }
-    const int step = TickStep(std::max(1, high - low));
+    const TAmount step = TickStep(std::max<TAmount>(1, high - low));
     low = FloorTo(low, step);
     high = std::max(CeilTo(high, step), low + step);
-    const auto yOf = [&](int cash) {
-        return plot.bottom() - (cash - low) * static_cast<double>(plot.height()) / (high - low);
+    const auto yOf = [&](TAmount cash) {
+        return plot.bottom() -
+               static_cast<double>(cash - low) * plot.height() / static_cast<double>(high - low);
     };
     const int columns = std::max(count, 2);
     const auto xOf = [&](int index) {
@@ -90,7 +96,7 @@ void TCashChart::paintEvent(QPaintEvent*) {
     // The cash axis with a tick and a label at every step.
     painter.setPen(QColor::fromRgb(Ink));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (int cash = low; cash <= high; cash += step) {
+    for (TAmount cash = low; cash <= high; cash += step) {
         const int y = static_cast<int>(std::lround(yOf(cash)));
         painter.setPen(QColor::fromRgb(Ink));
         painter.drawLine(plot.left() - 4, y, plot.left(), y);
@@ -107,7 +113,7 @@ void TCashChart::paintEvent(QPaintEvent*) {
     painter.setPen(QColor::fromRgb(Ink));
     painter.drawLine(plot.left(), bottom, plot.right(), bottom);
     if (count > 0) {
-        const int roundStep = TickStep(std::max(1, count - 1));
+        const int roundStep = static_cast<int>(TickStep(std::max(1, count - 1)));
         for (int back = 0; back < count; back += roundStep) {
             const int x = static_cast<int>(std::lround(xOf(count - 1 - back)));
             painter.setPen(QColor::fromRgb(Ink));

@@ -1,11 +1,10 @@
 #include "game/ColorText.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Exceptions.h"
 
 #include <array>
-#include <cctype>
 #include <cstdint>
-#include <strings.h>
 
 namespace {
 
@@ -83,7 +82,7 @@ std::string ColorToString(TColor color) {
 
 bool TryStringToColor(const std::string& text, TColor& color) {
     for (const auto& entry : ColorNames)
-        if (::strcasecmp(text.c_str(), entry.name) == 0 && text.find('\0') == std::string::npos) {
+        if (Platform::AsciiSameText(text, entry.name)) {
             color = entry.value;
             return true;
         }

@@ -2,12 +2,13 @@
 
 #include "game/BlackjackRound.h"
 #include "game/rules/Rules.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -27,11 +28,32 @@ TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore) 
         break;
     }
     record.CashAfter = round.Cash;
-    record.CashChange = round.Cash - cashBefore;
+    record.CashChange = static_cast<std::int64_t>(round.Cash) - cashBefore;
     record.Blackjack = round.PlayerBlackjack;
     record.Busted = round.PlayerTotal == 0;
     record.DoubledDown = round.DoubledDown;
     return record;
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? -MaxFigure : MaxFigure;
+    return std::clamp(sum, -MaxFigure, MaxFigure);
+}
+
+bool TFigures::Consistent() const {
+    const auto count = [](std::int64_t n) { return n >= 0 && n <= MaxFigure; };
+    const auto dollars = [](std::int64_t n) { return n >= -MaxFigure && n <= MaxFigure; };
+    for (std::int64_t n : {Rounds, Won, Lost, Pushed, Blackjacks, Busts, DoubleDowns, LongestStreak,
+                           Streak, AdvisedPlays, BestPlays})
+        if (!count(n))
+            return false;
+    // Each count is at most MaxFigure, so the sum cannot overflow.
+    return Won + Lost + Pushed == Rounds && Blackjacks <= Rounds && Busts <= Rounds &&
+           DoubleDowns <= Rounds && Streak <= LongestStreak && LongestStreak <= Won &&
+           BestPlays <= AdvisedPlays && dollars(Net) && dollars(DoubleDownNet) &&
+           BestCash >= TGameStatistics::StartCash && BestCash <= std::numeric_limits<int>::max();
 }
 
 namespace {
@@ -43,8 +65,12 @@ TFigures FreshFigures() {
 }
 
 void Count(TFigures& figures, const TRoundRecord& round) {
+    // Figures that have counted as many rounds as they hold count no more, so
+    // that they stay consistent: every other count is at most the rounds.
+    if (figures.Rounds >= MaxFigure)
+        return;
     ++figures.Rounds;
-    figures.Net += round.CashChange;
+    figures.Net = SaturatingAdd(figures.Net, round.CashChange);
     switch (round.Result) {
     case TRoundRecord::rrWon:
         ++figures.Won;
@@ -64,7 +90,7 @@ void Count(TFigures& figures, const TRoundRecord& round) {
     figures.Busts += round.Busted;
     if (round.DoubledDown) {
         ++figures.DoubleDowns;
-        figures.DoubleDownNet += round.CashChange;
+        figures.DoubleDownNet = SaturatingAdd(figures.DoubleDownNet, round.CashChange);
     }
     figures.BestCash = std::max<std::int64_t>(figures.BestCash, round.CashAfter);
 }
@@ -105,6 +131,7 @@ void TGameStatistics::RecordRound(const TRoundRecord& round) {
     Count(game_, round);
     Count(allTime_, round);
     const bool bankrupt = round.CashAfter <= 0;
+    NoteUnsaved(round, bankrupt);
     history_.push_back({round.CashAfter, bankrupt});
     while (history_.size() > HistoryLength)
         history_.pop_front();
@@ -116,7 +143,9 @@ void TGameStatistics::RecordRound(const TRoundRecord& round) {
 }
 
 void TGameStatistics::RecordPlay(bool best) {
-    for (TFigures* figures : {&game_, &allTime_}) {
+    for (TFigures* figures : {&game_, &allTime_, &unsaved_}) {
+        if (figures->AdvisedPlays >= MaxFigure)
+            continue; // as full as the file holds; the best plays are no more
         ++figures->AdvisedPlays;
         figures->BestPlays += best;
     }
@@ -125,6 +154,10 @@ void TGameStatistics::RecordPlay(bool best) {
 void TGameStatistics::ResetAllTime() {
     allTime_ = FreshFigures();
     history_.clear();
+    unsaved_ = {};
+    unsavedHistory_.clear();
+    unsavedLeadingWins_ = 0;
+    replaceFile_ = true;
 }
 
 std::string TGameStatistics::Format() const {
@@ -164,15 +197,15 @@ bool TGameStatistics::Parse(const std::string& text) {
             point.Bankrupt = true;
             token.pop_back();
         }
-        if (!ParseNumber(token, point.Cash) || history.size() == HistoryLength)
+        if (!ParseNumber(token, point.Cash) || history.size() == HistoryLength ||
+            point.Bankrupt != (point.Cash <= 0))
             return false;
         history.push_back(point);
     }
-    if (std::getline(in, line) && !line.empty())
-        return false; // nothing may follow
-    const bool counted = figures.Won + figures.Lost + figures.Pushed == figures.Rounds &&
-                         figures.Rounds >= 0 && figures.BestPlays <= figures.AdvisedPlays;
-    if (!counted)
+    while (std::getline(in, line))
+        if (!line.empty())
+            return false; // nothing may follow but blank lines
+    if (!figures.Consistent())
         return false;
     allTime_ = figures;
     history_ = std::move(history);
@@ -180,16 +213,17 @@ bool TGameStatistics::Parse(const std::string& text) {
 }
 
 bool TGameStatistics::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return !Platform::FileExists(path);
-    const std::streamoff size = in.tellg();
-    bool read = false;
-    if (size >= 0 && size <= MaxFileSize) {
-        std::string text(static_cast<std::size_t>(size), '\0');
-        in.seekg(0);
-        read = in.read(text.data(), size) && Parse(text);
+    // Like the other files the game keeps for itself, a link, FIFO or device
+    // under its name is no statistics file: refused unopened, never waited on.
+    std::string text;
+    const Platform::TFileRead found = Platform::ReadRegularFile(
+        path, static_cast<std::size_t>(MaxFileSize), text, Platform::TLinks::lkRefuse);
+    if (found == Platform::TFileRead::frMissing) {
+        allTime_ = FreshFigures();
+        history_.clear();
+        return true;
     }
+    const bool read = found == Platform::TFileRead::frRead && Parse(text);
     if (!read) {
         allTime_ = FreshFigures();
         history_.clear();
@@ -197,6 +231,68 @@ bool TGameStatistics::LoadFromFile(const std::string& path) {
     return read;
 }
 
-bool TGameStatistics::SaveToFile(const std::string& path) const {
-    return Platform::WriteFileAtomically(path, Format());
+void TGameStatistics::NoteUnsaved(const TRoundRecord& round, bool bankrupt) {
+    Count(unsaved_, round);
+    if (unsaved_.Streak == unsaved_.Rounds)
+        unsavedLeadingWins_ = unsaved_.Streak;
+    unsavedHistory_.push_back({round.CashAfter, bankrupt});
+    while (unsavedHistory_.size() > HistoryLength)
+        unsavedHistory_.pop_front();
+}
+
+namespace {
+
+// The file's figures followed by the rounds of unsaved, of which leadingWins
+// came before its first loss or push.
+TFigures MergedFigures(const TFigures& file, const TFigures& unsaved, std::int64_t leadingWins) {
+    TFigures merged = file;
+    for (auto field :
+         {&TFigures::Rounds, &TFigures::Won, &TFigures::Lost, &TFigures::Pushed,
+          &TFigures::Blackjacks, &TFigures::Busts, &TFigures::DoubleDowns, &TFigures::DoubleDownNet,
+          &TFigures::Net, &TFigures::AdvisedPlays, &TFigures::BestPlays})
+        merged.*field = SaturatingAdd(file.*field, unsaved.*field);
+    merged.BestCash = std::max(file.BestCash, unsaved.BestCash);
+    // The file's streak goes on through the unsaved rounds' first wins.
+    const bool unbroken = unsaved.Streak == unsaved.Rounds;
+    merged.Streak = unbroken ? SaturatingAdd(file.Streak, unsaved.Streak) : unsaved.Streak;
+    merged.LongestStreak = std::max({file.LongestStreak, unsaved.LongestStreak, merged.Streak,
+                                     SaturatingAdd(file.Streak, leadingWins)});
+    // A file as full as its figures go stops counting, as the counters do,
+    // rather than holding figures its next load would take for damage.
+    return merged.Consistent() ? merged : file;
+}
+
+} // namespace
+
+bool TGameStatistics::MergeFile(const std::string& file) {
+    TGameStatistics saved;
+    if (!saved.Parse(file))
+        return false;
+    allTime_ = MergedFigures(saved.allTime_, unsaved_, unsavedLeadingWins_);
+    history_ = std::move(saved.history_);
+    history_.insert(history_.end(), unsavedHistory_.begin(), unsavedHistory_.end());
+    while (history_.size() > HistoryLength)
+        history_.pop_front();
+    return true;
+}
+
+bool TGameStatistics::SaveToFile(const std::string& path) {
+    const Platform::TFileLock lock(path);
+    if (!replaceFile_) {
+        std::string text;
+        const auto read =
+            Platform::ReadRegularFile(path, MaxFileSize, text, Platform::TLinks::lkRefuse);
+        // No file: the player may have removed it to start afresh.
+        if (read == Platform::TFileRead::frMissing)
+            MergeFile(TGameStatistics().Format());
+        else if (read == Platform::TFileRead::frRead)
+            MergeFile(text);
+    }
+    if (!Platform::WriteFileAtomically(path, Format()))
+        return false; // the unsaved rounds wait for the next save
+    unsaved_ = {};
+    unsavedHistory_.clear();
+    unsavedLeadingWins_ = 0;
+    replaceFile_ = false;
+    return true;
 }

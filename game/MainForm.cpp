@@ -5,7 +5,9 @@
 #include "game/MainForm.h"
 
 #include "cards/CardDeck.h"
+#include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
+#include "cards/ThemeImport.h"
 #include "choosers/DeckChoosers.h"
 #include "choosers/DeckPathForm.h"
 #include "data/DataResources.h"
@@ -19,6 +21,7 @@
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
@@ -45,12 +48,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -140,17 +145,105 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     BuildMenus();
     BuildControls();
     LoadSounds();
+    // A save that failed before the window was built (the card sets' folder) shows too.
+    Platform::SetFailedSavesListener([this] { ShowFailedSaves(); });
+    ShowFailedSaves();
 
     statistics_ = std::make_unique<TGameStatistics>();
     round_ = std::make_unique<TBlackjackRound>(*CardTable1, *this);
     round_->ShowBankroll();
     Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
 
+    if (const QScreen* screen = this->screen())
+        FitToScreen(screen->availableGeometry());
     Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    Platform::SetFailedSavesListener(nullptr);
+    StopThemeDeckPreparation();
+}
+
+void TMainForm::ShowFailedSaves() {
+    const std::vector<std::string> files = Platform::FailedSaves();
+    std::string paths;
+    for (const auto& file : files)
+        paths += (paths.empty() ? "" : "\n") + file;
+    spSkinStatusPanel3->setText(QString::fromStdString(Platform::FailedSavesText(files)));
+    spSkinStatusPanel3->setToolTip(QString::fromLocal8Bit(paths));
+    spSkinStatusPanel3->setVisible(!files.empty());
+}
+
+void TMainForm::TellLostSaves() {
+    if (Platform::SaveFailed(StatisticsFile()))
+        SaveStatistics();
+    if (mRegistry1 && Platform::SaveFailed(mRegistry1->StoreFile()))
+        mRegistry1->SaveValues();
+    // The Hi Scores window has just told its own failure.
+    std::string lost;
+    for (const auto& file : Platform::FailedSaves())
+        if (file != ScoreFileName)
+            lost += "\n" + file;
+    if (!lost.empty())
+        reportError_("Not saved (is the disk full or the folder read-only?):" + lost);
+}
+
+void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
+    // A theme that has gone fails at once, as a deck whose file is missing.
+    const auto theme = FindCardTheme(ThemeIdOf(deckName));
+    if (!theme)
+        throw EFOpenError("Cannot open file " + deckName + "/index.desktop");
+    StopThemeDeckPreparation();
+    pendingThemeDeck_ = deckName;
+    pendingThemeBack_ = back;
+    const int serial = ++themeSerial_;
+    themeWorkerCancel_ = false;
+    themeWorker_ = std::thread([this, serial, theme = *theme] {
+        WatchThemeImportCancel(&themeWorkerCancel_);
+        std::string refusal;
+        try {
+            CachedThemeDeck(theme);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        } catch (...) {
+            refusal = "Card theme " + theme.name + ": refused";
+        }
+        // Dropped when the window has gone first.
+        QMetaObject::invokeMethod(
+            this, [this, serial, refusal] { ThemeDeckPrepared(serial, refusal); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
+    if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_.empty())
+        return;
+    const std::string deckName = pendingThemeDeck_;
+    if (!refusal.empty()) {
+        pendingThemeDeck_.clear();
+        spSkinStatusBar1->showMessage(QString::fromStdString(refusal), 15000);
+        return;
+    }
+    // After the command running now (the start-up, a round's deal), as a deck
+    // chosen in the deck window is.
+    RunCommand([this, serial, deckName] {
+        if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_ != deckName)
+            return;
+        pendingThemeDeck_.clear();
+        TCardDeck* deck = CardTable1->CardDeck();
+        deck->SetDeckName(deckName);
+        deck->SetCardBack(pendingThemeBack_);
+        CardTable1->RefreshBackground();
+    });
+}
+
+void TMainForm::StopThemeDeckPreparation() {
+    if (!themeWorker_.joinable())
+        return;
+    themeWorkerCancel_ = true;
+    themeWorker_.join();
+}
 
 int TMainForm::RunFileDialog(QFileDialog* dialog) {
     const int result = dialog->exec();
@@ -283,8 +376,13 @@ void TMainForm::FormActivate() {
         }
     }
     TCardDeck* cardDeck = CardTable1->CardDeck();
-    tryStep([&] { cardDeck->SetDeckName(deck.empty() ? "Standard" : deck); });
-    tryStep([&] { cardDeck->SetCardBack(StoredNumber(deckBack, 1)); });
+    if (IsThemeDeckName(deck)) {
+        // Converting a theme may take a while; the game does not wait for it.
+        tryStep([&] { PrepareThemeDeck(deck, StoredNumber(deckBack, 1)); });
+    } else {
+        tryStep([&] { cardDeck->SetDeckName(deck.empty() ? "Standard" : deck); });
+        tryStep([&] { cardDeck->SetCardBack(StoredNumber(deckBack, 1)); });
+    }
     TColor color;
     if (!backColor.empty() && TryStringToColor(backColor, color))
         ApplyBackColor(color);
@@ -292,8 +390,15 @@ void TMainForm::FormActivate() {
         tryStep([&] { CardTable1->SetBackgroundPicture(backImage); });
     CardTable1->SetCardSpeed(Settings::StoredCardSpeed(cardSpeed));
 
-    if (Form4)
+    if (Form4) {
         Form4->exec();
+        // Without a window manager (and under some Wayland compositors)
+        // nothing gives the focus back when the name window goes: the keys
+        // would go nowhere until the table is clicked. Without one the
+        // toolkit sets the server's focus itself.
+        raise();
+        activateWindow();
+    }
 
     SoundMode = StoredNumber(sound, 0) == 0 ? 0 : 1;
     if (SoundMode == 0)
@@ -325,16 +430,42 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::FormClose() {
-    shutDown_ = true;
-    SubmitScore = "True";
-    try {
-        if (Form2)
-            Form2->exec();
-    } catch (const std::exception& error) {
-        reportError_(error.what());
-    }
+    EndSession(true);
     delete mRegistry1;
     mRegistry1 = nullptr;
+}
+
+void TMainForm::EndWithoutWindows() {
+    if (!startupDone_)
+        return;
+    if (shutDown_)
+        SaveStatistics(); // the cash is in, or being entered by the window shown
+    else
+        EndSession(false);
+}
+
+void TMainForm::EndSession(bool showing) {
+    shutDown_ = true;
+    StopThemeDeckPreparation();
+    SubmitScore = "True";
+    try {
+        if (Form2 && showing)
+            Form2->exec();
+        else if (Form2)
+            Form2->FormShow();
+    } catch (const std::exception& error) {
+        if (showing)
+            reportError_(error.what());
+        else
+            std::fprintf(stderr, "%s\n", error.what());
+    }
+    SaveStatistics();
+    if (showing) {
+        TellLostSaves();
+    } else {
+        for (const auto& file : Platform::FailedSaves())
+            std::fprintf(stderr, "Not saved: %s\n", file.c_str());
+    }
 }
 
 void TMainForm::DealBtnClick() {
@@ -408,7 +539,18 @@ void TMainForm::LoadSkin1Click() {
 
 void TMainForm::SelectDeck1Click() {
     RunCommand([this] {
+        // The chooser converts what the player picks itself; a stored theme
+        // still being prepared waits, and is prepared again when the player
+        // picks nothing.
+        const std::string waiting = pendingThemeDeck_;
+        const std::string before = CardTable1->CardDeck()->DeckName();
+        StopThemeDeckPreparation();
+        pendingThemeDeck_.clear();
         RunDeckChooser();
+        if (!waiting.empty() && CardTable1->CardDeck()->DeckName() == before) {
+            PrepareThemeDeck(waiting, pendingThemeBack_);
+            return;
+        }
         CardTable1->RefreshBackground();
         mRegistry1->PutValue(Settings::Deck, CardTable1->CardDeck()->DeckName());
         // Another deck starts on its first back; the stored back follows, or
@@ -553,6 +695,8 @@ std::string TMainForm::StatisticsFile() const {
 }
 
 void TMainForm::LoadStatistics() {
+    // Left by a copy of the game that died while saving (saves under way stay).
+    Platform::RemoveStaleTemporaryFiles(StatisticsFile());
     if (!statistics_->LoadFromFile(StatisticsFile()))
         SetStatusText("Statistics file damaged");
     if (StatisticsForm1)
@@ -560,7 +704,9 @@ void TMainForm::LoadStatistics() {
 }
 
 void TMainForm::SaveStatistics() {
-    statistics_->SaveToFile(StatisticsFile()); // a failed save keeps the old file whole
+    // A failed save keeps the old file whole, and the file is named on the status bar.
+    const std::string file = StatisticsFile();
+    Platform::NoteSave(file, statistics_->SaveToFile(file));
 }
 
 void TMainForm::RoundSettled() {

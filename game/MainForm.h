@@ -3,7 +3,9 @@
 // panel with cash and bet, the cheat panel, the status bar with the sound
 // switch and the menu bar. It owns the round, the settings store, the five
 // sounds, the skin and the dialogs, applies the stored settings when it first
-// becomes active and offers the cash to the hi-score list when it closes.
+// becomes active and offers the cash to the hi-score list when it closes. A
+// file whose save failed stays named on the status bar until a save of it
+// works (platform/FailedSaves), and one still failing at the close is told.
 //
 // The program's five standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
@@ -15,10 +17,12 @@
 #include <QColor>
 #include <QMainWindow>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 class ISettingsAccess;
 class QAction;
@@ -26,6 +30,8 @@ class QComboBox;
 class QColorDialog;
 class QFileDialog;
 class QFrame;
+class QRect;
+class QScrollArea;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -79,6 +85,14 @@ public:
     explicit TMainForm(const TProgramPlaces& places = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // On a screen whose available area cannot hold the window's frame, the
+    // window shrinks to fit it and its panels scroll inside it, so every
+    // control can be reached; on a screen that holds it nothing changes.
+    // Called at construction with the screen's available area.
+    void FitToScreen(const QRect& available);
+    // The scrolling area of a small screen; null when the window fits.
+    QScrollArea* ScrollArea1 = nullptr;
+
     // The round, and the store the small windows share through SettingsAccess.
     TBlackjackRound& Round() { return *round_; }
     ISettingsAccess& SettingsAccess() { return *settingsAccess_; }
@@ -99,10 +113,19 @@ public:
     bool StartupStarted() const { return startupStarted_; }
     // Whether it has run to its end (the deck lies on the table).
     bool StartupDone() const { return startupDone_; }
+    // Whether a stored theme deck is still being prepared for the table.
+    bool ThemeDeckPending() const { return !pendingThemeDeck_.empty(); }
 
     // Handlers.
     void FormActivate(); // the start-up sequence
     void FormClose();    // the shut-down sequence
+    // The shut-down sequence for a session that can no longer show a window
+    // (a logout, a lost display): the cash is entered in the hi-score list
+    // without the Hi Scores window, the statistics are saved and troubles go
+    // to stderr. The windows stay; the caller ends the program. Once the
+    // shut-down has begun only the statistics are saved; before the start-up
+    // has reached the table nothing is done.
+    void EndWithoutWindows();
     void DealBtnClick();
     void HitBtnClick();
     void HoldBtnClick();
@@ -164,6 +187,7 @@ public:
     QLabel* spSkinStatusPanel1 = nullptr;
     QComboBox* spSkinComboBox1 = nullptr;
     QLabel* spSkinStatusPanel2 = nullptr;
+    QLabel* spSkinStatusPanel3 = nullptr; // "Not saved: <files>" while a save fails
     QFrame* spSkinPanel1 = nullptr;
     QPushButton* DealBtn = nullptr;
     QPushButton* HitBtn = nullptr;
@@ -263,6 +287,21 @@ private:
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
     void SaveStatistics();
+    // Puts the files whose last save failed on the status bar.
+    void ShowFailedSaves();
+    // At the close: saves that failed are tried once more, and what still
+    // fails is told before the game ends.
+    void TellLostSaves();
+    // What both shut-downs do; showing: through the Hi Scores window.
+    void EndSession(bool showing);
+    // A stored theme deck is prepared (looked up in the cache, converted by
+    // the importer when it is not there) on a thread of its own, while the
+    // game starts on the deck it has; the table switches to it once it is
+    // ready, unless the player chose another deck meanwhile. A refusal is
+    // told on the status bar.
+    void PrepareThemeDeck(const std::string& deckName, int back);
+    void ThemeDeckPrepared(int serial, const std::string& refusal);
+    void StopThemeDeckPreparation();
 
     std::unique_ptr<TBlackjackRound> round_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
@@ -277,6 +316,11 @@ private:
     bool startupDone_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
+    std::string pendingThemeDeck_; // the theme deck being prepared, if any
+    int pendingThemeBack_ = 1;
+    int themeSerial_ = 0; // which preparation a result belongs to
+    std::thread themeWorker_;
+    std::atomic<bool> themeWorkerCancel_{false};
 };
 
 // The standing windows, created in this order by CreateStandingWindows and

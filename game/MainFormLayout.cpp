@@ -7,6 +7,7 @@
 #include "game/AdvicePanel.h"
 #include "platform/SkinData.h"
 #include "platform/UserFolders.h"
+#include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
 #include <QColorDialog>
@@ -19,9 +20,13 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -177,6 +182,11 @@ void TMainForm::BuildControls() {
     spSkinStatusBar1->setSizeGripEnabled(false);
     spSkinStatusPanel1 = Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel1", 0, 0, 153, 21);
     spSkinStatusPanel1->setText("Ready");
+    // The files whose last save failed, between the round's line and the sound
+    // switch, where no round message reaches; hidden while every save works.
+    spSkinStatusPanel3 = Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel3", 155, 0,
+                                      inner - 120 - 88 - 2 - 155, 21);
+    spSkinStatusPanel3->hide();
     spSkinStatusPanel2 =
         Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel2", inner - 120, 0, 120, 21);
     spSkinStatusPanel2->setAlignment(Qt::AlignCenter);
@@ -293,6 +303,27 @@ void TMainForm::BuildControls() {
     AdvicePanel1->move(16, spSkinPanel4->height() - TAdvicePanel::PanelHeight - 6);
 }
 
+void TMainForm::FitToScreen(const QRect& available) {
+    const QMargins frame = Platform::FrameMargins(this);
+    const int width = available.width() - frame.left() - frame.right();
+    const int height = available.height() - frame.top() - frame.bottom();
+    if (ScrollArea1 || (width >= ClientWidth && height >= ClientHeight))
+        return;
+    // The panels keep their size and places; only the window around them is
+    // smaller, and the scroll bars bring the rest (the buttons and the status
+    // line at the bottom) into view. A control reached with Tab scrolls into
+    // view by itself.
+    QWidget* panels = takeCentralWidget();
+    panels->setFixedSize(ClientWidth, ClientHeight - spSkinMainMenuBar1->height());
+    ScrollArea1 = new QScrollArea(this);
+    ScrollArea1->setObjectName("ScrollArea1");
+    ScrollArea1->setFrameShape(QFrame::NoFrame);
+    ScrollArea1->setWidgetResizable(false);
+    ScrollArea1->setWidget(panels);
+    setCentralWidget(ScrollArea1);
+    setFixedSize(std::min(width, int(ClientWidth)), std::min(height, int(ClientHeight)));
+}
+
 QColorDialog* TMainForm::ColorDialog() {
     if (spSkinColorDialog1)
         return spSkinColorDialog1;
@@ -311,9 +342,13 @@ QFileDialog* TMainForm::OpenPictureDialog() {
     spSkinOpenPictureDialog1->setOption(QFileDialog::DontUseNativeDialog);
     spSkinOpenPictureDialog1->setFileMode(QFileDialog::ExistingFile);
     spSkinOpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // What the table reads as a background: Windows bitmaps and JPEG.
     spSkinOpenPictureDialog1->setNameFilters(
-        {"All (*.bmp *.ico *.emf *.wmf *.jpg)", "Bitmaps (*.bmp)", "Icons (*.ico)",
-         "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)", "JPEG (*.jpg)"});
+        {"Pictures (*.bmp *.jpg *.jpeg)", "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"});
+    // The player's pictures, not the folder a dialog of the game last showed.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    spSkinOpenPictureDialog1->setDirectory(
+        !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
     return spSkinOpenPictureDialog1;
 }
 

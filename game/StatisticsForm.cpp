@@ -11,13 +11,17 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdint>
 
 #include <utility>
 
 namespace {
 
 QString Dollars(std::int64_t value, bool sign) {
-    const QString amount = "$" + QString::number(value < 0 ? -value : value);
+    // The magnitude unsigned: the most negative value has no positive twin.
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : std::uint64_t(value);
+    const QString amount = "$" + QString::number(static_cast<qulonglong>(magnitude));
     if (value < 0)
         return "-" + amount;
     return sign && value > 0 ? "+" + amount : amount;
@@ -99,6 +103,14 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
+    // The window keeps the size its contents ask for: a larger one (or a
+    // maximised one) would only spread the same rows over empty space. The
+    // figure columns are wide enough for long figures from the start, so the
+    // window does not grow under the player's eyes as the figures do.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int figureWidth = fontMetrics().horizontalAdvance("99999 of 99999 (100%)");
+    for (int column = 1; column <= 2; ++column)
+        grid_->setColumnMinimumWidth(column, figureWidth);
     connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/AsciiCase.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -11,7 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
-#include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,7 +78,7 @@ std::string GetEnvironmentVariableNoCase(const std::string& name, bool* found) {
         if (!eq)
             continue;
         if (static_cast<size_t>(eq - text) == name.size() &&
-            ::strncasecmp(text, name.c_str(), name.size()) == 0) {
+            AsciiSameText(std::string_view(text, name.size()), name)) {
             if (found)
                 *found = true;
             return std::string(eq + 1);
@@ -257,6 +259,25 @@ std::string NameOf(const std::string& path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
+// Whether name still refers to fd's file.
+bool StillNamed(int fd, const std::string& name) {
+    struct stat held {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// Takes the lock on the new temporary file fd, waiting for a clean-up that
+// holds it for a moment; false when a clean-up removed the file meanwhile. A
+// file system without locks gives the save no lock, and no failure.
+bool LockNewTemporary(int fd, const std::string& name) {
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    return locked != 0 || StillNamed(fd, name);
+}
+
 bool WriteWhole(int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
@@ -313,9 +334,20 @@ bool WriteAtomically(const std::string& path, const char* data, std::size_t size
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return fail(ErrorText(errno));
+        // The temporary file is locked until it has its final name, so that a
+        // copy of the game starting meanwhile does not take it for one a dead
+        // save left. That copy may have removed it in the moment before the
+        // lock: then the name is no longer ours, and another one is taken.
+        if (fd >= 0 && !LockNewTemporary(fd, temporary)) {
+            Close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return fail(ErrorText(EEXIST));
+    // A second descriptor of the file keeps the lock while the first is closed
+    // and checked before the rename.
+    const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 
     // Every step is checked: a full disk shows itself in write, in fsync or
     // only in close, and a file that was not completely written is never
@@ -331,10 +363,12 @@ bool WriteAtomically(const std::string& path, const char* data, std::size_t size
         code = errno;
     if (code == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
         code = errno;
-    if (code != 0) {
+    if (code != 0)
         ::unlink(temporary.c_str());
+    if (lockFd >= 0)
+        Close(lockFd);
+    if (code != 0)
         return fail(ErrorText(code));
-    }
 
     // The rename itself reaches the disk with the folder. The new content is in
     // place whatever this gives, so a folder that cannot be synced is no failure.
@@ -455,10 +489,20 @@ void RemoveStaleTemporaryFiles(const std::string& path) {
             stale.push_back(PathJoin(folder, name));
     }
     ::closedir(dir);
+    // A save under way, in this copy of the game or another, holds a lock on
+    // its temporary file; a dead one holds none. Only a file that can be
+    // locked, and is still the one under its name, is removed.
     for (const auto& file : stale) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES) // a file kept write-only keeps that mode in its copy
+            fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
         struct stat st {};
-        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(fd, file))
             ::unlink(file.c_str());
+        Close(fd);
     }
 }
 

@@ -65,8 +65,10 @@ TFileRead ReadRegularFileStart(const std::string& path, std::size_t maxBytes, st
 // Writes the whole text to a new temporary file beside path, flushes it to the
 // disk and only then renames it over path, so that path holds the old or the
 // new content, never a part. What lies at path is replaced, never written
-// through: a link there is replaced by the file. On failure the temporary file
-// is removed, path is untouched and error (when given) says why.
+// through: a link there is replaced by the file. The temporary file is locked
+// (flock) until the rename, which tells RemoveStaleTemporaryFiles in another
+// copy of the game that it is still being written. On failure the temporary
+// file is removed, path is untouched and error (when given) says why.
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error = nullptr);
 bool WriteFileAtomically(const std::string& path, const QByteArray& content,
@@ -93,7 +95,8 @@ bool MakeNewDirectory(const std::string& path);
 // and is refused. True when nothing lies at path any more.
 bool RemoveTree(const std::string& path);
 // Removes the temporary files that WriteFileAtomically leaves beside path when
-// the program dies between writing and renaming.
+// the program dies between writing and renaming; one that a save still holds
+// locked, in this process or another, stays.
 void RemoveStaleTemporaryFiles(const std::string& path);
 
 } // namespace Platform

@@ -1,7 +1,8 @@
 #include "platform/NoCaseIndex.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace Platform {
 
@@ -10,7 +11,7 @@ namespace {
 std::size_t comparisons = 0;
 
 unsigned char Folded(char c) {
-    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    return static_cast<unsigned char>(AsciiLower(c));
 }
 
 } // namespace

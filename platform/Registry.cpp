@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/NoCaseIndex.h"
 
@@ -396,6 +397,7 @@ bool TmRegistry::SaveValues() {
         if (!saveFailing_)
             Report("Settings not saved");
         saveFailing_ = true;
+        Platform::NoteSave(storeFile_, false);
         return false;
     };
     if (text.size() > MaxFileSize)
@@ -408,6 +410,7 @@ bool TmRegistry::SaveValues() {
     if (!Platform::WriteFileAtomically(storeFile_, text))
         return failed();
     saveFailing_ = false;
+    Platform::NoteSave(storeFile_, true);
 
     loaded_->store = std::move(store);
     loaded_->intact = true;

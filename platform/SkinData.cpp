@@ -13,13 +13,16 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,112 @@ bool IsArrowRole(const char* role) {
 
 } // namespace
 
+// The pictures of one skin, served from memory under a resource folder of
+// their own. The bundle handed to Qt's resource system is built here in that
+// system's own binary form (version 1, nothing compressed): a header, the
+// pictures' bytes, their names, and a tree of one folder whose entries are
+// sorted by the hash of their names, as the resource lookup expects.
+class TSkinPictures {
+public:
+    TSkinPictures() {
+        static quint64 serial = 0;
+        // The root without the resource prefix's colon.
+        root_ = QString::fromLatin1(TspSkinData::PictureRoot + 1) + QString::number(++serial);
+    }
+    ~TSkinPictures() {
+        if (registered_)
+            QResource::unregisterResource(Bytes(), root_);
+    }
+    TSkinPictures(const TSkinPictures&) = delete;
+    TSkinPictures& operator=(const TSkinPictures&) = delete;
+
+    bool Has(const QString& name) const {
+        return std::any_of(pictures_.begin(), pictures_.end(),
+                           [&](const auto& picture) { return picture.first == name; });
+    }
+    void Add(const QString& name, const QByteArray& data) { pictures_.emplace_back(name, data); }
+    // The path the style sheet names the picture by.
+    QString PathOf(const QString& name) const { return ':' + root_ + '/' + name; }
+
+    // Makes the pictures readable under their paths.
+    void Register(const std::string& skinName) {
+        Build();
+        registered_ = QResource::registerResource(Bytes(), root_);
+        if (!registered_)
+            throw Exception("Cannot unpack the skin " + skinName);
+    }
+
+private:
+    const uchar* Bytes() const { return reinterpret_cast<const uchar*>(bundle_.constData()); }
+
+    static void PutBig32(QByteArray& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(static_cast<char>((v >> shift) & 0xff));
+    }
+    static void PutBig16(QByteArray& out, std::uint16_t v) {
+        out.append(static_cast<char>(v >> 8));
+        out.append(static_cast<char>(v & 0xff));
+    }
+    // The resource system's hash of a name.
+    static std::uint32_t NameHash(const QString& name) {
+        std::uint32_t h = 0;
+        for (const QChar c : name) {
+            h = (h << 4) + c.unicode();
+            h ^= (h & 0xf0000000u) >> 23;
+            h &= 0x0fffffffu;
+        }
+        return h;
+    }
+
+    void Build() {
+        constexpr std::uint32_t HeaderSize = 20;
+        std::vector<std::size_t> order(pictures_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return NameHash(pictures_[a].first) < NameHash(pictures_[b].first);
+        });
+        QByteArray data;
+        QByteArray names;
+        QByteArray tree;
+        // The folder: no name of its own, its entries are nodes 1 to n.
+        PutBig32(tree, 0);
+        PutBig16(tree, 2);
+        PutBig32(tree, static_cast<std::uint32_t>(order.size()));
+        PutBig32(tree, 1);
+        for (const std::size_t i : order) {
+            const auto& [name, bytes] = pictures_[i];
+            PutBig32(tree, static_cast<std::uint32_t>(names.size()));
+            PutBig16(tree, 0);                                       // a plain file
+            PutBig16(tree, 0);                                       // any territory
+            PutBig16(tree, 1);                                       // the C locale
+            PutBig32(tree, static_cast<std::uint32_t>(data.size())); // where its bytes are
+            PutBig16(names, static_cast<std::uint16_t>(name.size()));
+            PutBig32(names, NameHash(name));
+            for (const QChar c : name)
+                PutBig16(names, c.unicode());
+            PutBig32(data, static_cast<std::uint32_t>(bytes.size()));
+            data.append(bytes);
+        }
+        bundle_ = QByteArray("qres", 4);
+        PutBig32(bundle_, 1);
+        const auto dataAt = HeaderSize;
+        const auto namesAt = dataAt + static_cast<std::uint32_t>(data.size());
+        const auto treeAt = namesAt + static_cast<std::uint32_t>(names.size());
+        PutBig32(bundle_, treeAt);
+        PutBig32(bundle_, dataAt);
+        PutBig32(bundle_, namesAt);
+        bundle_ += data;
+        bundle_ += names;
+        bundle_ += tree;
+    }
+
+    QString root_;
+    std::vector<std::pair<QString, QByteArray>> pictures_;
+    QByteArray bundle_;
+    bool registered_ = false;
+};
+
 TspCompressedStoredSkin::TspCompressedStoredSkin(QObject* owner) : QObject(owner) {
     setObjectName("spCompressedStoredSkin1");
 }
@@ -207,7 +316,7 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name, bool 
     // nothing outside itself, so every other url() is refused.
     static const QRegularExpression url(QStringLiteral(R"(url\(\s*(["']?)([^"')]*)\1\s*\))"),
                                         QRegularExpression::CaseInsensitiveOption);
-    std::unique_ptr<QTemporaryDir> pictures;
+    std::unique_ptr<TSkinPictures> pictures;
     std::int64_t pixelsLeft = MaxTotalPixels;
     QString resolved;
     qsizetype last = 0;
@@ -220,26 +329,21 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name, bool 
         const TSkinEntry* entry = skin.Find(entryName);
         if (!entry || entryName == TSkinFile::StyleSheetName)
             NotASkin(name);
-        if (!pictures) {
-            pictures = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vqskin-XXXXXX");
-            if (!pictures->isValid())
-                throw Exception("Cannot unpack the skin " + name + ": no temporary folder");
-        }
-        const QString path = pictures->filePath(QString::fromStdString(entryName));
-        if (!QFile::exists(path)) {
-            const QByteArray png =
-                trustedPictures ? entry->Data : CheckedPicture(entry->Data, name, pixelsLeft);
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
-                throw Exception("Cannot unpack the skin " + name + ": the disk is full");
-        }
+        if (!pictures)
+            pictures = std::make_unique<TSkinPictures>();
+        const QString picture = QString::fromStdString(entryName);
+        if (!pictures->Has(picture))
+            pictures->Add(picture, trustedPictures ? entry->Data
+                                                   : CheckedPicture(entry->Data, name, pixelsLeft));
         resolved += OutsideUrls(sheet.mid(last, match.capturedStart() - last), name);
-        resolved += QStringLiteral("url(\"") + path + QStringLiteral("\")");
+        resolved += QStringLiteral("url(\"") + pictures->PathOf(picture) + QStringLiteral("\")");
         last = match.capturedEnd();
     }
     resolved += OutsideUrls(sheet.mid(last), name);
     if (resolved.trimmed().isEmpty())
         NotASkin(name);
+    if (pictures)
+        pictures->Register(name);
     Apply(resolved, std::move(pictures), BaseName(name));
 }
 
@@ -247,7 +351,7 @@ void TspSkinData::ClearSkin() {
     Apply(QString(), nullptr, std::string());
 }
 
-void TspSkinData::Apply(const QString& styleSheet, std::unique_ptr<QTemporaryDir> pictures,
+void TspSkinData::Apply(const QString& styleSheet, std::unique_ptr<TSkinPictures> pictures,
                         const std::string& name) {
     // The new pictures are in place before the new sheet names them, and the
     // old ones go only once no sheet names them any more.

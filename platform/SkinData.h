@@ -2,8 +2,10 @@
 // The skin of the game: one style sheet, applied to the whole application, that
 // sets the colours, gradients, borders, fonts and pictures of every window and
 // control at once. A skin comes from a compressed skin file (SkinFile.h); its
-// pictures are unpacked into a private temporary folder that lives as long as
-// the skin is in use.
+// pictures are served from memory, as a resource folder of their own
+// (PictureRoot) that lives as long as the skin is in use: nothing of a skin is
+// written to disk, so a game that is killed leaves nothing behind and a
+// read-only temporary folder does not matter.
 //
 // What the style sheets of the skins select on:
 //   - the control's class: QPushButton, QToolButton, QLineEdit, QSpinBox,
@@ -37,8 +39,8 @@
 #include <memory>
 #include <string>
 
-class QTemporaryDir;
 class QWidget;
+class TSkinPictures;
 
 // A compressed skin carried by the program, e.g. ":/skins/MetalGreen.skn".
 class TspCompressedStoredSkin : public QObject {
@@ -79,6 +81,10 @@ public:
     // skins have some ten thousand; every picture is decoded when the skin
     // loads.
     static constexpr std::int64_t MaxTotalPixels = 8 * 1024 * 1024;
+    // Where the style sheet in use finds its pictures: ":/vqskin/<n>/<entry>",
+    // n counting the skins loaded, so a new skin's pictures never meet the old
+    // ones' in Qt's pixmap cache.
+    static constexpr const char* PictureRoot = ":/vqskin/";
 
     explicit TspSkinData(QObject* owner = nullptr);
     // Takes the skin's style sheet off the application when it is the one in use.
@@ -94,8 +100,8 @@ public:
     // the skin in use stays, look and all.
     void LoadFromCompressedFile(const std::string& fileName);
     void LoadCompressedStoredSkin(const TspCompressedStoredSkin& skin);
-    // trustedPictures: the pictures are the program's own and are unpacked
-    // as they are, without being decoded and encoded afresh.
+    // trustedPictures: the pictures are the program's own and are served as
+    // they are, without being decoded and encoded afresh.
     void LoadSkin(const TSkinFile& skin, const std::string& name, bool trustedPictures = false);
     // Back to the plain look of the toolkit.
     void ClearSkin();
@@ -116,11 +122,11 @@ signals:
     void SkinChanged();
 
 private:
-    void Apply(const QString& styleSheet, std::unique_ptr<QTemporaryDir> pictures,
+    void Apply(const QString& styleSheet, std::unique_ptr<TSkinPictures> pictures,
                const std::string& name);
 
     TspCompressedStoredSkin* storedSkin_ = nullptr;
     std::string skinFile_;
     QString styleSheet_;
-    std::unique_ptr<QTemporaryDir> pictures_;
+    std::unique_ptr<TSkinPictures> pictures_;
 };

@@ -4,14 +4,23 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
 
 std::string Home() {
     const char* home = std::getenv("HOME");
-    return home && *home ? home : QDir::homePath().toStdString();
+    if (home && *home)
+        return home;
+    // Without HOME the toolkit would answer the root folder.
+    const std::string account = AccountHome();
+    return account.empty() ? QDir::homePath().toStdString() : account;
 }
 
 std::string BaseDir(const char* variable, const char* fallbackUnderHome) {
@@ -22,6 +31,21 @@ std::string BaseDir(const char* variable, const char* fallbackUnderHome) {
 }
 
 } // namespace
+
+std::string AccountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 4096));
+    passwd entry{};
+    passwd* found = nullptr;
+    int code = 0;
+    while ((code = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+               ERANGE &&
+           buffer.size() < 1024 * 1024)
+        buffer.resize(buffer.size() * 2);
+    if (code == 0 && found && found->pw_dir && found->pw_dir[0] == PathDelim)
+        return found->pw_dir;
+    return {};
+}
 
 std::string XdgConfigHome() {
     return BaseDir("XDG_CONFIG_HOME", ".config");

@@ -11,6 +11,10 @@ namespace Platform {
 // The name of the game's own folders under the base directories.
 constexpr const char* UserFolderName = "vqblackjack";
 
+// The account's home folder as the password database has it; empty when it
+// names none. ~ below is $HOME, else this.
+std::string AccountHome();
+
 // $XDG_CONFIG_HOME, else ~/.config; $XDG_DATA_HOME, else ~/.local/share;
 // $XDG_CACHE_HOME, else ~/.cache. A relative value is ignored, as the
 // base-directory rules ask.

@@ -3,6 +3,7 @@
 #include "effects/AnimationEffect.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/WindowPlacement.h"
 
@@ -99,10 +100,19 @@ void TForm2::FillListBox() {
 void TForm2::FormShow() {
     if (*bindings_.SubmitScore != "True")
         return;
-    scores_.Submit(bindings_.Cash(), bindings_.PlayerName());
     bindings_.SubmitScore->clear();
+    // The list shown is the one saved: with the results another copy of the
+    // game saved meanwhile, also when the saving fails.
+    const std::string& file = *bindings_.ScoreFileName;
+    try {
+        scores_.SubmitToFile(bindings_.Cash(), bindings_.PlayerName(), file);
+    } catch (...) {
+        FillListBox();
+        Platform::NoteSave(file, false);
+        throw;
+    }
     FillListBox();
-    scores_.SaveToFile(*bindings_.ScoreFileName);
+    Platform::NoteSave(file, true);
 }
 
 void TForm2::spSkinButton1Click() {

@@ -1,8 +1,9 @@
 #pragma once
 // The Hi Scores window: the five best results, one line per rank. It loads the
 // hi-score file beside the executable when it is created; a showing while the
-// game's submit flag is "True" first enters the player's cash, clears the flag,
-// shows the new list and rewrites the file.
+// game's submit flag is "True" first enters the player's cash into the list as
+// the file now holds it (another copy of the game may have saved since), clears
+// the flag, shows the new list and rewrites the file.
 //
 // The main window hands it the game's values it works with:
 //     Form2 = new TForm2({.SubmitScore = &SubmitScore, .ScoreFileName = &ScoreFileName,

@@ -1,6 +1,7 @@
 #include "scores/ScoreList.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "scores/IniText.h"
 
@@ -78,6 +79,14 @@ int TScores::Submit(int score, const std::string& name) {
     }
     items_.erase(items_.begin() + position);
     return 0;
+}
+
+int TScores::SubmitToFile(int score, const std::string& name, const std::string& fileName) {
+    const Platform::TFileLock lock(fileName);
+    LoadFromFile(fileName);
+    const int rank = Submit(score, name);
+    SaveToFile(fileName);
+    return rank;
 }
 
 std::string FormatScoreLine(int score, const std::string& name) {

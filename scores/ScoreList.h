@@ -53,6 +53,12 @@ public:
     // Enters a result; returns its 1-based rank, or 0 when it does not beat
     // the lowest of the full list.
     int Submit(int score, const std::string& name);
+    // Enters a result into the list as the file holds it now, which another
+    // copy of the game may have changed since it was loaded, and writes the
+    // file; the file's lock (Platform::TFileLock) is held from the reading to
+    // the writing. The list is then the merged one, also when the writing
+    // raises EFCreateError as SaveToFile does. Returns Submit's rank.
+    int SubmitToFile(int score, const std::string& name, const std::string& fileName);
 
     // One line per rank: the score right-aligned in 6 characters, two blanks,
     // the name.

@@ -4,6 +4,7 @@
 
 #include "table/CardTable.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -15,17 +16,19 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
+// JPEG by its name, ".jpg" or ".jpeg" in any case; every other name is read as BMP.
 bool EndsWithJpg(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".jpg";
+    std::string lower = name;
+    for (char& c : lower)
+        c = Platform::AsciiLower(c);
+    const auto endsWith = [&](const std::string& ending) {
+        return lower.size() >= ending.size() &&
+               lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
 }
 
 } // namespace

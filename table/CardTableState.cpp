@@ -1,12 +1,12 @@
 #include "table/CardTableState.h"
 
 #include "cards/CardDeck.h"
+#include "platform/AsciiCase.h"
 #include "platform/ComponentStream.h"
 #include "platform/Exceptions.h"
 #include "table/CardTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -51,12 +51,7 @@ std::string Quoted(const std::string& text) {
 
 // Enumeration names match regardless of case, as identifiers do.
 bool SameName(const std::string& a, const char* b) {
-    const std::string other(b);
-    return a.size() == other.size() &&
-           std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    return Platform::AsciiSameText(a, b);
 }
 
 template <size_t N>

@@ -5,6 +5,7 @@
 #include "windows/SettingsAccess.h"
 #include "windows/TrackEdit.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -40,6 +41,22 @@ void TForm3::BuildWidgets() {
     QFont arial("Arial");
     arial.setPixelSize(14);
     spSkinTrackEdit1->setFont(arial);
+    // The bare number says nothing by itself: what it is above it, which way
+    // is faster below it.
+    const auto caption = [this](const char* name, const QString& text, int top) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(0, top, width(), 17);
+        return label;
+    };
+    spSkinStdLabel1 = caption("spSkinStdLabel1", "Card speed", 4);
+    spSkinStdLabel2 = caption("spSkinStdLabel2",
+                              QString("%1 = slowest, %2 = fastest")
+                                  .arg(spSkinTrackEdit1->MinValue())
+                                  .arg(spSkinTrackEdit1->MaxValue()),
+                              48);
+
     // Connected only now: setting up the field is no choice of the player's.
     connect(spSkinTrackEdit1, &TTrackEdit::Changed, this, &TForm3::spSkinTrackEdit1Change);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The card speed window: a read-only field of 1 to 30 with a pop-up slider.
+// The card speed window: a read-only field of 1 to 30 with a pop-up slider,
+// captioned with what it is and which end is fast.
 // Whenever it closes (the "Ok" button, Escape or the window manager) the speed
 // chosen in this run goes to the card table, which ignores 0 (nothing chosen
 // yet), the table repaints, and the field's value is stored as "CSpeed".
@@ -15,6 +16,7 @@
 #include <functional>
 
 class ISettingsAccess;
+class QLabel;
 class QPushButton;
 class TAnimationEffect;
 class TTrackEdit;
@@ -41,6 +43,8 @@ protected:
 
     TTrackEdit* spSkinTrackEdit1 = nullptr;
     QPushButton* spSkinButton1 = nullptr;
+    QLabel* spSkinStdLabel1 = nullptr; // "Card speed"
+    QLabel* spSkinStdLabel2 = nullptr; // "1 = slowest, 30 = fastest"
     TAnimationEffect* AnimationEffect1 = nullptr;
 
 private:

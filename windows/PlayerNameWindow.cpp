@@ -45,17 +45,25 @@ void TForm4::BuildWidgets() {
     spSkinPanel2->setLineWidth(1);
     spSkinPanel2->setGeometry(0, 161, 385, 98);
 
+    // The prompt and the name in one font: a name larger than the words that
+    // ask for it looks like a mistake.
+    QFont arial("Arial");
+    arial.setPixelSize(14);
+
     spSkinStdLabel1 = new QLabel("Enter your player name ", spSkinPanel2);
     spSkinStdLabel1->setObjectName("spSkinStdLabel1");
-    spSkinStdLabel1->move(128, 8);
+    spSkinStdLabel1->setFont(arial);
     spSkinStdLabel1->adjustSize();
 
     spSkinEdit1 = new QLineEdit("Player", spSkinPanel2);
     spSkinEdit1->setObjectName("spSkinEdit1");
     spSkinEdit1->setGeometry(112, 26, 153, 18);
-    QFont arial("Arial");
-    arial.setPixelSize(14);
     spSkinEdit1->setFont(arial);
+
+    // Centred over the field (the trailing blank of the caption left out).
+    const int textWidth =
+        spSkinStdLabel1->fontMetrics().horizontalAdvance("Enter your player name");
+    spSkinStdLabel1->move(spSkinEdit1->geometry().center().x() + 1 - textWidth / 2, 8);
 
     spSkinButton1 = new QPushButton("Ok", spSkinPanel2);
     spSkinButton1->setObjectName("spSkinButton1");

@@ -6,9 +6,9 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "game/Settings.h"
+#include "platform/AsciiCase.h"
 #include "platform/Registry.h"
 
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -23,7 +23,7 @@ std::vector<std::string> NamesOf(const QByteArray& bytes) {
     // Names match regardless of letter case: one of each.
     const auto folded = [](std::string n) {
         for (char& c : n)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            c = Platform::AsciiLower(c);
         return n;
     };
     for (const std::string& n : names)

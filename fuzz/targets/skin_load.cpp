@@ -3,7 +3,7 @@
 // the fuzzer works on what the loader reads rather than on zlib's checksum.
 // A skin that is refused leaves the skin in use, look and all; a skin that is
 // taken is the application's style sheet, and every picture it names was
-// unpacked as a PNG within the loader's size.
+// served as a PNG within the loader's size.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -120,9 +119,9 @@ QString Unescaped(const QString& sheet) {
     return out;
 }
 
-// Every url() the style engine can find names a picture in the skin's folder.
+// Every url() the style engine can find names a picture the skin serves.
 void CheckEveryUrl(const QString& sheet) {
-    const QString folder = QDir::tempPath() + "/vqskin-";
+    const QString folder = QString::fromLatin1(TspSkinData::PictureRoot);
     const QString text = Unescaped(sheet);
     for (qsizetype at = text.indexOf("url(", 0, Qt::CaseInsensitive); at >= 0;
          at = text.indexOf("url(", at + 4, Qt::CaseInsensitive)) {
@@ -155,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString sheet = w.skin.StyleSheet();
     FUZZ_CHECK(!sheet.trimmed().isEmpty() && qApp->styleSheet() == sheet, "the sheet in use");
     CheckEveryUrl(sheet);
-    // Every picture the sheet names now lies in the skin's own folder.
+    // Every picture the sheet names is now served from the skin's own folder.
     static const QRegularExpression url(QStringLiteral(R"re(url\("([^"]*)"\))re"));
     long long pixels = 0;
     for (auto it = url.globalMatch(sheet); it.hasNext();) {

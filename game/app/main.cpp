@@ -1,4 +1,6 @@
 // The program: builds the game's five standing windows and runs the event loop.
+// A session that ends without the main window closing (a logout, a hang-up, a
+// lost display) still ends as a close does, without its windows.
 
 #include "game/MainForm.h"
 #include "game/ProgramPlaces.h"
@@ -6,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/PngReader.h"
 #include "platform/Random.h"
+#include "platform/SessionEnd.h"
 #include "platform/UserFolders.h"
 
 #include <QApplication>
@@ -76,10 +79,30 @@ protected:
     }
 };
 
+// The main window's shut-down, for a session that can show no window any more.
+void EndWithoutWindows() {
+    if (MainForm)
+        MainForm->EndWithoutWindows();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Nothing the game starts may outlive it.
+    Platform::KeepBusFromLaunching();
+    // A save over the file-size limit fails and is told like any failed save.
+    Platform::IgnoreFileSizeSignal();
+    // The toolkit aborts without a display and waits for good on one that
+    // does not answer.
+    if (!Platform::DisplayAnswers(argc, argv))
+        return 1;
     TApplication app(argc, argv);
+    Platform::CatchEndSignals([](int signal) {
+        EndWithoutWindows();
+        Platform::EndBySignal(signal);
+    });
+    // The toolkit ends the program with exit() when the X server goes away.
+    Platform::OnDisplayLost(EndWithoutWindows);
     QApplication::setApplicationName(Platform::ApplicationTitle);
     // The launcher's name: the desktop shows the game's icon on its windows.
     QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
@@ -101,6 +124,7 @@ int main(int argc, char** argv) {
     new TIconAfterFirstFrame(MainForm);
     MainForm->show();
     const int result = app.exec();
+    Platform::ForgetDisplayLost();
     DestroyStandingWindows();
     return result;
 }

@@ -10,6 +10,7 @@
 
 #include "cards/CardDeck.h"
 #include "cards/CardTheme.h"
+#include "cards/ThemeImport.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 
@@ -27,10 +28,16 @@ class ThemeCacheHostileTest : public CardsetTest {
 protected:
     void SetUp() override {
         CardsetTest::SetUp();
+        // The game converts a theme by running the importer.
+        SetThemeImportProgram(VQ_IMPORT_DECK_TOOL);
         MakeDeck(Dir("work/Cardsets"), "Standard");
         themeDir = TestSupport::WriteCardTheme(Dir("xdg-data"), "test-theme", "Test Theme");
         documents = Dir("documents");
         TestSupport::WriteFile(documents + "/letter.txt", "precious");
+    }
+    void TearDown() override {
+        SetThemeImportProgram({});
+        CardsetTest::TearDown();
     }
     std::string CacheOf(const std::string& id) const {
         return Platform::PathJoin(ThemeCacheDir(), id);

@@ -10,6 +10,7 @@
 
 #include "cards/CardDeck.h"
 #include "cards/CardTheme.h"
+#include "cards/ThemeImport.h"
 #include "choosers/CardDeckForm.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override {
         CardsetTest::SetUp();
         MakeDeck(Dir("work/Cardsets"), "Standard");
+        SetThemeImportProgram(VQ_PROGRAM_DIR "/vqblackjack-import-deck");
     }
     // Writes a theme into the test's $XDG_DATA_HOME/carddecks/<id>, with an
     // index naming the SVG.
@@ -293,6 +295,7 @@ TEST(InstalledCardThemes, EveryInstalledThemeConvertsAndLoads) {
     QTemporaryDir cache;
     ASSERT_TRUE(cache.isValid());
     const TestSupport::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().toStdString());
+    SetThemeImportProgram(VQ_PROGRAM_DIR "/vqblackjack-import-deck");
     std::vector<std::string> skipped;
     const auto themes = ListCardThemes(&skipped);
     // Only the themes whose cards no player reads as cards are left out, and

@@ -204,12 +204,17 @@ TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->geometry(), QRect(300, 0, 2 * 4 + 10, 5 + 24));
         EXPECT_EQ(form.size(), QSize(2 * 4 + 10 + 320, 244));
+        // Its size is that of what it shows: nothing would fill a larger one.
+        EXPECT_EQ(form.minimumSize(), form.size());
+        EXPECT_EQ(form.maximumSize(), form.size());
         EXPECT_EQ(preview->TableImage().Pixel(8 + 2, 10), FacePixel(csSpade, cvSix));
         EXPECT_EQ(preview->TableImage().Pixel(4 + 8 + 2, 10), FacePixel(csSpade, cvKing));
         // Another deck in the list shows its own cards.
         form.ListBox1->setCurrentRow(0);
         EXPECT_EQ(preview->CardDeck()->DeckName(), "Other");
         EXPECT_EQ(preview->geometry(), QRect(300, 0, 2 * 6 + 10, 7 + 24));
+        EXPECT_EQ(form.minimumSize(), QSize(2 * 6 + 10 + 320, 244));
+        EXPECT_EQ(form.maximumSize(), QSize(2 * 6 + 10 + 320, 244));
         EXPECT_EQ(preview->TableImage().Pixel(6 + 8 + 3, 11), FacePixel(csSpade, cvKing));
     }
     TCardDeckForm none(cardsets, "Missing");

@@ -526,6 +526,8 @@ TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
     for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
         MainForm->DealBtn->click();
     ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    // The advice is worked out beside the game and shown when it is ready.
+    ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel1->AdvicePending(); }));
     ASSERT_TRUE(MainForm->AdvicePanel1->isVisible());
     ExpectLegible(MainForm, "main window with the advice panel");
     MainForm->HoldBtn->click();

@@ -1,7 +1,8 @@
 // Skins applied to the whole application: every shipped skin loads and gives
 // the controls a look of its own, roles and object names select the skinned
-// looks, a skin's unpacked pictures live exactly as long as the skin, and the
-// skinned arrows repaint without filling Qt's pixmap cache.
+// looks, a skin's pictures live exactly as long as the skin and need no
+// temporary folder, and the skinned arrows repaint without filling Qt's
+// pixmap cache.
 
 #include "tests/data/SkinTestHelpers.h"
 #include "tests/support/TestSupport.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,46 @@ TEST(SkinDataTest, PicturesLiveAsLongAsTheirSkin) {
     EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "a freed skin stays on the application";
     for (const QString& picture : firstPictures)
         EXPECT_FALSE(QFile::exists(picture));
+}
+
+// A skin's pictures come from memory: with a temporary folder nothing can be
+// made in (as a read-only /tmp; /proc refuses even root) the built-in skin and a skin from a file
+// still load and draw their pictures, and a usable temporary folder is left as it was (a killed
+// game used to leave a folder of pictures behind each time).
+TEST(SkinDataTest, PicturesNeedNoTemporaryFolder) {
+    InitDataResources();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString emptyTmp = scratch.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(emptyTmp));
+    const std::string skinPath = scratch.filePath("red.skn").toStdString();
+    TestSupport::WriteFile(skinPath, ButtonSkin(QColor(255, 0, 0)).toStdString());
+    for (const QString& tmp : {QStringLiteral("/proc"), emptyTmp}) {
+        SCOPED_TRACE(tmp.toStdString());
+        TestSupport::ScopedEnv tmpdir("TMPDIR", tmp.toStdString());
+        TspCompressedStoredSkin stored;
+        stored.LoadFromCompressedFile(":/skins/MetalGreen.skn");
+        TspSkinData skinData;
+        const QImage plain = RenderButton();
+        ASSERT_NO_THROW(skinData.SetCompressedStoredSkin(&stored));
+        EXPECT_EQ(skinData.SkinFile(), "MetalGreen.skn");
+        const QStringList pictures = PicturePaths(skinData.StyleSheet());
+        EXPECT_FALSE(pictures.isEmpty());
+        for (const QString& picture : pictures) {
+            EXPECT_TRUE(picture.startsWith(TspSkinData::PictureRoot)) << picture.toStdString();
+            EXPECT_FALSE(QImage(picture).isNull()) << picture.toStdString();
+        }
+        EXPECT_NE(RenderButton(), plain);
+
+        QPushButton button("Ok");
+        button.resize(60, 25);
+        ASSERT_NO_THROW(skinData.LoadFromCompressedFile(skinPath));
+        EXPECT_EQ(Render(button).pixelColor(3, 3), QColor(255, 0, 0));
+        skinData.ClearSkin();
+        for (const QString& picture : pictures)
+            EXPECT_FALSE(QFile::exists(picture)) << "left behind: " << picture.toStdString();
+    }
+    EXPECT_TRUE(QDir(emptyTmp).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 // The bet's arrows sit over the card table and repaint with every step of a

@@ -2,9 +2,11 @@
 # The whole game, end to end, under a private X server: once with a window
 # manager (openbox) and once without one. A copy of the program folder plays a
 # round, is closed, and must leave the player's name and result in the
-# hi-score file and the settings store; a second start proposes the name.
+# hi-score file and the settings store; a second start proposes the name. A
+# game killed outright leaves nothing in the temporary folder, and one whose
+# temporary folder takes nothing (a read-only /tmp) starts all the same.
 #
-# Usage: e2e_game.sh <program folder> [wm|nowm|nocards ...]
+# Usage: e2e_game.sh <program folder> [wm|nowm|nocards|killed ...]
 
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +15,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 PROGRAM_DIR=${1:?program folder}
 shift
 MODES=("$@")
-[ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm nocards)
+[ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm nocards killed)
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-e2e.XXXXXX")
@@ -122,9 +124,31 @@ run_without_cardsets() {
     log "nocards: passed"
 }
 
+# Started with TMPDIR on an empty folder and on /proc (where nothing can be
+# made, root or not), the game comes up to its main window and is killed with
+# SIGKILL, which no clean-up survives: the folder must still be empty.
+run_killed() {
+    fresh_program_folder killed
+    local folder=$RUN_FOLDER tmp=$WORK/killed/tmp
+    mkdir -p "$tmp"
+    start_x nowm "$WORK/killed"
+    for dir in /proc "$tmp"; do
+        log "killed: TMPDIR=$dir"
+        TMPDIR=$dir start_to_main_window "killed" "$folder" ""
+        sleep 1
+        kill -KILL "$GAME_PID"
+        wait "$GAME_PID" 2>/dev/null
+        GAME_PID=""
+    done
+    [ -z "$(ls -A "$tmp")" ] || fail "killed: left in the temporary folder: $(ls -A "$tmp")"
+    stop_x
+    log "killed: passed"
+}
+
 for mode in "${MODES[@]}"; do
     case $mode in
     nocards) run_without_cardsets ;;
+    killed) run_killed ;;
     *) run_mode "$mode" ;;
     esac
 done

@@ -4,7 +4,9 @@
 # player-name, Card Speed, About, Hi Scores and Card Back Select windows are
 # dialogs transient for the main window, framed with a title bar and a border
 # only, never maximisable and never left minimised; every showing puts the frame in the middle of the
-# main window's frame, and every window stays inside the screen.
+# main window's frame, and every window stays inside the screen. On the small
+# screen the main window shrinks to the screen and scrolls: the wheel brings
+# its button row into view, and its Deal deals.
 #
 # Usage: e2e_windows.sh <program folder> [wm|nowm|wm-small|nowm-small ...]
 
@@ -109,7 +111,7 @@ menu_keys() {
 check_name_window() {
     local mode=$1 window main
     window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no player-name window"
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    main=$(find_main_window) || fail "$mode: no main window"
     sleep 0.5
     check_window "$mode" player-name "$window" "$main"
     [ "${mode%-small}" = wm ] || return 0
@@ -141,10 +143,67 @@ check_main_window() {
     fi
 }
 
+# The main window's id: of its own size, or on the small screen of any size
+# but the player-name window's (the two share their title).
+find_main_window() {
+    local end=$((SECONDS + 30)) id
+    while [ $SECONDS -lt $end ]; do
+        for id in $(xdotool search --onlyvisible --name "^Velquarro BlackJack\$" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+            if [ "$MAIN_FIND" = any ]; then
+                [ "${WIDTH:-0}x${HEIGHT:-0}" != "${NAME_W}x${NAME_H}" ] && echo "$id" && return 0
+            elif [ "${WIDTH:-0}x${HEIGHT:-0}" = "${MAIN_W}x${MAIN_H}" ]; then
+                echo "$id" && return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# On a screen smaller than the window: the window's frame fits the screen, the
+# wheel over the table scrolls to the button row, and Deal, clicked where it
+# then shows, deals cards onto the table.
+check_small_screen_deal() {
+    local mode=$1 main=$2 x y w h i
+    read -r x y w h <<<"$(frame_of "$main")"
+    [ "$w" -le "$SCREEN_W" ] && [ "$h" -le "$SCREEN_H" ] ||
+        fail "$mode: the main window's frame ${w}x${h} is larger than the screen"
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    focus_window "$main"
+    xdotool mousemove --window "$main" 200 200
+    for i in $(seq 1 12); do
+        xdotool click 5 # the wheel, downwards
+        sleep 0.05
+    done
+    sleep 0.5
+    # Scrolled to the end, Deal's middle lies 65 pixels above the window's
+    # bottom (over the status line and the horizontal scroll bar), 81 from
+    # its left; its face is no felt.
+    local before="$WORK/$mode/before-deal.png" after="$WORK/$mode/after-deal.png" changed
+    [ "$(pixels_unlike "$main" 60x16+51+$((HEIGHT - 73)) "#649678")" -gt 800 ] ||
+        fail "$mode: no Deal button where the scrolled window shows it"
+    import -window "$main" "$before" 2>/dev/null
+    click_at "$main" 81 $((HEIGHT - 65))
+    local end=$((SECONDS + 20))
+    while [ $SECONDS -lt $end ]; do
+        sleep 0.5
+        import -window "$main" "$after" 2>/dev/null
+        changed=$(compare -metric AE "$before" "$after" null: 2>&1 | grep -Eo '^[0-9.e+]+')
+        [ "${changed%.*}" -gt 4000 ] 2>/dev/null && break
+    done
+    [ "${changed%.*}" -gt 4000 ] 2>/dev/null ||
+        fail "$mode: Deal, scrolled into view and clicked, dealt nothing ($changed pixels changed)"
+    log "$mode: the window scrolls to its Deal button, which deals"
+}
+
 run_mode() {
     local mode=$1 size=1024x768
     [ "${mode#*-}" = small ] && size=640x480
     SCREEN_W=${size%x*} SCREEN_H=${size#*x}
+    # On the small screen the main window takes the screen's size, not its own.
+    MAIN_FIND=own
+    [ "${mode#*-}" = small ] && MAIN_FIND=any
     fresh_program_folder "$mode"
     local folder=$RUN_FOLDER window
     start_x "${mode%-small}" "$WORK/$mode" "$size"
@@ -152,7 +211,7 @@ run_mode() {
     check_name_window "$mode"
     answer_name_window "$mode" ""
     local main
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    main=$(find_main_window) || fail "$mode: no main window"
     check_main_window "$mode" "$main"
     sleep 0.5
 
@@ -188,6 +247,7 @@ run_mode() {
     click_at "$window" 20 20 # the first back
     wait_window_gone "Card Back Select" any any 10 || fail "$mode: Card Back Select stays"
 
+    [ "${mode#*-}" = small ] && check_small_screen_deal "$mode" "$main"
     close_game "$mode" "$main"
     stop_x
     log "$mode: passed"

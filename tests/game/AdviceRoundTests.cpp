@@ -181,4 +181,17 @@ TEST_F(AdviceRoundTest, TheAdviceSeesNothingOfTheFaceDownCard) {
     EXPECT_FALSE(SeenPosition(*round_, Deck())) << "nothing between rounds";
 }
 
+// The panel's figures keep their sign, and whatever rounds to nothing reads as
+// nothing: a hold worth -0.004 of the bet is no loss the player can see.
+TEST(AdviceValueText, SignedToTwoPlacesWithNoNegativeZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.0, "+0.00"},     {-0.0, "+0.00"},   {-0.004, "+0.00"}, {0.004, "+0.00"},
+                 {-0.0049, "+0.00"}, {-0.006, "-0.01"}, {0.006, "+0.01"},  {0.12, "+0.12"},
+                 {-1.05, "-1.05"},   {-1.0, "-1.00"},   {1.5, "+1.50"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatAdviceValue(c.value), c.text) << c.value;
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -86,6 +87,19 @@ TEST_F(StatisticsTest, RoundsThroughTheRealRoundAreCounted) {
     EXPECT_EQ(statistics_.AllTime().BestCash, 135);
 }
 
+TEST_F(StatisticsTest, ADoubleDownLostFromTheTopOfTheCashIsCountedWhole) {
+    // All the cash there is, bet and doubled: the round loses twice the most
+    // an int holds, which the figures count in full.
+    statistics_.RecordRound({TRoundRecord::rrWon, INT_MAX - 100LL, INT_MAX});
+    round_->Cash = INT_MAX;
+    PlayRound({5, 10, 6, 7, 2}, "d", INT_MAX); // 11 doubled to 13 against 17
+    EXPECT_EQ(round_->Cash, 100) << "bankrupt: a new game";
+    EXPECT_EQ(statistics_.History().back(), (TCashPoint{-INT_MAX, true}));
+    EXPECT_EQ(statistics_.AllTime().DoubleDownNet, -2LL * INT_MAX);
+    EXPECT_EQ(statistics_.AllTime().Net, -INT_MAX - 100LL);
+    EXPECT_EQ(statistics_.AllTime().Lost, 1);
+}
+
 TEST(GameStatisticsTest, PlaysWithTheAdviceAndTheHistoryLength) {
     TGameStatistics statistics;
     statistics.RecordPlay(true);
@@ -116,8 +130,9 @@ TEST(GameStatisticsTest, TheFileIsWrittenWholeAndReadBack) {
     written.RecordRound({TRoundRecord::rrLost, -95, 0});
     written.RecordPlay(true);
     ASSERT_TRUE(written.SaveToFile(path));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("Statistics.txt"))
-        << "no temporary file left behind";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"Statistics.txt", "Statistics.txt.lock"}))
+        << "no temporary file left behind, only the lock file the saves share";
 
     TGameStatistics read;
     ASSERT_TRUE(read.LoadFromFile(path));

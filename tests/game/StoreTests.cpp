@@ -482,6 +482,18 @@ TEST(ColorText, TheTwentyNamesBothWays) {
     EXPECT_EQ(StringToColor("CLRED"), 0x0000FFu);
 }
 
+TEST(ColorText, NamesMatchByAsciiCaseInATurkishLocale) {
+    TestSupport::ScopedTurkishLocale turkish;
+    if (!turkish.Active())
+        GTEST_SKIP() << "the system has no tr_TR.UTF-8 locale";
+    EXPECT_EQ(StringToColor("CLLIME"), 0x00FF00u);
+    EXPECT_EQ(StringToColor("CLWHITE"), 0xFFFFFFu);
+    EXPECT_EQ(StringToColor("clmedgray"), 0xA4A0A0u);
+    TColor color = 0x123456;
+    EXPECT_FALSE(TryStringToColor("cl\xc4\xb0ime", color)) << "a dotted capital I is no I";
+    EXPECT_FALSE(TryStringToColor(std::string("clRed\0", 6), color)) << "nor is a name and a NUL";
+}
+
 TEST(ColorText, OtherColoursAsHexadecimal) {
     EXPECT_EQ(ColorToString(0x408000), "$00408000");
     EXPECT_EQ(ColorToString(0x0000FE), "$000000FE");

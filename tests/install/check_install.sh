@@ -1,7 +1,8 @@
 #!/bin/bash
 # What `cmake --install` lays out for the desktop: the launcher and the
 # AppStream metadata pass their validators, every icon size is a PNG of that
-# size, the scalable icon is well-formed SVG, and the manual page formats.
+# size, the scalable icon is well-formed SVG, and the manual page formats and
+# names every file the game keeps for the player.
 #
 # Usage: check_install.sh <build folder>
 
@@ -39,4 +40,10 @@ xmllint --noout "$svg" || fail "the scalable icon is not well-formed"
 grep -q '<svg' "$svg" || fail "the scalable icon is no SVG"
 
 man -l "$share/man/man6/vqblackjack.6.gz" 2>&1 >/dev/null | grep . && fail "the manual page has errors"
+# Every file the game keeps for the player is in the page's FILES.
+files=$(MANWIDTH=200 man -l "$share/man/man6/vqblackjack.6.gz" 2>/dev/null | sed -n '/^FILES/,/^[A-Z]/p')
+for kept in Settings.ini Topscores.scr Statistics.txt '$XDG_CACHE_HOME/vqblackjack/Cardsets' \
+    '~/.cache/vqblackjack/Cardsets/'; do
+    grep -qF "$kept" <<<"$files" || fail "the manual page's FILES do not name $kept"
+done
 echo "install layout passed ($id)"

@@ -3,9 +3,11 @@
 // table's animations unpaced, before each test of the whole main window.
 
 #include "game/Globals.h"
+#include "platform/FailedSaves.h"
 #include "table/CardTable.h"
 
 inline void ResetGameGlobals() {
+    Platform::ForgetFailedSaves();
     PlayerName.clear();
     SoundMode = 0;
     GamesPlayed = 0;

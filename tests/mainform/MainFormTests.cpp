@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/SkinData.h"
+#include "platform/WindowPlacement.h"
 #include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
 #include "tests/mainform/FreshGame.h"
@@ -38,9 +39,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -49,6 +53,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -459,8 +464,8 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_EQ(picture->objectName(), "spSkinOpenPictureDialog1");
     EXPECT_EQ(picture->windowTitle(), "Open picture");
     EXPECT_EQ(picture->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(picture->nameFilters().front(), "All (*.bmp *.ico *.emf *.wmf *.jpg)");
-    EXPECT_EQ(picture->nameFilters().size(), 6);
+    EXPECT_EQ(picture->nameFilters(), QStringList({"Pictures (*.bmp *.jpg *.jpeg)",
+                                                   "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"}));
     EXPECT_EQ(MainForm->OpenPictureDialog(), picture);
     QFileDialog* skin = MainForm->OpenSkinDialog();
     EXPECT_EQ(skin->objectName(), "spOpenSkinDialog1");
@@ -475,6 +480,49 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_FALSE(MainForm->StartupStarted());
     EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 4);
     EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 5);
+}
+
+// A screen that holds the window changes nothing; on a smaller one the window
+// takes the screen's size and its panels, unchanged, scroll inside it, so the
+// button row at the bottom can be brought into view and used.
+TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
+    CreateStandingWindows(
+        {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+    MainForm->FitToScreen(QRect(0, 0, 1024, 768));
+    EXPECT_EQ(MainForm->ScrollArea1, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), MainForm->spSkinPanel2);
+    EXPECT_EQ(MainForm->size(), QSize(662, 529));
+
+    MainForm->FitToScreen(QRect(0, 0, 640, 480));
+    QScrollArea* scroll = MainForm->ScrollArea1;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), scroll);
+    EXPECT_EQ(scroll->widget(), MainForm->spSkinPanel2);
+    // The frame, what the window manager adds included, fills the screen.
+    const QMargins frame = Platform::FrameMargins(MainForm);
+    EXPECT_EQ(MainForm->size().grownBy(frame), QSize(640, 480));
+    EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
+    EXPECT_EQ(MainForm->spSkinPanel2->size(), QSize(662, 507)) << "the panels keep their size";
+    TestSupport::OnNextModal([](QWidget* modal) {
+        if (auto* nameWindow = qobject_cast<TForm4*>(modal))
+            nameWindow->spSkinButton1->click();
+    });
+    MainForm->show();
+    ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
+    QWidget* viewport = scroll->viewport();
+    const auto shown = [viewport](QWidget* control) {
+        const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        return viewport->rect().contains(place);
+    };
+    EXPECT_FALSE(shown(MainForm->DealBtn)) << "below the window's edge at first";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(shown(MainForm->DealBtn)) << "scrolled into view";
+    const int played = GamesPlayed;
+    QTest::mouseClick(MainForm->DealBtn, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([played] {
+        return MainForm->HoldBtn->isEnabled() || GamesPlayed > played;
+    })) << "the Deal clicked dealt a round";
+    CloseGame();
 }
 
 TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
@@ -598,6 +646,31 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     EXPECT_EQ(table->BackgroundPicture(), "None");
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
     EXPECT_TRUE(errors.empty());
+}
+
+// The picture dialog opens in the player's pictures folder (home when there is
+// none), not in whatever folder the game runs in or another dialog showed.
+TEST_F(MainFormTest, PictureDialogStartsInThePicturesFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = home.path() + "/config";
+    ASSERT_TRUE(QDir().mkpath(config));
+    TestSupport::WriteFile((config + "/user-dirs.dirs").toStdString(),
+                           "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const TestSupport::ScopedEnv homeEnv("HOME", home.path().toStdString());
+    const TestSupport::ScopedEnv configEnv("XDG_CONFIG_HOME", config.toStdString());
+    const auto openedIn = [this] {
+        CreateStandingWindows(
+            {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+        MainForm->OpenSkinDialog();
+        const std::string folder =
+            MainForm->OpenPictureDialog()->directory().absolutePath().toStdString();
+        DestroyStandingWindows();
+        return folder;
+    };
+    EXPECT_EQ(openedIn(), home.path().toStdString()) << "no pictures folder yet";
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Bilder"));
+    EXPECT_EQ(openedIn(), (home.path() + "/Bilder").toStdString());
 }
 
 TEST_F(MainFormTest, ColourDialogStartsAtBlackThenAtTheLastColourChosenNotACancelledOne) {
@@ -731,6 +804,54 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A file whose save failed stays named on the status bar, whatever the rounds
+// write on it, until a save of that file works; one still failing when the
+// game closes is told in a message before the game ends.
+TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
+    StartGame("Ann");
+    QLabel* failed = MainForm->spSkinStatusPanel3;
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->isHidden());
+    const auto playRound = [this] {
+        DealOpenRound();
+        MainForm->HoldBtn->click();
+    };
+    {
+        TestSupport::TFileSizeLimit full(16);
+        MainForm->spSkinComboBox1->setCurrentIndex(1); // the settings store
+        EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
+        playRound(); // the statistics
+        EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt");
+        EXPECT_TRUE(failed->isVisibleTo(MainForm));
+        EXPECT_TRUE(failed->toolTip().contains(QString::fromStdString(Path("Statistics.txt"))));
+    }
+    // A Deal writes on the status line; the failed saves stay until saved.
+    MainForm->DealBtn->click();
+    EXPECT_NE(MainForm->spSkinStatusPanel1->text(), "Settings not saved");
+    ASSERT_TRUE(
+        WaitFor([&] { return MainForm->HoldBtn->isEnabled() || MainForm->DealBtn->isEnabled(); }));
+    if (MainForm->HoldBtn->isEnabled())
+        MainForm->HoldBtn->click(); // the round settles, and its statistics are saved
+    EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
+    MainForm->spSkinComboBox1->setCurrentIndex(0);
+    EXPECT_TRUE(failed->isHidden());
+    EXPECT_EQ(Stored("Sound"), "0");
+
+    // Closing on a full disk: the hi-score list tells its own failure, the
+    // statistics are tried once more and their loss is told.
+    std::vector<std::string> scoreErrors;
+    Form2->SetErrorReporter([&](const std::string& m) { scoreErrors.push_back(m); });
+    TestSupport::TFileSizeLimit full(16);
+    playRound();
+    EXPECT_EQ(failed->text(), "Not saved: Statistics.txt");
+    ASSERT_TRUE(errors.empty());
+    CloseGame();
+    ASSERT_TRUE(WaitFor([&] { return !scoreErrors.empty(); }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(Path("Statistics.txt")), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("Topscores.scr"), std::string::npos) << "told twice: " << errors[0];
+}
+
 TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
     Store("Deck", "Standard");
     Store("DeckBack", "2");
@@ -811,6 +932,30 @@ TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
     // A second close goes straight through.
     MainForm->close();
     EXPECT_EQ(ReadText(ScoreFile()), scores);
+}
+
+// A logout or a lost display: the same shut-down with no window shown.
+TEST_F(MainFormTest, EndingWithoutWindowsEntersTheCashAndSavesTheStatistics) {
+    StartGame("Lou");
+    DealOpenRound();
+    const int cash = MainForm->Round().Cash;
+    // Saved after each settled round: gone, it shows the shut-down's save.
+    std::remove(Path("Statistics.txt").c_str());
+
+    MainForm->EndWithoutWindows();
+    EXPECT_FALSE(Form2->WidgetsBuilt()) << "the Hi Scores window was shown";
+    EXPECT_EQ(SubmitScore, "");
+    const std::string scores = ReadText(ScoreFile());
+    EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Lou\r\n"), std::string::npos)
+        << scores;
+    EXPECT_TRUE(Platform::FileExists(Path("Statistics.txt")));
+    EXPECT_EQ(Stored("LastPlayer"), "Lou");
+    EXPECT_TRUE(errors.empty());
+    // Once only, and a close afterwards shows nothing either.
+    MainForm->EndWithoutWindows();
+    MainForm->close();
+    EXPECT_EQ(ReadText(ScoreFile()), scores);
+    EXPECT_FALSE(Form2->WidgetsBuilt());
 }
 
 TEST_F(MainFormTest, ExitItemRunsTheShutDown) {
@@ -1117,6 +1262,11 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal()) << "it stays up beside the game";
     EXPECT_EQ(window->windowTitle(), "Statistics");
+    // Its size is what its rows and chart ask for, not to be stretched or
+    // maximised into empty space.
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->Figure(0, false)->text(), QString::number(GamesPlayed));
     EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
     EXPECT_EQ(window->Figure(11, false)->text(), holdIsBest ? "1 of 1 (100%)" : "0 of 1 (0%)")
@@ -1158,11 +1308,29 @@ TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
     StartGame();
     EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
     EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
+    CloseGame();
+    DestroyStandingWindows();
+
+    // A FIFO under the file's name is no file: the start goes on at once.
+    TestSupport::MakeFifo(Path("Statistics.txt"));
+    {
+        TestSupport::TWatchdog watchdog("a start with a FIFO for the statistics", 20);
+        StartGame();
+    }
+    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
     DealOpenRound();
     MainForm->HoldBtn->click();
     EXPECT_NE(ReadText(Path("Statistics.txt")).find("rounds " + std::to_string(GamesPlayed)),
               std::string::npos)
         << "the next round writes a good file";
+    CloseGame();
+}
+
+TEST_F(MainFormTest, StartUpRemovesTheStatisticsTemporaryFilesOfADeadSave) {
+    const std::string left = Path("Statistics.txt.tmp-Ab12Cd");
+    TestSupport::WriteFile(left, "VQBlackJack statistics 1\nrounds");
+    StartGame();
+    EXPECT_FALSE(Platform::FileExists(left));
     CloseGame();
 }
 

@@ -1,10 +1,13 @@
 // A card theme of the desktop in the running game: stored as the deck, it is
-// converted at start-up, a round is dealt with its cards, a restart reads it
-// from the cache, and a theme that has gone leaves the game on Standard with
-// the message of a deck that fails.
+// prepared while the game starts on its own deck and then taken, a round is
+// dealt with its cards, a restart reads it from the cache; a theme that has
+// gone leaves the game on Standard with the message of a deck that fails, one
+// refused or killed on its limit leaves it there with the reason on the status
+// bar, and closing the game kills an importer still at work.
 
 #include "cards/CardDeck.h"
 #include "cards/CardTheme.h"
+#include "cards/ThemeImport.h"
 #include "game/BlackjackRound.h"
 #include "game/Globals.h"
 #include "game/MainForm.h"
@@ -18,12 +21,18 @@
 #include "windows/PlayerNameWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
         ResetGameGlobals();
+        SetThemeImportProgram(VQ_PROGRAM_DIR "/vqblackjack-import-deck");
+        SetThemeImportLimits({});
         TestSupport::WriteCardTheme(Path("data"), "test-theme", "Test Theme");
     }
     void TearDown() override { DestroyStandingWindows(); }
@@ -57,6 +68,13 @@ protected:
         ASSERT_TRUE(TestSupport::WaitFor([] { return MainForm->StartupDone(); }));
     }
 
+    // The game starts on its own deck and takes the stored theme once it is
+    // prepared, on a thread, after the start-up.
+    static bool ThemeDeckReady() {
+        return TestSupport::WaitFor([] { return !MainForm->ThemeDeckPending(); });
+    }
+    QString StatusMessage() const { return MainForm->spSkinStatusBar1->currentMessage(); }
+
     QTemporaryDir tmp;
     // The test's own data and cache folders: none of the machine's themes.
     TestSupport::ScopedEnv dataHome{"XDG_DATA_HOME", Path("data")};
@@ -69,6 +87,7 @@ protected:
 TEST_F(ThemeDeckTest, AStoredThemeDealsItsCardsAndARestartReadsItFromTheCache) {
     Store(Settings::Deck, "carddecks/test-theme");
     StartGame();
+    ASSERT_TRUE(ThemeDeckReady());
     const TCardDeck* deck = MainForm->CardTable1->CardDeck();
     EXPECT_EQ(deck->DeckName(), "carddecks/test-theme");
     EXPECT_EQ(deck->CardWidth, 71);
@@ -91,6 +110,7 @@ TEST_F(ThemeDeckTest, AStoredThemeDealsItsCardsAndARestartReadsItFromTheCache) {
         QString::fromStdString(Platform::PathJoin(ThemeCacheDir(), "test-theme/theme.txt"));
     const QDateTime converted = QFileInfo(stamp).lastModified();
     StartGame();
+    ASSERT_TRUE(ThemeDeckReady());
     EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "carddecks/test-theme");
     EXPECT_EQ(QFileInfo(stamp).lastModified(), converted) << "read from the cache";
     EXPECT_TRUE(errors.empty());
@@ -106,6 +126,68 @@ TEST_F(ThemeDeckTest, AThemeThatHasGoneLeavesTheGameOnStandardWithTheMessage) {
     MainForm->DealBtn->click();
     EXPECT_GE(MainForm->Round().RoundCards.size(), 4u);
     EXPECT_EQ(MainForm->Round().RoundCards.front()->Deck, MainForm->CardTable1->CardDeck());
+}
+
+TEST_F(ThemeDeckTest, AStoredThemeThatIsRefusedLeavesTheGameOnItsDeckAndTheStatusBarSaysWhy) {
+    // A picture of the machine's that never ends: the toolkit would wait on it
+    // for ever, and the game with it.
+    const std::string fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    TestSupport::TThemeShape shape;
+    shape.inBack = "<image width=\"100\" height=\"140\" xlink:href=\"" + fifo + "\"/>";
+    TestSupport::WriteCardTheme(Path("data"), "fifo-theme", "Fifo Theme", shape);
+    Store(Settings::Deck, "carddecks/fifo-theme");
+    StartGame();
+    ASSERT_TRUE(ThemeDeckReady());
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    EXPECT_TRUE(StatusMessage().contains("Card theme Fifo Theme: refused: a reference to another "
+                                         "file"))
+        << StatusMessage().toStdString();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ThemeCacheDir() + "/fifo-theme")));
+}
+
+TEST_F(ThemeDeckTest, TheStartUpDoesNotWaitForAConversionAndOneThatHangsIsKilledOnItsLimit) {
+    // An importer that never finishes, as a theme slow beyond reason would.
+    const std::string importer = Path("slow-importer");
+    TestSupport::WriteFile(importer, "#!/bin/sh\nexec sleep 60\n");
+    ASSERT_EQ(::chmod(importer.c_str(), 0700), 0);
+    SetThemeImportProgram(importer);
+    SetThemeImportLimits({.wallMs = 1500});
+    Store(Settings::Deck, "carddecks/test-theme");
+    StartGame();
+    // Started, on the game's own deck, and playing, while the theme waits.
+    EXPECT_TRUE(MainForm->ThemeDeckPending());
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    MainForm->DealBtn->click();
+    EXPECT_GE(MainForm->Round().RoundCards.size(), 4u);
+
+    ASSERT_TRUE(ThemeDeckReady());
+    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    EXPECT_TRUE(StatusMessage().contains("refused: its conversion took longer than 1 seconds"))
+        << StatusMessage().toStdString();
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ThemeDeckTest, AGameClosedWhileAThemeIsPreparedKillsTheImporterAndWaitsForNone) {
+    const std::string importer = Path("slow-importer");
+    TestSupport::WriteFile(importer, "#!/bin/sh\necho $$ > \"" + Path("importer.pid") +
+                                         "\"\nexec sleep 60\n");
+    ASSERT_EQ(::chmod(importer.c_str(), 0700), 0);
+    SetThemeImportProgram(importer);
+    Store(Settings::Deck, "carddecks/test-theme");
+    StartGame();
+    ASSERT_TRUE(MainForm->ThemeDeckPending());
+    QByteArray pid;
+    ASSERT_TRUE(TestSupport::WaitFor([&] {
+        QFile file(QString::fromStdString(Path("importer.pid")));
+        return file.open(QIODevice::ReadOnly) && !(pid = file.readAll().trimmed()).isEmpty();
+    }));
+    QElapsedTimer clock;
+    clock.start();
+    DestroyStandingWindows();
+    EXPECT_LT(clock.elapsed(), 10000) << "closing waited for the importer";
+    EXPECT_NE(::kill(pid.toInt(), 0), 0) << "the importer is still running";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/JpegImage.h"
 #include "platform/Registry.h"
@@ -19,9 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -216,6 +221,83 @@ TEST_F(FileSystemTest, StaleTemporaryFilesOfOursAreRemoved) {
     EXPECT_EQ(EntriesOf(dir_.path().toStdString()),
               (QStringList{"Other.ini.tmp-a1B2c3", "Settings.ini", "Settings.ini.bad",
                            "Settings.ini.bak", "Settings.ini.tmp-toolong"}));
+}
+
+// What a save of another copy of the game looks like from outside: a temporary
+// file that its writer holds locked.
+class THeldTemporary {
+public:
+    THeldTemporary(const std::string& path, const std::string& text) {
+        TestSupport::WriteFile(path, text);
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(fd_, 0) << path;
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0) << path;
+    }
+    ~THeldTemporary() { Release(); }
+    void Release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+TEST_F(FileSystemTest, TemporaryFileOfASaveUnderWayOutlivesTheCleanUp) {
+    const std::string file = Path("Statistics.txt");
+    TestSupport::WriteFile(file, "kept");
+    TestSupport::WriteFile(Path("Statistics.txt.tmp-dead01"), "left by a kill");
+    THeldTemporary writing(Path("Statistics.txt.tmp-live01"), "being written");
+    Platform::RemoveStaleTemporaryFiles(file);
+    EXPECT_EQ(EntriesOf(dir_.path().toStdString()),
+              (QStringList{"Statistics.txt", "Statistics.txt.tmp-live01"}))
+        << "the abandoned file goes, the held one stays";
+    // Once its writer is gone, it is one a dead save left.
+    writing.Release();
+    Platform::RemoveStaleTemporaryFiles(file);
+    EXPECT_EQ(EntriesOf(dir_.path().toStdString()), QStringList{"Statistics.txt"});
+}
+
+TEST_F(FileSystemTest, SavesSucceedWhileAnotherCopyCleansUpBesideThem) {
+    // A copy of the game starting up cleans the folder while this one saves.
+    const std::string file = Path("Topscores.scr");
+    std::atomic<bool> stop{false};
+    std::thread startingCopy([&] {
+        while (!stop)
+            Platform::RemoveStaleTemporaryFiles(file);
+    });
+    int failed = 0;
+    std::string error;
+    for (int i = 0; i < 300; ++i)
+        if (!Platform::WriteFileAtomically(file, "save " + std::to_string(i), &error))
+            ++failed;
+    stop = true;
+    startingCopy.join();
+    EXPECT_EQ(failed, 0) << error;
+    EXPECT_EQ(Slurp(file), "save 299");
+    EXPECT_EQ(EntriesOf(dir_.path().toStdString()), QStringList{"Topscores.scr"});
+}
+
+TEST_F(FileSystemTest, FileLockKeepsOutASecondHolderUntilReleased) {
+    const std::string file = Path("Topscores.scr");
+    {
+        const Platform::TFileLock first(file);
+        ASSERT_TRUE(first.Held());
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(file + ".lock")));
+        const Platform::TFileLock second(file, 50);
+        EXPECT_FALSE(second.Held()) << "it gives up after its wait";
+    }
+    const Platform::TFileLock after(file, 50);
+    EXPECT_TRUE(after.Held());
+
+    // Where no lock file can be made, or a FIFO takes its name, there is no
+    // lock, and no wait.
+    TestSupport::MakeFifo(Path("Fifo.txt.lock"));
+    for (const std::string& where : {Path("no/such/folder/Topscores.scr"), Path("Fifo.txt")}) {
+        TestSupport::TWatchdog watchdog("locking " + where, 10);
+        EXPECT_FALSE(Platform::TFileLock(where).Held()) << where;
+    }
 }
 
 TEST_F(FileSystemTest, ReadRegularFileTakesOnlyRegularFilesWithinTheLimit) {

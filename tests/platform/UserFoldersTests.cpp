@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 using TestSupport::ScopedEnv;
@@ -39,6 +42,26 @@ TEST(UserFolders, BaseDirectoriesTakeAbsoluteValuesElseTheDefaultsUnderHome) {
             ScopedEnv set(c.variable, fallback);
             EXPECT_EQ(c.read(), c.underHome);
         }
+    }
+}
+
+// Without HOME (a service, "env -i") the folders lie under the account's home
+// folder from the password database, never under the root folder.
+TEST(UserFolders, WithoutHomeTheAccountsHomeFolderIsUsed) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string home = account->pw_dir;
+    ASSERT_NE(home, "/") << "an account whose home is the root folder shows nothing";
+    EXPECT_EQ(Platform::AccountHome(), home);
+    ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+    ScopedEnv cache("XDG_CACHE_HOME", std::nullopt);
+    for (std::optional<std::string> unset :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        ScopedEnv noHome("HOME", unset);
+        EXPECT_EQ(Platform::XdgConfigHome(), home + "/.config");
+        EXPECT_EQ(Platform::XdgDataHome(), home + "/.local/share");
+        EXPECT_EQ(Platform::XdgCacheHome(), home + "/.cache");
     }
 }
 

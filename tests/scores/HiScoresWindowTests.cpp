@@ -189,13 +189,46 @@ TEST_F(HiScoresTest, BankruptcyThatEntersNothingStillRewritesTheFile) {
     WriteRanks({{50, "A"}, {40, "B"}, {30, "C"}, {20, "D"}, {0, "E"}});
     auto form = Create();
     const QStringList before = Lines(*form);
-    TestSupport::WriteFile(FilePath(), "stale");
+    // The same list by hand, with bare line feeds: the save reads it again and
+    // writes it back in the game's own form.
+    TestSupport::WriteFile(FilePath(), "[Rank 1]\nScore=50\nName=A\n[Rank 2]\nScore=40\nName=B\n"
+                                       "[Rank 3]\nScore=30\nName=C\n[Rank 4]\nScore=20\nName=D\n"
+                                       "[Rank 5]\nScore=0\nName=E\n");
     submitScore = "True";
     cash = 0;
     form->show();
     form->hide();
     EXPECT_EQ(Lines(*form), before);
     EXPECT_EQ(ReadAll(FilePath()).substr(0, 28), "[Rank 1]\r\nScore=50\r\nName=A\r\n");
+}
+
+TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
+    WriteRanks({{300, "Ann"}, {200, "Bob"}, {150, "Cy"}});
+    auto first = Create();
+    std::string secondFileName = "Topscores.scr";
+    std::string secondSubmit;
+    auto second = std::make_unique<TForm2>(
+        THiScoresBindings{.SubmitScore = &secondSubmit,
+                          .ScoreFileName = &secondFileName,
+                          .Cash = [] { return 120; },
+                          .PlayerName = [] { return std::string("Bravo"); },
+                          .ProgramDir = dir.path().toStdString()});
+
+    submitScore = "True";
+    cash = 250;
+    playerName = "Alpha";
+    ShowAndOk(*first);
+    secondSubmit = "True";
+    ShowAndOk(*second);
+    const QStringList both{"   300  Ann", "   250  Alpha", "   200  Bob", "   150  Cy",
+                           "   120  Bravo"};
+    EXPECT_EQ(Lines(*second), both) << "the window shows the list it saved";
+    EXPECT_EQ(ReadAll(FilePath()), "[Rank 1]\r\nScore=300\r\nName=Ann\r\n"
+                                   "[Rank 2]\r\nScore=250\r\nName=Alpha\r\n"
+                                   "[Rank 3]\r\nScore=200\r\nName=Bob\r\n"
+                                   "[Rank 4]\r\nScore=150\r\nName=Cy\r\n"
+                                   "[Rank 5]\r\nScore=120\r\nName=Bravo\r\n");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(HiScoresTest, FailedSaveIsReportedAfterTheListShowsTheNewResult) {

@@ -311,6 +311,31 @@ TEST_F(ScoreListTest, TemporaryFilesLeftByACrashAreRemovedWhenTheListIsLoaded) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("Topscores.scr.tmp-9xY8zW"))));
 }
 
+TEST_F(ScoreListTest, TwoCopiesOfTheGameSavingInTurnKeepEachOthersResults) {
+    // Both copies load the list at start-up; each save enters its result into
+    // the list as the other copy left it.
+    const std::string file = PathOf("Topscores.scr");
+    Loaded({{300, "Ann"}, {200, "Bob"}, {150, "Cy"}}).SaveToFile(file);
+    TScores first, second;
+    first.LoadFromFile(file);
+    second.LoadFromFile(file);
+    EXPECT_EQ(first.SubmitToFile(250, "Alpha", file), 2);
+    EXPECT_EQ(second.SubmitToFile(120, "Bravo", file), 5);
+    const std::vector<std::string> both{"Ann", "Alpha", "Bob", "Cy", "Bravo"};
+    EXPECT_EQ(NamesOf(second), both) << "the list in memory is the one saved";
+    TScores read;
+    read.LoadFromFile(file);
+    EXPECT_EQ(NamesOf(read), both);
+    EXPECT_EQ(ScoresOf(read), (std::vector<int>{300, 250, 200, 150, 120}));
+
+    // The first copy's next result goes in beside the second's, and the one
+    // that falls off the end is the file's lowest.
+    EXPECT_EQ(first.SubmitToFile(400, "Alpha", file), 1);
+    read.LoadFromFile(file);
+    EXPECT_EQ(NamesOf(read), (std::vector<std::string>{"Alpha", "Ann", "Alpha", "Bob", "Cy"}));
+    EXPECT_EQ(NamesOf(first), NamesOf(read));
+}
+
 TEST_F(ScoreListTest, FiveNamesOfTheLongestKindAreReadBack) {
     // The player-name field takes no longer name than the list is built for.
     TForm4 nameWindow(nullptr, [](const std::string&) {});

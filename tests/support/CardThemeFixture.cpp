@@ -18,15 +18,18 @@ QColor ThemeFaceColour(int suit, int value) {
 }
 
 std::string ThemeSvg(const TThemeShape& shape) {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1400\" height=\"900\">\n";
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"1400\" height=\"900\">\n";
     auto card = [&](const std::string& id, QColor colour, int x, int y) {
         if (id == shape.without)
             return;
         svg += "<g id=\"" + id + "\" transform=\"translate(" + std::to_string(x) + "," +
                std::to_string(y) + ")\"><rect width=\"100\" height=\"" +
                std::to_string(shape.cardHeight) + "\" rx=\"14\" fill=\"" +
-               colour.name().toStdString() + "\"/></g>\n";
+               colour.name().toStdString() + "\"/>" + (id == "back" ? shape.inBack : "") + "</g>\n";
     };
+    svg += shape.defs;
     for (int s = 0; s < 4; ++s)
         for (int v = 0; v < 13; ++v)
             card(std::string(Ranks[v]) + "_" + Suits[s], ThemeFaceColour(s, v), v * 105, s * 145);

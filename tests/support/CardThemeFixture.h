@@ -17,6 +17,8 @@ struct TThemeShape {
     int extraBacks = 1;   // back2 ..
     std::string without;  // an element left out
     int cardHeight = 140; // every card is 100 wide
+    std::string inBack;   // more SVG drawn in the back, after its rectangle
+    std::string defs;     // elements put before the cards
 };
 
 std::string ThemeSvg(const TThemeShape& shape = {});

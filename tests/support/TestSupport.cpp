@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +32,16 @@ ScopedCurrentDir::ScopedCurrentDir(const std::string& dir) : previous_(Platform:
 
 ScopedCurrentDir::~ScopedCurrentDir() {
     Platform::SetCurrentDir(previous_);
+}
+
+ScopedTurkishLocale::ScopedTurkishLocale() {
+    if (const char* now = std::setlocale(LC_ALL, nullptr))
+        previous_ = now;
+    active_ = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+}
+
+ScopedTurkishLocale::~ScopedTurkishLocale() {
+    std::setlocale(LC_ALL, previous_.empty() ? "C" : previous_.c_str());
 }
 
 void CopyDir(const std::string& from, const std::string& to) {

@@ -39,6 +39,23 @@ private:
     std::optional<std::string> previous_;
 };
 
+// Puts the whole process in the Turkish locale (tr_TR.UTF-8) for the object's
+// lifetime, where the C library's lower case of "I" is not "i", then puts back
+// the locale there was. Active() is false on a system without that locale
+// (scripts/install-deps.sh generates it).
+class ScopedTurkishLocale {
+public:
+    ScopedTurkishLocale();
+    ~ScopedTurkishLocale();
+    ScopedTurkishLocale(const ScopedTurkishLocale&) = delete;
+    ScopedTurkishLocale& operator=(const ScopedTurkishLocale&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    std::string previous_;
+    bool active_ = false;
+};
+
 // Runs the event loop until condition holds; false when timeout passes first.
 bool WaitFor(const std::function<bool()>& condition,
              std::chrono::milliseconds timeout = std::chrono::seconds(10));

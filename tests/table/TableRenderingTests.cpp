@@ -163,8 +163,8 @@ TEST_F(TableRenderingTest, StretchedPictureCoversTheTable) {
     EXPECT_EQ(Px(25, 25), Pattern(1, 1));
 }
 
-TEST_F(TableRenderingTest, JpegNamesAreDecodedWhateverTheirCase) {
-    for (const char* name : {"upper.JPG", "lower.jpg"}) {
+TEST_F(TableRenderingTest, JpegNamesAreDecodedWhateverTheirEndingAndCase) {
+    for (const char* name : {"upper.JPG", "lower.jpg", "long.jpeg", "long.JPEG"}) {
         for (TJPEGPerformance mode : {jpBestQuality, jpBestSpeed}) {
             SCOPED_TRACE(std::string(name) + (mode == jpBestSpeed ? " speed" : " quality"));
             table_->SetJpegPerformance(mode);
@@ -243,7 +243,7 @@ TEST_F(TableRenderingTest, StretchedJpegIsKeptAtTheSmallestScaleThatCoversTheTab
 }
 
 TEST_F(TableRenderingTest, JpegUnderAnotherExtensionIsReadAsBitmapAndFails) {
-    const std::string jpeg = WriteSolidJpeg(dir_ + "picture.jpeg");
+    const std::string jpeg = WriteSolidJpeg(dir_ + "picture.jpe");
     try {
         table_->SetBackgroundPicture(jpeg);
         FAIL() << "no error";

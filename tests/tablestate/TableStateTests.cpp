@@ -107,6 +107,26 @@ TEST_F(StateTest, AGameInProgressReadsBackFieldForFieldAndPixelForPixel) {
     EXPECT_NE(PictureHash(target->TableImage()), PictureHash(NewTable()->TableImage()));
 }
 
+TEST_F(StateTest, CardNamesInCapitalsReadBackInATurkishLocale) {
+    TestSupport::ScopedTurkishLocale turkish;
+    if (!turkish.Active())
+        GTEST_SKIP() << "the system has no tr_TR.UTF-8 locale";
+    TCardTable* source = NewTable();
+    source->SetSaveTableState(true);
+    PlayMidGame(*source, 77);
+    // "CVFIVE", "CSDIAMOND": names match regardless of case, by ASCII.
+    auto properties = TReader(Save(*source)).Properties();
+    for (TStreamProperty& property : properties)
+        if (property.Name == "cv" || property.Name == "cs")
+            for (TStreamValue& value : property.Values)
+                value.String = QString::fromStdString(value.String).toUpper().toStdString();
+
+    TCardTable* target = NewTable();
+    target->SetSaveTableState(true);
+    ASSERT_NO_THROW(Load(*target, Compose(properties)));
+    EXPECT_EQ(TTableRecord::Of(*target).Decks, TTableRecord::Of(*source).Decks);
+}
+
 TEST_F(StateTest, BothCopiesOfACardOfADoubleDeckArePlaced) {
     TCardTable* source = NewTable();
     source->SetSaveTableState(true);

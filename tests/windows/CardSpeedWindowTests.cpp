@@ -8,6 +8,7 @@
 #include "windows/TrackEdit.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -234,6 +235,23 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     EXPECT_EQ(ok->text(), "Ok");
     EXPECT_EQ(ok->nextInFocusChain(), Field(*form));
     EXPECT_EQ(form->ChosenSpeed, 0);
+    // The number is captioned: what it is above the field, which end is fast
+    // below it, both clear of the field and the button and inside the window.
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {{"spSkinStdLabel1", "Card speed"},
+                    {"spSkinStdLabel2", "1 = slowest, 30 = fastest"}};
+    for (const auto& caption : captions) {
+        auto* label = form->findChild<QLabel*>(caption.name);
+        ASSERT_NE(label, nullptr) << caption.name;
+        EXPECT_EQ(label->text(), caption.text);
+        EXPECT_TRUE(form->rect().contains(label->geometry())) << caption.name;
+        EXPECT_FALSE(label->geometry().intersects(Field(*form)->geometry())) << caption.name;
+        EXPECT_FALSE(label->geometry().intersects(ok->geometry())) << caption.name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << caption.name;
+    }
     auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->EffectType(), etSpin);

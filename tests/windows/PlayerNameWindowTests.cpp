@@ -132,8 +132,15 @@ TEST_F(PlayerNameTest, LayoutAndTexts) {
     for (const auto& [name, place] : places)
         EXPECT_EQ(form->findChild<QWidget*>(name)->geometry(), place) << name;
     EXPECT_EQ(form->findChild<QLabel*>("spSkinStdLabel1")->text(), "Enter your player name ");
-    EXPECT_EQ(form->findChild<QLabel*>("spSkinStdLabel1")->pos(), QPoint(128, 8));
     EXPECT_EQ(Edit(*form)->font().pixelSize(), 14);
+    // The prompt is as large as the name it asks for, centred over the field.
+    auto* prompt = form->findChild<QLabel*>("spSkinStdLabel1");
+    EXPECT_EQ(prompt->font().pixelSize(), Edit(*form)->font().pixelSize());
+    EXPECT_EQ(prompt->font().family(), Edit(*form)->font().family());
+    EXPECT_EQ(prompt->y(), 8);
+    const int inkWidth = prompt->fontMetrics().horizontalAdvance("Enter your player name");
+    EXPECT_NEAR(prompt->x() + inkWidth / 2.0, Edit(*form)->geometry().center().x() + 0.5, 1.0);
+    EXPECT_LE(prompt->geometry().bottom(), Edit(*form)->y()) << "above the field";
     EXPECT_EQ(Edit(*form)->nextInFocusChain(), form->findChild<QPushButton*>("spSkinButton1"));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(39, 123, 39));
     auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");

@@ -61,6 +61,32 @@ QPainterPath Spade(const QRectF& r) {
     return leaf.united(stem);
 }
 
+// Three leaves and a flared stem.
+QPainterPath Club(const QRectF& r) {
+    const double w = r.width(), h = r.height();
+    const double leaf = w * 0.48;
+    const auto ball = [leaf](double left, double top) {
+        QPainterPath ball;
+        ball.addEllipse(QRectF(left, top, leaf, leaf));
+        return ball;
+    };
+    // United one by one: three ellipses in one path would leave their
+    // overlaps unfilled.
+    QPainterPath p = ball(r.left() + (w - leaf) / 2, r.top())
+                         .united(ball(r.left(), r.top() + h * 0.36))
+                         .united(ball(r.right() - leaf, r.top() + h * 0.36));
+    // The knot where the leaves meet, so no gap shows between them.
+    QPainterPath knot;
+    knot.addEllipse(QPointF(r.left() + w / 2, r.top() + h * 0.5), leaf * 0.35, leaf * 0.35);
+    p = p.united(knot);
+    QPainterPath stem;
+    stem.moveTo(r.left() + w * 0.5, r.top() + h * 0.45);
+    stem.quadTo(r.left() + w * 0.47, r.top() + h * 0.9, r.left() + w * 0.28, r.bottom());
+    stem.lineTo(r.left() + w * 0.72, r.bottom());
+    stem.quadTo(r.left() + w * 0.53, r.top() + h * 0.9, r.left() + w * 0.5, r.top() + h * 0.45);
+    return p.united(stem).simplified();
+}
+
 // A playing card face: rounded white card, corner indices, a large centre pip.
 void PaintCard(QPainter& p, const QRectF& r, const QString& rank, bool red,
                QPainterPath (*pip)(const QRectF&)) {
@@ -282,26 +308,28 @@ QImage Banner() {
     p.drawLine(0, 6, 380, 6);
     p.drawLine(0, 154, 380, 154);
 
-    // A fan of cards on the right: the blackjack of ace and king and friends.
+    // A fan of cards on the right: the blackjack of ace and king and friends,
+    // the whole fan inside the banner and clear of the title.
     struct Fanned {
         const char* rank;
         bool red;
         QPainterPath (*pip)(const QRectF&);
         double angle;
     };
-    const Fanned fan[] = {{"10", true, Heart, -24},
-                          {"K", false, Spade, -8},
-                          {"A", true, Diamond, 8},
-                          {"A", false, Spade, 24}};
+    const Fanned fan[] = {{"10", true, Heart, -15},
+                          {"K", false, Spade, -5},
+                          {"A", true, Diamond, 5},
+                          {"A", false, Spade, 15}};
+    const double pivot = 312;
     for (const auto& card : fan) {
         p.save();
-        p.translate(326, 180);
+        p.translate(pivot, 180);
         p.rotate(card.angle);
-        p.translate(-326, -180);
+        p.translate(-pivot, -180);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));
-        p.drawRoundedRect(QRectF(302, 46, 56, 82), 5, 5);
-        PaintCard(p, QRectF(298, 43, 56, 82), card.rank, card.red, card.pip);
+        p.drawRoundedRect(QRectF(pivot - 24, 46, 56, 82), 5, 5);
+        PaintCard(p, QRectF(pivot - 28, 43, 56, 82), card.rank, card.red, card.pip);
         p.restore();
     }
 
@@ -332,9 +360,9 @@ QImage Banner() {
     p.setPen(QColor(236, 236, 220));
     p.drawText(QPointF(22, 105), "Velquarro BlackJack");
 
-    // Small suit marks under the subtitle.
+    // The four suits under the subtitle.
     const QRectF pipBox(22, 120, 14, 16);
-    QPainterPath (*pips[])(const QRectF&) = {Spade, Heart, Diamond, Spade};
+    QPainterPath (*pips[])(const QRectF&) = {Spade, Heart, Diamond, Club};
     for (int i = 0; i < 4; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(i == 1 || i == 2 ? QColor(220, 40, 50) : QColor(16, 16, 16));
