@@ -6,9 +6,9 @@
 // yet), the table repaints, and the field's value is stored as "CSpeed".
 //
 // The main window wires it as
-//     Form3 = new TForm3(&settingsAccess,
-//                        [this](int speed) { CardTable1->SetCardSpeed(speed); },
-//                        [this] { CardTable1->repaint(); }, this);
+//     CardSpeedWindow = new TCardSpeedWindow(&settingsAccess,
+//                        [this](int speed) { CardTable->SetCardSpeed(speed); },
+//                        [this] { CardTable->repaint(); }, this);
 // and shows it with exec(). Its controls are built on the first showing.
 
 #include "platform/DeferredDialog.h"
@@ -21,18 +21,18 @@ class QPushButton;
 class TAnimationEffect;
 class TTrackEdit;
 
-class TForm3 : public TDeferredDialog {
+class TCardSpeedWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
-    TForm3(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
-           std::function<void()> repaintTable, QWidget* parent = nullptr);
+    TCardSpeedWindow(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
+                     std::function<void()> repaintTable, QWidget* parent = nullptr);
 
     // The field's value as of its last change in this run; 0 before any.
     int ChosenSpeed = 0;
 
-    void spSkinTrackEdit1Change();
-    void spSkinButton1Click();
+    void SpeedEditChange();
+    void OkButtonClick();
     void FormClose();
 
     void done(int result) override;
@@ -41,11 +41,11 @@ protected:
     void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
 
-    TTrackEdit* spSkinTrackEdit1 = nullptr;
-    QPushButton* spSkinButton1 = nullptr;
-    QLabel* spSkinStdLabel1 = nullptr; // "Card speed"
-    QLabel* spSkinStdLabel2 = nullptr; // "1 = slowest, 30 = fastest"
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    TTrackEdit* SpeedEdit = nullptr;
+    QPushButton* OkButton = nullptr;
+    QLabel* SpeedCaption = nullptr; // "Card speed"
+    QLabel* SpeedRange = nullptr;   // "1 = slowest, 30 = fastest"
+    TAnimationEffect* Animation = nullptr;
 
 private:
     ISettingsAccess* settings_;

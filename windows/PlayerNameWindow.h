@@ -4,7 +4,8 @@
 // makes the edit's text the player's name and stores it as "LastPlayer".
 //
 // The main window wires it as
-//     Form4 = new TForm4(&settingsAccess, [](const std::string& name) { PlayerName = name; },
+//     PlayerNameWindow = new TPlayerNameWindow(&settingsAccess, [](const std::string& name) {
+//     PlayerName = name; },
 //                        this);
 // where settingsAccess is a TSettingsAdapter over its settings store that lives
 // as long as the window, and shows it with exec(). Its controls and banner are
@@ -22,28 +23,29 @@ class QLineEdit;
 class QPushButton;
 class TAnimationEffect;
 
-class TForm4 : public TDeferredDialog {
+class TPlayerNameWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
-    TForm4(ISettingsAccess* settings, std::function<void(const std::string&)> setPlayerName,
-           QWidget* parent = nullptr);
+    TPlayerNameWindow(ISettingsAccess* settings,
+                      std::function<void(const std::string&)> setPlayerName,
+                      QWidget* parent = nullptr);
 
     // Puts a stored non-empty "LastPlayer" into the edit; runs at every showing.
     void FormActivate();
-    void spSkinButton1Click();
+    void OkButtonClick();
     // Sets the player's name to the edit's text as typed and stores it.
     void FormClose();
 
     void done(int result) override;
 
-    QFrame* spSkinPanel1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QFrame* spSkinPanel2 = nullptr;
-    QLabel* spSkinStdLabel1 = nullptr;
-    QLineEdit* spSkinEdit1 = nullptr;
-    QPushButton* spSkinButton1 = nullptr;
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    QFrame* BannerPanel = nullptr;
+    QLabel* Banner = nullptr;
+    QFrame* NamePanel = nullptr;
+    QLabel* Prompt = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    QPushButton* OkButton = nullptr;
+    TAnimationEffect* Animation = nullptr;
 
 protected:
     void BuildWidgets() override;
