@@ -846,10 +846,14 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
                                                 .ProgramDir = places.ProgramDir},
                                                main);
     main->LoadStatistics(); // beside the hi-score file, now placed
-    main->CardSpeedWindow = new TCardSpeedWindow(
-        &main->SettingsAccess(), [main](int speed) { main->CardTable->SetCardSpeed(speed); },
-        [main] { main->CardTable->repaint(); }, main);
-    main->PlayerNameWindow = new TPlayerNameWindow(
-        &main->SettingsAccess(), [](const std::string& name) { PlayerName = name; }, main);
+    main->CardSpeedWindow = new TCardSpeedWindow(&main->SettingsAccess(), main);
+    QObject::connect(main->CardSpeedWindow, &TCardSpeedWindow::CardSpeedChosen, main,
+                     [main](int speed) {
+                         main->CardTable->SetCardSpeed(speed);
+                         main->CardTable->repaint();
+                     });
+    main->PlayerNameWindow = new TPlayerNameWindow(&main->SettingsAccess(), main);
+    QObject::connect(main->PlayerNameWindow, &TPlayerNameWindow::PlayerNameChosen, main,
+                     [](const std::string& name) { PlayerName = name; });
     return window.release();
 }

@@ -12,11 +12,9 @@
 
 #include <string>
 
-TCardSpeedWindow::TCardSpeedWindow(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
-                                   std::function<void()> repaintTable, QWidget* parent)
+TCardSpeedWindow::TCardSpeedWindow(ISettingsAccess* settings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      settings_(settings), setCardSpeed_(std::move(setCardSpeed)),
-      repaintTable_(std::move(repaintTable)) {
+      settings_(settings) {
     setObjectName("CardSpeedWindow");
     setWindowTitle("Card Speed Settings");
     // Not resizable: a window manager that lets a window be resized may also
@@ -76,8 +74,7 @@ void TCardSpeedWindow::OkButtonClick() {
 void TCardSpeedWindow::FormClose() {
     EnsureWidgets();
     SpeedEdit->CloseSlider();
-    setCardSpeed_(ChosenSpeed);
-    repaintTable_();
+    emit CardSpeedChosen(ChosenSpeed);
     settings_->PutValue("CSpeed", std::to_string(SpeedEdit->Value()));
     settings_->SaveValues();
 }

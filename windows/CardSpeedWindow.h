@@ -1,19 +1,15 @@
 #pragma once
 // The card speed window: a read-only field of 1 to 30 with a pop-up slider,
 // captioned with what it is and which end is fast.
-// Whenever it closes (the "Ok" button, Escape or the window manager) the speed
-// chosen in this run goes to the card table, which ignores 0 (nothing chosen
-// yet), the table repaints, and the field's value is stored as "CSpeed".
+// Whenever it closes (the "Ok" button, Escape or the window manager) it says
+// which speed was chosen in this run (CardSpeedChosen: 0 when none was, which
+// the card table ignores) and stores the field's value as "CSpeed".
 //
-// The main window wires it as
-//     CardSpeedWindow = new TCardSpeedWindow(&settingsAccess,
-//                        [this](int speed) { CardTable->SetCardSpeed(speed); },
-//                        [this] { CardTable->repaint(); }, this);
-// and shows it with exec(). Its controls are built on the first showing.
+// The main window connects CardSpeedChosen to the table (setting the speed
+// and repainting) and shows it with exec(). Its controls are built on the
+// first showing.
 
 #include "platform/DeferredDialog.h"
-
-#include <functional>
 
 class ISettingsAccess;
 class QLabel;
@@ -25,8 +21,7 @@ class TCardSpeedWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
-    TCardSpeedWindow(ISettingsAccess* settings, std::function<void(int)> setCardSpeed,
-                     std::function<void()> repaintTable, QWidget* parent = nullptr);
+    explicit TCardSpeedWindow(ISettingsAccess* settings, QWidget* parent = nullptr);
 
     // The field's value as of its last change in this run; 0 before any.
     int ChosenSpeed = 0;
@@ -36,6 +31,10 @@ public:
     void FormClose();
 
     void done(int result) override;
+
+signals:
+    // The window has closed with this speed chosen in the run (0: none).
+    void CardSpeedChosen(int speed);
 
 protected:
     void BuildWidgets() override;
@@ -49,6 +48,4 @@ protected:
 
 private:
     ISettingsAccess* settings_;
-    std::function<void(int)> setCardSpeed_;
-    std::function<void()> repaintTable_;
 };

@@ -12,11 +12,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TPlayerNameWindow::TPlayerNameWindow(ISettingsAccess* settings,
-                                     std::function<void(const std::string&)> setPlayerName,
-                                     QWidget* parent)
+TPlayerNameWindow::TPlayerNameWindow(ISettingsAccess* settings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      settings_(settings), setPlayerName_(std::move(setPlayerName)) {
+      settings_(settings) {
     setObjectName("PlayerNameWindow");
     setWindowTitle("Velquarro BlackJack");
     setFixedSize(385, 259);
@@ -93,7 +91,7 @@ void TPlayerNameWindow::OkButtonClick() {
 void TPlayerNameWindow::FormClose() {
     EnsureWidgets();
     const std::string name = NameEdit->text().toStdString();
-    setPlayerName_(name);
+    emit PlayerNameChosen(name);
     settings_->PutValue("LastPlayer", name);
     settings_->SaveValues();
 }

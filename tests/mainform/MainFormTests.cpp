@@ -1357,8 +1357,7 @@ TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {
         EXPECT_STREQ(error.what(), "Cardsets directory not found.");
     }
     ::setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(MainForm, nullptr);
-    EXPECT_EQ(MainForm->HiScoresWindow, nullptr);
+    EXPECT_EQ(MainForm, nullptr) << "no window is left behind";
 }
 
 } // namespace

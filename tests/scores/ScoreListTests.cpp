@@ -338,7 +338,7 @@ TEST_F(ScoreListTest, TwoCopiesOfTheGameSavingInTurnKeepEachOthersResults) {
 
 TEST_F(ScoreListTest, FiveNamesOfTheLongestKindAreReadBack) {
     // The player-name field takes no longer name than the list is built for.
-    TPlayerNameWindow nameWindow(nullptr, [](const std::string&) {});
+    TPlayerNameWindow nameWindow(nullptr);
     nameWindow.EnsureWidgets();
     EXPECT_LE(nameWindow.NameEdit->maxLength(), MaxPlayerNameLength);
 

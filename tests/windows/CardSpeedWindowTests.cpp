@@ -50,9 +50,12 @@ struct FakeTable {
 class CardSpeedTest : public ::testing::Test {
 protected:
     std::unique_ptr<TCardSpeedWindow> Create() {
-        return std::make_unique<TCardSpeedWindow>(
-            &settings, [this](int speed) { table.SetCardSpeed(speed); },
-            [this] { ++table.repaints; });
+        auto window = std::make_unique<TCardSpeedWindow>(&settings);
+        QObject::connect(window.get(), &TCardSpeedWindow::CardSpeedChosen, [this](int speed) {
+            table.SetCardSpeed(speed);
+            ++table.repaints;
+        });
+        return window;
     }
 
     void Run(TCardSpeedWindow& form, std::function<void(TCardSpeedWindow&)> action) {

@@ -38,9 +38,8 @@ protected:
                                   .PlayerName = [] { return std::string(); },
                                   .ProgramDir = dir.path().toStdString()});
         if (name == "CardSpeedWindow")
-            return std::make_unique<TCardSpeedWindow>(
-                &settings, [](int) {}, [] {});
-        return std::make_unique<TPlayerNameWindow>(&settings, [](const std::string&) {});
+            return std::make_unique<TCardSpeedWindow>(&settings);
+        return std::make_unique<TPlayerNameWindow>(&settings);
     }
 
     QTemporaryDir dir;

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(PictureTest, PlayerNameWindowShowsTheBannerCentred) {
-    TPlayerNameWindow form(nullptr, [](const std::string&) {});
+    TPlayerNameWindow form(nullptr);
     form.EnsureWidgets();
     auto* image = form.findChild<QLabel*>("Banner");
     EXPECT_EQ(image->pixmap().size(), QSize(380, 161));

@@ -21,8 +21,10 @@ namespace {
 class PlayerNameTest : public ::testing::Test {
 protected:
     std::unique_ptr<TPlayerNameWindow> Create() {
-        return std::make_unique<TPlayerNameWindow>(
-            &settings, [this](const std::string& name) { playerName = name; });
+        auto window = std::make_unique<TPlayerNameWindow>(&settings);
+        QObject::connect(window.get(), &TPlayerNameWindow::PlayerNameChosen,
+                         [this](const std::string& name) { playerName = name; });
+        return window;
     }
 
     // One modal showing: action runs on the open window.
