@@ -26,7 +26,7 @@ TCardBackForm::TCardBackForm(const std::string& cardsetsDir, QWidget* centreOn)
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(silver);
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+    Animation = TAnimationEffect::CreateFor(this, etSpin);
 }
 
 TCardBackForm::~TCardBackForm() = default;
@@ -34,7 +34,7 @@ TCardBackForm::~TCardBackForm() = default;
 void TCardBackForm::LayOutBacks(const std::string& deckName) {
     TParentDirSwitch parentDir(cardsetsDir_);
     table_ = new TCardTable(this);
-    table_->setObjectName("CardTable1");
+    table_->setObjectName("CardTable");
     table_->hide();
     TCardDeck* deck = table_->CardDeck();
     deck->SetDeckName(deckName); // a new deck is on "Standard"; now on the game's

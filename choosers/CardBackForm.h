@@ -39,5 +39,5 @@ private:
     std::string cardsetsDir_;
     QWidget* centreOn_;
     TCardTable* table_ = nullptr;
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    TAnimationEffect* Animation = nullptr;
 };

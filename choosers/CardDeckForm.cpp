@@ -22,24 +22,24 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     setWindowTitle("Select a card deck");
     resize(290, 244);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(32, 16, 225, 161);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->installEventFilter(this);
-    spSkinButton1 = new QPushButton("Ok", this);
-    spSkinButton1->setObjectName("spSkinButton1");
-    spSkinButton1->setGeometry(112, 200, 65, 25);
+    DeckList = new QListWidget(this);
+    DeckList->setObjectName("DeckList");
+    DeckList->setGeometry(32, 16, 225, 161);
+    DeckList->setSelectionMode(QAbstractItemView::SingleSelection);
+    DeckList->installEventFilter(this);
+    OkButton = new QPushButton("Ok", this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(112, 200, 65, 25);
     // Enter in the list closes the window through ListBox1KeyPress, not as a
     // default button.
-    spSkinButton1->setAutoDefault(false);
-    connect(spSkinButton1, &QPushButton::clicked, this, &TCardDeckForm::Button1Click);
+    OkButton->setAutoDefault(false);
+    connect(OkButton, &QPushButton::clicked, this, &TCardDeckForm::OkButtonClick);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+    Animation = TAnimationEffect::CreateFor(this, etSpin);
 
     FormCreate();
     // A selection moved with the mouse or the keys shows its deck.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TCardDeckForm::ListBox1Click);
+    connect(DeckList, &QListWidget::itemSelectionChanged, this, &TCardDeckForm::DeckListClick);
 }
 
 TCardDeckForm::~TCardDeckForm() = default;
@@ -61,7 +61,7 @@ QStringList TCardDeckForm::ListDeckFolders(const std::string& path) {
 }
 
 std::string TCardDeckForm::SelectedDeck() const {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    const QList<QListWidgetItem*> selected = DeckList->selectedItems();
     if (selected.isEmpty())
         return {};
     return DeckNameOf(selected.first());
@@ -74,18 +74,18 @@ std::string TCardDeckForm::DeckNameOf(const QListWidgetItem* item) {
 }
 
 void TCardDeckForm::FormCreate() {
-    ListBox1->addItems(ListDeckFolders(cardsetsDir_));
+    DeckList->addItems(ListDeckFolders(cardsetsDir_));
     // After the folders, the desktop's card themes under their own names.
     for (const TCardTheme& theme : ListCardThemes(&skippedThemes_)) {
-        auto* item = new QListWidgetItem(QString::fromStdString(theme.name), ListBox1);
+        auto* item = new QListWidgetItem(QString::fromStdString(theme.name), DeckList);
         item->setData(Qt::UserRole, QString::fromStdString(ThemeDeckName(theme)));
         item->setToolTip(QString::fromLocal8Bit(theme.dir));
     }
     const QString wanted = QString::fromLocal8Bit(deckName_);
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        const QString name = QString::fromLocal8Bit(DeckNameOf(ListBox1->item(i)));
+    for (int i = 0; i < DeckList->count(); ++i) {
+        const QString name = QString::fromLocal8Bit(DeckNameOf(DeckList->item(i)));
         if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
-            ListBox1->setCurrentRow(i);
+            DeckList->setCurrentRow(i);
             break;
         }
     }
@@ -95,7 +95,7 @@ void TCardDeckForm::FormCreate() {
     try {
         TParentDirSwitch parentDir(cardsetsDir_);
         preview_ = new TCardTable(this);
-        preview_->setObjectName("CardTable1");
+        preview_->setObjectName("CardTable");
         preview_->move(300, 0);
         preview_->SetMinWidth(0);
         preview_->SetMinHeight(0);
@@ -133,7 +133,7 @@ void TCardDeckForm::ShowPreview() {
     preview_->PlaceCard(card, deck->CardWidth + 8, 8);
 }
 
-void TCardDeckForm::ListBox1Click() {
+void TCardDeckForm::DeckListClick() {
     try {
         ShowPreview();
     } catch (const std::exception& error) {
@@ -141,13 +141,13 @@ void TCardDeckForm::ListBox1Click() {
     }
 }
 
-void TCardDeckForm::Button1Click() {
+void TCardDeckForm::OkButtonClick() {
     accept();
 }
 
 bool TCardDeckForm::eventFilter(QObject* watched, QEvent* event) {
     // ListBox1KeyPress: Enter closes the window with OK; other keys go on.
-    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+    if (watched == DeckList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             accept();

@@ -37,8 +37,8 @@ public:
     // Lays the two sample cards of the selected deck on the preview table.
     void ShowPreview();
 
-    QListWidget* ListBox1;
-    QPushButton* spSkinButton1;
+    QListWidget* DeckList;
+    QPushButton* OkButton;
     // The preview table, until the window closes; none when it could not be made.
     TCardTable* PreviewTable() const { return preview_; }
 
@@ -53,8 +53,8 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void ListBox1Click();
-    void Button1Click();
+    void DeckListClick();
+    void OkButtonClick();
 
     static std::string DeckNameOf(const QListWidgetItem* item);
 
@@ -63,5 +63,5 @@ private:
     std::string deckName_;
     QWidget* centreOn_;
     TCardTable* preview_ = nullptr;
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    TAnimationEffect* Animation = nullptr;
 };

@@ -47,13 +47,13 @@ TDeckPathForm::TDeckPathForm(QWidget* owner)
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
 
-    connect(Button1, &QPushButton::clicked, this, &TDeckPathForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &TDeckPathForm::OkButtonClick);
     connect(Button2, &QPushButton::clicked, this, &TDeckPathForm::Button2Click);
     // Edit1KeyPress: Enter closes the window with OK, every other key goes to the edit.
     connect(Edit1, &QLineEdit::returnPressed, this, &TDeckPathForm::accept);
 }
 
-void TDeckPathForm::Button1Click() {
+void TDeckPathForm::OkButtonClick() {
     accept();
 }
 

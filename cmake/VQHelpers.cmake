@@ -30,7 +30,9 @@ function(vq_add_test name)
     if(NOT labels)
         set(labels unit)
     endif()
+    # A test that calls GTEST_SKIP is reported as skipped, not as passed.
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}" ${ARG_PROPERTIES}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}"
+        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${ARG_PROPERTIES}
         DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -151,7 +151,7 @@ TAnimationEffect::TAnimationEffect(QObject* owner) : TFormAnimationEffect(owner)
 
 TAnimationEffect* TAnimationEffect::CreateFor(QWidget* window, TAnimationEffectType type) {
     auto* effect = new TAnimationEffect(window);
-    effect->setObjectName(QStringLiteral("AnimationEffect1"));
+    effect->setObjectName(QStringLiteral("Animation"));
     effect->SetEffectType(type);
     effect->SetAnimateOnShow(true);
     effect->SetAnimateOnHide(true);

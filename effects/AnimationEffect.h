@@ -7,7 +7,7 @@
 //
 // Giving a window its animation (in the window's constructor):
 //     auto* effect = new TAnimationEffect(this);   // this: the QWidget / QDialog
-//     effect->setObjectName("AnimationEffect1");
+//     effect->setObjectName("Animation");
 //     effect->SetEffectType(etSpin);
 //     effect->SetAnimateOnShow(true);
 //     effect->SetAnimateOnHide(true);
@@ -81,7 +81,7 @@ class TAnimationEffect : public TFormAnimationEffect {
     Q_OBJECT
 public:
     explicit TAnimationEffect(QObject* owner);
-    // A new effect on window, named "AnimationEffect1", animating its showing
+    // A new effect on window, named "Animation", animating its showing
     // and its hiding with the given kind.
     static TAnimationEffect* CreateFor(QWidget* window, TAnimationEffectType type);
 

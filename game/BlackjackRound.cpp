@@ -3,10 +3,10 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/Globals.h"
+#include "game/rules/Rules.h"
 #include "table/CardTable.h"
 
 #include <algorithm>
-#include <string>
 
 TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display)
     : table_(table), display_(display) {}
@@ -28,19 +28,18 @@ void TBlackjackRound::DealRound() {
     phase_ = phDealing;
     display_.ShowPlayerPicture(false);
     display_.ShowDealerPicture(false);
-    display_.SetOutcomeLine("");
-    display_.SetResultLine("");
+    display_.ClearOutcome();
     table_.ClearTableCards();
     table_.Paint();
     display_.EnableBetControls(false);
 
     if (table_.CardDeck()->CardsLeft() > ReshuffleAt) {
-        display_.SetStatusText("Dealing...");
+        display_.ShowStatus(TRoundStatus::rsDealing);
     } else {
-        display_.SetStatusText("Reshuffling and dealing");
+        display_.ShowStatus(TRoundStatus::rsReshuffling);
         table_.GatherDeck();
         ShuffleAndPlace();
-        display_.SetStatusText("Ready.");
+        display_.ShowStatus(TRoundStatus::rsReady);
     }
 
     RoundCards.clear();
@@ -60,13 +59,13 @@ void TBlackjackRound::DealRound() {
     DealDealerCard(false); // the hole card
     DealPlayerCard();
     DealDealerCard(true);
-    display_.SetStatusText("Ready.");
+    display_.ShowStatus(TRoundStatus::rsReady);
 
-    PlayerBlackjack = PlayerTotal == 11 && PlayerHasAce;
-    DealerBlackjack = DealerTotal == 11 && DealerHasAce;
+    PlayerBlackjack = Rules::IsBlackjack(PlayerTotal, PlayerHasAce);
+    DealerBlackjack = Rules::IsBlackjack(DealerTotal, DealerHasAce);
     if (PlayerBlackjack || DealerBlackjack) {
         RevealCards();
-        display_.SetOutcomeLine("BLACKJACK!");
+        display_.ShowEvent(TRoundEvent::reBlackjack);
         Settle();
     } else {
         phase_ = phPlayerTurn;
@@ -104,8 +103,8 @@ void TBlackjackRound::DealPlayerCard() {
         PlayerHasAce = true;
     PlayerTotal += CardPoints(*card);
     display_.SetPlayerTotal(PlayerTotal);
-    if (PlayerTotal > 21) {
-        display_.SetOutcomeLine(PlayerName + " Busted!");
+    if (Rules::IsBust(PlayerTotal)) {
+        display_.ShowEvent(TRoundEvent::rePlayerBusted);
         RevealCards();
         Settle();
         return;
@@ -130,16 +129,8 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
         DealerHasAce = true;
     DealerTotal += CardPoints(*card);
     display_.SetDealerTotal(DealerTotal);
-    if (DealerTotal > 21)
-        display_.SetOutcomeLine("Dealer Busted!");
-}
-
-bool TBlackjackRound::DealerDraws(bool aceInOpening) const {
-    // With an ace among the opening cards, 8 to 10 stand as 18 to 20, and so
-    // does anything from 17 up; everything else draws, 11 included.
-    if (aceInOpening)
-        return DealerTotal <= 7 || (DealerTotal >= 11 && DealerTotal <= 16);
-    return DealerTotal <= 16;
+    if (Rules::IsBust(DealerTotal))
+        display_.ShowEvent(TRoundEvent::reDealerBusted);
 }
 
 void TBlackjackRound::Hold() {
@@ -148,9 +139,9 @@ void TBlackjackRound::Hold() {
     phase_ = phDealerTurn;
     SetRoundCommands(false);
     RevealCards();
-    if (PlayerTotal <= 21) {
+    if (!Rules::IsBust(PlayerTotal)) {
         const bool aceInOpening = DealerHasAce;
-        while (DealerDraws(aceInOpening)) {
+        while (Rules::DealerDraws(DealerTotal, aceInOpening)) {
             const auto dealt = RoundCards.size();
             DealDealerCard(true);
             if (RoundCards.size() == dealt)
@@ -179,39 +170,26 @@ void TBlackjackRound::RevealCards() {
 void TBlackjackRound::Settle() {
     if (phase_ == phBetweenRounds)
         return;
-    if (DealerHasAce && DealerTotal + 10 <= 21)
-        DealerTotal += 10;
-    if (PlayerHasAce && PlayerTotal + 10 <= 21)
-        PlayerTotal += 10;
-    if (DealerTotal > 21)
-        DealerTotal = 0;
-    if (PlayerTotal > 21)
-        PlayerTotal = 0;
+    DealerTotal = Rules::SettledTotal(DealerTotal, DealerHasAce);
+    PlayerTotal = Rules::SettledTotal(PlayerTotal, PlayerHasAce);
 
     // Counted wide enough for any bet, then kept within the cash's range.
-    const long long stake = DoubledDown ? 2LL * Bet : Bet;
-    long long cash = Cash;
-    std::string first;
-    std::string second;
-    const bool playerWon = DealerTotal < PlayerTotal;
-    const bool dealerWon = PlayerTotal < DealerTotal;
-    if (playerWon) {
-        first = PlayerName + " wins!";
-        second = PlayerName + " won!";
-        cash += stake;
-        if (PlayerBlackjack)
-            cash += Bet / 2;
-    } else if (dealerWon) {
-        first = "Dealer wins!";
-        second = "Dealer won!";
-        cash -= stake;
-    } else {
-        first = "Push - No Wins!";
-    }
-    Cash = static_cast<int>(std::clamp<long long>(cash, MinCash, MaxCash));
+    const Rules::TSettlement settlement =
+        Rules::Settle(PlayerTotal, DealerTotal, Bet, DoubledDown, PlayerBlackjack);
+    const bool playerWon = settlement.Winner == Rules::TWinner::wPlayer;
+    const bool dealerWon = settlement.Winner == Rules::TWinner::wDealer;
+    Cash = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(Cash) + settlement.CashChange, MinCash, MaxCash));
     display_.SetCash(Cash);
-    display_.SetLastHandLine("Last Hand: " + second);
-    display_.SetResultLine(first);
+    TRoundOutcome outcome;
+    outcome.Winner = settlement.Winner;
+    outcome.PlayerTotal = PlayerTotal;
+    outcome.DealerTotal = DealerTotal;
+    outcome.PlayerBlackjack = PlayerBlackjack;
+    outcome.DealerBlackjack = DealerBlackjack;
+    outcome.DoubledDown = DoubledDown;
+    outcome.CashChange = settlement.CashChange;
+    display_.ShowOutcome(outcome);
     if (dealerWon) {
         display_.ShowDealerPicture(true);
         Play(TRoundSound::rsDealerWins);
@@ -223,10 +201,10 @@ void TBlackjackRound::Settle() {
     phase_ = phBetweenRounds;
     doubleDownAllowed_ = false;
     SetRoundCommands(false);
-    display_.SetStatusText("Place Your Bet");
+    display_.ShowStatus(TRoundStatus::rsPlaceYourBet);
     display_.EnableBetControls(true);
     ++GamesPlayed;
-    display_.SetGamesPlayedText("Games Played: " + std::to_string(GamesPlayed));
+    display_.ShowGamesPlayed(GamesPlayed);
     display_.RoundSettled();
 
     if (Cash <= 0) {
@@ -238,9 +216,7 @@ void TBlackjackRound::Settle() {
         display_.SetBet(Bet);
         display_.ShowPlayerPicture(false);
         display_.ShowDealerPicture(false);
-        display_.SetOutcomeLine("");
-        display_.SetResultLine("");
-        display_.SetLastHandLine("New Game");
+        display_.ShowNewGame();
         table_.ResetTable();
         ShuffleAndPlace();
         table_.repaint();

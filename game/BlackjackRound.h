@@ -1,8 +1,9 @@
 #pragma once
 // The game itself: the bankroll, one round of blackjack between the player and
-// the dealer, the dealer's drawing rule, the settlement and the reset after
-// bankruptcy. It moves cards only through the card table and reports only
-// through a TRoundDisplay, so a round can be played through calls alone.
+// the dealer, played by the rules core (game/rules: hand values, the dealer's
+// drawing rule, the settlement), and the reset after bankruptcy. It moves
+// cards only through the card table and reports only through a TRoundDisplay,
+// so a round can be played through calls alone.
 
 #include "game/RoundDisplay.h"
 
@@ -79,7 +80,6 @@ public:
 
 private:
     void Play(TRoundSound sound) const;
-    bool DealerDraws(bool aceInOpening) const;
     // Lays a freshly shuffled deck at the deck's place.
     void ShuffleAndPlace();
     // With the stack used up a Hit could deal nothing: the player can only hold.

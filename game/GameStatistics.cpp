@@ -1,6 +1,7 @@
 #include "game/GameStatistics.h"
 
 #include "game/BlackjackRound.h"
+#include "game/rules/Rules.h"
 #include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 
@@ -15,9 +16,17 @@
 TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore) {
     // The settlement leaves the settled totals behind, a bust as 0.
     TRoundRecord record;
-    record.Result = round.DealerTotal < round.PlayerTotal   ? TRoundRecord::rrWon
-                    : round.PlayerTotal < round.DealerTotal ? TRoundRecord::rrLost
-                                                            : TRoundRecord::rrPushed;
+    switch (Rules::WinnerOf(round.PlayerTotal, round.DealerTotal)) {
+    case Rules::TWinner::wPlayer:
+        record.Result = TRoundRecord::rrWon;
+        break;
+    case Rules::TWinner::wDealer:
+        record.Result = TRoundRecord::rrLost;
+        break;
+    case Rules::TWinner::wPush:
+        record.Result = TRoundRecord::rrPushed;
+        break;
+    }
     record.CashAfter = round.Cash;
     record.CashChange = static_cast<std::int64_t>(round.Cash) - cashBefore;
     record.Blackjack = round.PlayerBlackjack;

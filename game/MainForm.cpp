@@ -16,6 +16,7 @@
 #include "game/ColorText.h"
 #include "game/GameStatistics.h"
 #include "game/Globals.h"
+#include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
@@ -58,12 +59,6 @@
 #include <cstdlib>
 
 #include <malloc.h>
-
-TMainForm* MainForm = nullptr;
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
 
 namespace {
 
@@ -123,23 +118,23 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
         Platform::ShowErrorMessage(this, message);
     };
 
-    mRegistry1 = new TmRegistry(this);
-    mRegistry1->setObjectName("mRegistry1");
-    Settings::ConfigureStore(*mRegistry1, places.StoreFile);
-    settingsAccess_ = std::make_unique<TStoreAccess>(mRegistry1);
+    SettingsStore = new TmRegistry(this);
+    SettingsStore->setObjectName("SettingsStore");
+    Settings::ConfigureStore(*SettingsStore, places.StoreFile);
+    settingsAccess_ = std::make_unique<TStoreAccess>(SettingsStore);
     // A save that failed or a damaged store set aside is told on the status line.
-    mRegistry1->SetProblemReporter([this](const std::string& problem) {
-        if (spSkinStatusPanel1)
+    SettingsStore->SetProblemReporter([this](const std::string& problem) {
+        if (MessagePanel)
             SetStatusText(problem);
     });
 
-    spCompressedStoredSkin1 = new TspCompressedStoredSkin(this);
-    spCompressedStoredSkin1->setObjectName("spCompressedStoredSkin1");
-    spCompressedStoredSkin1->LoadFromCompressedFile(":/skins/MetalGreen.skn");
-    spCompressedStoredSkin1->SetFileName("MetalGreen.skn");
-    spSkinData1 = new TspSkinData(this);
-    spSkinData1->setObjectName("spSkinData1");
-    spSkinData1->SetCompressedStoredSkin(spCompressedStoredSkin1);
+    BuiltInSkin = new TspCompressedStoredSkin(this);
+    BuiltInSkin->setObjectName("BuiltInSkin");
+    BuiltInSkin->LoadFromCompressedFile(":/skins/MetalGreen.skn");
+    BuiltInSkin->SetFileName("MetalGreen.skn");
+    SkinData = new TspSkinData(this);
+    SkinData->setObjectName("SkinData");
+    SkinData->SetCompressedStoredSkin(BuiltInSkin);
 
     BuildMenus();
     BuildControls();
@@ -149,9 +144,9 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     ShowFailedSaves();
 
     statistics_ = std::make_unique<TGameStatistics>();
-    round_ = std::make_unique<TBlackjackRound>(*CardTable1, *this);
+    round_ = std::make_unique<TBlackjackRound>(*CardTable, *this);
     round_->ShowBankroll();
-    Advice1->setChecked(mRegistry1->ReadValue(Settings::ShowAdvice) == "1");
+    AdviceItem->setChecked(SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
 
     if (const QScreen* screen = this->screen())
         FitToScreen(screen->availableGeometry());
@@ -169,16 +164,16 @@ void TMainForm::ShowFailedSaves() {
     std::string paths;
     for (const auto& file : files)
         paths += (paths.empty() ? "" : "\n") + file;
-    spSkinStatusPanel3->setText(QString::fromStdString(Platform::FailedSavesText(files)));
-    spSkinStatusPanel3->setToolTip(QString::fromLocal8Bit(paths));
-    spSkinStatusPanel3->setVisible(!files.empty());
+    FailedSavesPanel->setText(QString::fromStdString(Platform::FailedSavesText(files)));
+    FailedSavesPanel->setToolTip(QString::fromLocal8Bit(paths));
+    FailedSavesPanel->setVisible(!files.empty());
 }
 
 void TMainForm::TellLostSaves() {
     if (Platform::SaveFailed(StatisticsFile()))
         SaveStatistics();
-    if (mRegistry1 && Platform::SaveFailed(mRegistry1->StoreFile()))
-        mRegistry1->SaveValues();
+    if (SettingsStore && Platform::SaveFailed(SettingsStore->StoreFile()))
+        SettingsStore->SaveValues();
     // The Hi Scores window has just told its own failure.
     std::string lost;
     for (const auto& file : Platform::FailedSaves())
@@ -221,7 +216,7 @@ void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
     const std::string deckName = pendingThemeDeck_;
     if (!refusal.empty()) {
         pendingThemeDeck_.clear();
-        spSkinStatusBar1->showMessage(QString::fromStdString(refusal), 15000);
+        StatusBar->showMessage(QString::fromStdString(refusal), 15000);
         return;
     }
     // After the command running now (the start-up, a round's deal), as a deck
@@ -230,10 +225,10 @@ void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
         if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_ != deckName)
             return;
         pendingThemeDeck_.clear();
-        TCardDeck* deck = CardTable1->CardDeck();
+        TCardDeck* deck = CardTable->CardDeck();
         deck->SetDeckName(deckName);
         deck->SetCardBack(pendingThemeBack_);
-        CardTable1->RefreshBackground();
+        CardTable->RefreshBackground();
     });
 }
 
@@ -260,11 +255,11 @@ void TMainForm::LoadSounds() {
         const char* name;
         const char* resource;
     } sounds[] = {
-        {&LMDWaveComp1, "LMDWaveComp1", ":/sounds/card.wav"},
-        {&LMDWaveComp2, "LMDWaveComp2", ":/sounds/bet.wav"},
-        {&LMDWaveComp3, "LMDWaveComp3", ":/sounds/shuffle.wav"},
-        {&LMDWaveComp4, "LMDWaveComp4", ":/sounds/dealerwins.wav"},
-        {&LMDWaveComp5, "LMDWaveComp5", ":/sounds/playerwins.wav"},
+        {&CardSound, "CardSound", ":/sounds/card.wav"},
+        {&BetSound, "BetSound", ":/sounds/bet.wav"},
+        {&ShuffleSound, "ShuffleSound", ":/sounds/shuffle.wav"},
+        {&DealerWinsSound, "DealerWinsSound", ":/sounds/dealerwins.wav"},
+        {&PlayerWinsSound, "PlayerWinsSound", ":/sounds/playerwins.wav"},
     };
     for (const auto& sound : sounds) {
         *sound.comp = new TLMDWaveComp(this);
@@ -349,7 +344,7 @@ void TMainForm::StartUpOnce() {
 }
 
 void TMainForm::FormActivate() {
-    TmRegistry& store = *mRegistry1;
+    TmRegistry& store = *SettingsStore;
     const std::string skin = store.ReadValue(Settings::Skin);
     const std::string deckBack = store.ReadValue(Settings::DeckBack);
     const std::string deck = store.ReadValue(Settings::Deck);
@@ -369,12 +364,12 @@ void TMainForm::FormActivate() {
     };
     if (!skin.empty()) {
         try {
-            spSkinData1->LoadFromCompressedFile(skin);
+            SkinData->LoadFromCompressedFile(skin);
         } catch (const Exception&) {
             // Not a skin any more: the built-in skin stays.
         }
     }
-    TCardDeck* cardDeck = CardTable1->CardDeck();
+    TCardDeck* cardDeck = CardTable->CardDeck();
     if (IsThemeDeckName(deck)) {
         // Converting a theme may take a while; the game does not wait for it.
         tryStep([&] { PrepareThemeDeck(deck, StoredNumber(deckBack, 1)); });
@@ -386,11 +381,11 @@ void TMainForm::FormActivate() {
     if (!backColor.empty() && TryStringToColor(backColor, color))
         ApplyBackColor(color);
     if (!backImage.empty())
-        tryStep([&] { CardTable1->SetBackgroundPicture(backImage); });
-    CardTable1->SetCardSpeed(Settings::StoredCardSpeed(cardSpeed));
+        tryStep([&] { CardTable->SetBackgroundPicture(backImage); });
+    CardTable->SetCardSpeed(Settings::StoredCardSpeed(cardSpeed));
 
-    if (Form4) {
-        Form4->exec();
+    if (PlayerNameWindow) {
+        PlayerNameWindow->exec();
         // Without a window manager (and under some Wayland compositors)
         // nothing gives the focus back when the name window goes: the keys
         // would go nowhere until the table is clicked. Without one the
@@ -401,13 +396,13 @@ void TMainForm::FormActivate() {
 
     SoundMode = StoredNumber(sound, 0) == 0 ? 0 : 1;
     if (SoundMode == 0)
-        Play(LMDWaveComp3);
+        Play(ShuffleSound);
     cardDeck->Shuffle();
-    CardTable1->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
-    CardTable1->repaint();
+    CardTable->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+    CardTable->repaint();
     GamesPlayed = 0;
-    const QSignalBlocker quiet(spSkinComboBox1);
-    spSkinComboBox1->setCurrentIndex(SoundMode);
+    const QSignalBlocker quiet(SoundCombo);
+    SoundCombo->setCurrentIndex(SoundMode);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
@@ -430,8 +425,8 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 
 void TMainForm::FormClose() {
     EndSession(true);
-    delete mRegistry1;
-    mRegistry1 = nullptr;
+    delete SettingsStore;
+    SettingsStore = nullptr;
 }
 
 void TMainForm::EndWithoutWindows() {
@@ -448,10 +443,10 @@ void TMainForm::EndSession(bool showing) {
     StopThemeDeckPreparation();
     SubmitScore = "True";
     try {
-        if (Form2 && showing)
-            Form2->exec();
-        else if (Form2)
-            Form2->FormShow();
+        if (HiScoresWindow && showing)
+            HiScoresWindow->exec();
+        else if (HiScoresWindow)
+            HiScoresWindow->FormShow();
     } catch (const std::exception& error) {
         if (showing)
             reportError_(error.what());
@@ -490,37 +485,37 @@ void TMainForm::ExitBtnClick() {
     close();
 }
 
-void TMainForm::spSkinUpDown1UpButtonClick() {
+void TMainForm::BetUpClick() {
     RunCommand([this] {
-        spSkinUpDown1->Max = round_->Cash;
+        BetArrows->Max = round_->Cash;
         round_->ChangeBet(TBlackjackRound::BetStep);
-        Play(LMDWaveComp2);
+        Play(BetSound);
     });
 }
 
-void TMainForm::spSkinUpDown1DownButtonClick() {
+void TMainForm::BetDownClick() {
     RunCommand([this] {
-        spSkinUpDown1->Max = round_->Cash;
+        BetArrows->Max = round_->Cash;
         round_->ChangeBet(-TBlackjackRound::BetStep);
-        Play(LMDWaveComp2);
+        Play(BetSound);
     });
 }
 
-void TMainForm::spSkinComboBox1Change() {
+void TMainForm::SoundComboChange() {
     RunCommand([this] {
-        SoundMode = spSkinComboBox1->currentIndex();
-        if (mRegistry1) {
-            mRegistry1->PutValue(Settings::Sound, std::to_string(SoundMode));
-            mRegistry1->SaveValues();
+        SoundMode = SoundCombo->currentIndex();
+        if (SettingsStore) {
+            SettingsStore->PutValue(Settings::Sound, std::to_string(SoundMode));
+            SettingsStore->SaveValues();
         }
     });
 }
 
-void TMainForm::Cheat1Click() {
-    CheatPanel->setVisible(Cheat1->isChecked());
+void TMainForm::CheatClick() {
+    CheatPanel->setVisible(CheatItem->isChecked());
 }
 
-void TMainForm::LoadSkin1Click() {
+void TMainForm::GameSkinClick() {
     RunCommand([this] {
         QFileDialog* dialog = OpenSkinDialog();
         if (RunFileDialog(dialog) != QDialog::Accepted)
@@ -530,65 +525,65 @@ void TMainForm::LoadSkin1Click() {
             return;
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
-        spSkinData1->LoadFromCompressedFile(path);
-        mRegistry1->PutValue(Settings::Skin, path);
-        mRegistry1->SaveValues();
+        SkinData->LoadFromCompressedFile(path);
+        SettingsStore->PutValue(Settings::Skin, path);
+        SettingsStore->SaveValues();
     });
 }
 
-void TMainForm::SelectDeck1Click() {
+void TMainForm::SelectDeckClick() {
     RunCommand([this] {
         // The chooser converts what the player picks itself; a stored theme
         // still being prepared waits, and is prepared again when the player
         // picks nothing.
         const std::string waiting = pendingThemeDeck_;
-        const std::string before = CardTable1->CardDeck()->DeckName();
+        const std::string before = CardTable->CardDeck()->DeckName();
         StopThemeDeckPreparation();
         pendingThemeDeck_.clear();
         RunDeckChooser();
-        if (!waiting.empty() && CardTable1->CardDeck()->DeckName() == before) {
+        if (!waiting.empty() && CardTable->CardDeck()->DeckName() == before) {
             PrepareThemeDeck(waiting, pendingThemeBack_);
             return;
         }
-        CardTable1->RefreshBackground();
-        mRegistry1->PutValue(Settings::Deck, CardTable1->CardDeck()->DeckName());
+        CardTable->RefreshBackground();
+        SettingsStore->PutValue(Settings::Deck, CardTable->CardDeck()->DeckName());
         // Another deck starts on its first back; the stored back follows, or
         // the next start would show the old deck's number on the new deck.
-        mRegistry1->PutValue(Settings::DeckBack,
-                             std::to_string(CardTable1->CardDeck()->CardBack()));
-        mRegistry1->SaveValues();
+        SettingsStore->PutValue(Settings::DeckBack,
+                                std::to_string(CardTable->CardDeck()->CardBack()));
+        SettingsStore->SaveValues();
     });
 }
 
-void TMainForm::LoadDeck1Click() {
+void TMainForm::CardBackClick() {
     RunCommand([this] {
         RunCardBackChooser();
-        CardTable1->RefreshBackground();
-        mRegistry1->PutValue(Settings::DeckBack,
-                             std::to_string(CardTable1->CardDeck()->CardBack()));
-        mRegistry1->SaveValues();
+        CardTable->RefreshBackground();
+        SettingsStore->PutValue(Settings::DeckBack,
+                                std::to_string(CardTable->CardDeck()->CardBack()));
+        SettingsStore->SaveValues();
     });
 }
 
 // The deck and card-back choosers work on the table's deck.
 void TMainForm::RunDeckChooser() {
-    TCardDeck* deck = CardTable1->CardDeck();
+    TCardDeck* deck = CardTable->CardDeck();
     const std::vector<std::string> skipped = ChooseDeck(*deck);
     if (!skipped.empty())
-        spSkinStatusBar1->showMessage(QString::fromStdString(skipped.front()), 8000);
+        StatusBar->showMessage(QString::fromStdString(skipped.front()), 8000);
 }
 void TMainForm::RunCardBackChooser() {
-    ChooseCardBack(*CardTable1->CardDeck());
+    ChooseCardBack(*CardTable->CardDeck());
 }
 
 void TMainForm::ApplyBackColor(TColor color) {
-    TBackdrop* backdrop = CardTable1->BackDrop();
+    TBackdrop* backdrop = CardTable->BackDrop();
     backdrop->SetStartR(RedByte(color));
     backdrop->SetStartB(BlueByte(color));
     backdrop->SetStartG(GreenByte(color));
 }
 
-void TMainForm::BackgroundColor1Click() {
+void TMainForm::BackgroundColorClick() {
     RunCommand([this] {
         QColorDialog* dialog = ColorDialog();
         dialog->setCurrentColor(lastChosenColour_);
@@ -596,18 +591,18 @@ void TMainForm::BackgroundColor1Click() {
             return;
         lastChosenColour_ = dialog->currentColor();
         const TColor color = ToColor(lastChosenColour_);
-        CardTable1->SetBackgroundPicture("");
+        CardTable->SetBackgroundPicture("");
         // A picture shown earlier switched the backdrop off; without it the
         // table would show its own green instead of the colour just chosen.
-        CardTable1->BackDrop()->SetEnabled(true);
+        CardTable->BackDrop()->SetEnabled(true);
         ApplyBackColor(color);
-        mRegistry1->PutValue(Settings::BackColor, ColorToString(color));
-        mRegistry1->PutValue(Settings::BackImage, "");
-        mRegistry1->SaveValues();
+        SettingsStore->PutValue(Settings::BackColor, ColorToString(color));
+        SettingsStore->PutValue(Settings::BackImage, "");
+        SettingsStore->SaveValues();
     });
 }
 
-void TMainForm::BackgroundImage1Click() {
+void TMainForm::BackgroundImageClick() {
     RunCommand([this] {
         QFileDialog* dialog = OpenPictureDialog();
         if (RunFileDialog(dialog) != QDialog::Accepted)
@@ -617,73 +612,73 @@ void TMainForm::BackgroundImage1Click() {
             return;
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
-        CardTable1->SetBackgroundPicture(path);
-        mRegistry1->PutValue(Settings::BackImage, path);
-        mRegistry1->SaveValues();
+        CardTable->SetBackgroundPicture(path);
+        SettingsStore->PutValue(Settings::BackImage, path);
+        SettingsStore->SaveValues();
     });
 }
 
-void TMainForm::RestoreDefaults1Click() {
+void TMainForm::RestoreDefaultsClick() {
     RunCommand([this] {
-        spSkinData1->LoadCompressedStoredSkin(*spCompressedStoredSkin1);
+        SkinData->LoadCompressedStoredSkin(*BuiltInSkin);
         ApplyBackColor(Settings::DefaultBackColor);
-        CardTable1->SetBackgroundPicture("");
-        Settings::StoreRestoredDefaults(*mRegistry1);
-        CardTable1->repaint();
+        CardTable->SetBackgroundPicture("");
+        Settings::StoreRestoredDefaults(*SettingsStore);
+        CardTable->repaint();
     });
 }
 
-void TMainForm::GameSpeeds1Click() {
-    RunCommand([] {
-        if (Form3)
-            Form3->exec();
-    });
-}
-
-void TMainForm::HiScores1Click() {
-    RunCommand([] {
-        if (Form2)
-            Form2->exec();
-    });
-}
-
-void TMainForm::About1Click() {
-    RunCommand([] {
-        if (Form1)
-            Form1->exec();
-    });
-}
-
-void TMainForm::Advice1Click() {
+void TMainForm::CardSpeedClick() {
     RunCommand([this] {
-        if (!mRegistry1)
+        if (CardSpeedWindow)
+            CardSpeedWindow->exec();
+    });
+}
+
+void TMainForm::HiScoresClick() {
+    RunCommand([this] {
+        if (HiScoresWindow)
+            HiScoresWindow->exec();
+    });
+}
+
+void TMainForm::AboutClick() {
+    RunCommand([this] {
+        if (AboutWindow)
+            AboutWindow->exec();
+    });
+}
+
+void TMainForm::AdviceClick() {
+    RunCommand([this] {
+        if (!SettingsStore)
             return;
-        mRegistry1->PutValue(Settings::ShowAdvice, Advice1->isChecked() ? "1" : "0");
-        mRegistry1->SaveValues();
+        SettingsStore->PutValue(Settings::ShowAdvice, AdviceItem->isChecked() ? "1" : "0");
+        SettingsStore->SaveValues();
     });
 }
 
 void TMainForm::UpdateAdvice() {
-    if (!round_ || !AdvicePanel1)
+    if (!round_ || !AdvicePanel)
         return;
     std::optional<Advice::TPosition> seen;
-    if (Advice1->isChecked() && !shutDown_)
-        seen = SeenPosition(*round_, *CardTable1->CardDeck());
-    AdvicePanel1->ShowPosition(seen); // worked out off this thread, shown when ready
+    if (AdviceItem->isChecked() && !shutDown_)
+        seen = SeenPosition(*round_, *CardTable->CardDeck());
+    AdvicePanel->ShowPosition(seen); // worked out off this thread, shown when ready
 }
 
 void TMainForm::NotePlay(int play) {
     const bool open = play == Advice::plHit          ? HitBtn->isEnabled()
                       : play == Advice::plDoubleDown ? DblBtn->isEnabled()
                                                      : HoldBtn->isEnabled();
-    const std::optional<Advice::TPlay> advised = AdvicePanel1->ShownBest();
+    const std::optional<Advice::TPlay> advised = AdvicePanel->ShownBest();
     if (!advised || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||
-        !AdvicePanel1->isVisible())
+        !AdvicePanel->isVisible())
         return;
     statistics_->RecordPlay(play == *advised);
     // Holding ends the player's turn: the advice goes while the dealer plays.
     if (play != Advice::plHit)
-        AdvicePanel1->ShowPosition(std::nullopt);
+        AdvicePanel->ShowPosition(std::nullopt);
 }
 
 std::string TMainForm::StatisticsFile() const {
@@ -698,8 +693,8 @@ void TMainForm::LoadStatistics() {
     Platform::RemoveStaleTemporaryFiles(StatisticsFile());
     if (!statistics_->LoadFromFile(StatisticsFile()))
         SetStatusText("Statistics file damaged");
-    if (StatisticsForm1)
-        StatisticsForm1->Refresh();
+    if (StatisticsWindow)
+        StatisticsWindow->Refresh();
 }
 
 void TMainForm::SaveStatistics() {
@@ -712,19 +707,19 @@ void TMainForm::RoundSettled() {
     statistics_->RecordRound(RecordOfSettledRound(*round_, statistics_->Cash()));
     SaveStatistics();
     UpdateAdvice(); // the turn is over, also before a bankruptcy's Hi Scores window
-    if (StatisticsForm1)
-        StatisticsForm1->Refresh();
+    if (StatisticsWindow)
+        StatisticsWindow->Refresh();
 }
 
-void TMainForm::Statistics1Click() {
+void TMainForm::StatisticsClick() {
     RunCommand([this] {
-        if (!StatisticsForm1)
-            StatisticsForm1 = new TStatisticsForm(
+        if (!StatisticsWindow)
+            StatisticsWindow = new TStatisticsForm(
                 *statistics_, [this] { SaveStatistics(); }, this);
-        StatisticsForm1->Refresh();
-        StatisticsForm1->show();
-        StatisticsForm1->raise();
-        StatisticsForm1->activateWindow();
+        StatisticsWindow->Refresh();
+        StatisticsWindow->show();
+        StatisticsWindow->raise();
+        StatisticsWindow->activateWindow();
     });
 }
 
@@ -736,23 +731,34 @@ void TMainForm::Play(TLMDWaveComp* wave) {
 }
 
 void TMainForm::SetStatusText(const std::string& text) {
-    spSkinStatusPanel1->setText(QString::fromStdString(text));
+    MessagePanel->setText(QString::fromStdString(text));
 }
 
-void TMainForm::SetGamesPlayedText(const std::string& text) {
-    spSkinStatusPanel2->setText(QString::fromStdString(text));
+void TMainForm::ShowStatus(TRoundStatus status) {
+    SetStatusText(RoundText::Status(status));
 }
 
-void TMainForm::SetOutcomeLine(const std::string& text) {
-    spSkinStdLabel5->setText(QString::fromStdString(text));
+void TMainForm::ShowGamesPlayed(int count) {
+    GamesPlayedPanel->setText(QString::fromStdString(RoundText::GamesPlayed(count)));
 }
 
-void TMainForm::SetResultLine(const std::string& text) {
-    spSkinStdLabel6->setText(QString::fromStdString(text));
+void TMainForm::ShowEvent(TRoundEvent event) {
+    EventLine->setText(QString::fromStdString(RoundText::Event(event, PlayerName)));
 }
 
-void TMainForm::SetLastHandLine(const std::string& text) {
-    spSkinLabel2->setText(QString::fromStdString(text));
+void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
+    LastHandLine->setText(QString::fromStdString(RoundText::LastHand(outcome, PlayerName)));
+    ResultLine->setText(QString::fromStdString(RoundText::Result(outcome, PlayerName)));
+}
+
+void TMainForm::ClearOutcome() {
+    EventLine->clear();
+    ResultLine->clear();
+}
+
+void TMainForm::ShowNewGame() {
+    ClearOutcome();
+    LastHandLine->setText(QString::fromStdString(RoundText::NewGame()));
 }
 
 void TMainForm::SetPlayerTotal(int total) {
@@ -781,84 +787,73 @@ void TMainForm::ShowDealerPicture(bool shown) {
 
 void TMainForm::EnableDeal(bool enabled) {
     DealBtn->setEnabled(enabled);
-    Deal1->setEnabled(enabled);
+    DealItem->setEnabled(enabled);
 }
 
 void TMainForm::EnableHit(bool enabled) {
     HitBtn->setEnabled(enabled);
-    Hit1->setEnabled(enabled);
+    HitItem->setEnabled(enabled);
 }
 
 void TMainForm::EnableHold(bool enabled) {
     HoldBtn->setEnabled(enabled);
-    Hold1->setEnabled(enabled);
+    HoldItem->setEnabled(enabled);
 }
 
 void TMainForm::EnableDoubleDown(bool enabled) {
     DblBtn->setEnabled(enabled);
-    DoubleDown1->setEnabled(enabled);
+    DoubleDownItem->setEnabled(enabled);
 }
 
 void TMainForm::EnableBetControls(bool enabled) {
     BetEdit->setEnabled(enabled);
-    spSkinUpDown1->setEnabled(enabled);
+    BetArrows->setEnabled(enabled);
     BetLabel->setEnabled(enabled);
 }
 
 void TMainForm::PlaySound(TRoundSound sound) {
     switch (sound) {
     case TRoundSound::rsCard:
-        Play(LMDWaveComp1);
+        Play(CardSound);
         break;
     case TRoundSound::rsShuffle:
-        Play(LMDWaveComp3);
+        Play(ShuffleSound);
         break;
     case TRoundSound::rsDealerWins:
-        Play(LMDWaveComp4);
+        Play(DealerWinsSound);
         break;
     case TRoundSound::rsPlayerWins:
-        Play(LMDWaveComp5);
+        Play(PlayerWinsSound);
         break;
     }
 }
 
 void TMainForm::ShowHiScores() {
-    if (Form2)
-        Form2->exec();
+    if (HiScoresWindow)
+        HiScoresWindow->exec();
 }
 
-void CreateStandingWindows(const TProgramPlaces& places) {
-    DestroyStandingWindows();
+TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     // The tables' decks ask the player for the card sets in the deck-path window.
     SetCardsetsDirAsker(AskCardsetsDirInWindow);
-    try {
-        MainForm = new TMainForm(places);
-        Form1 = new TForm1(MainForm);
-        Form2 = new TForm2({.SubmitScore = &SubmitScore,
-                            .ScoreFileName = &ScoreFileName,
-                            .Cash = [] { return MainForm->Round().Cash; },
-                            .PlayerName = [] { return PlayerName; },
-                            .ProgramDir = places.ProgramDir},
-                           MainForm);
-        MainForm->LoadStatistics(); // beside the hi-score file, now placed
-        Form3 = new TForm3(
-            &MainForm->SettingsAccess(),
-            [](int speed) { MainForm->CardTable1->SetCardSpeed(speed); },
-            [] { MainForm->CardTable1->repaint(); }, MainForm);
-        Form4 = new TForm4(
-            &MainForm->SettingsAccess(), [](const std::string& name) { PlayerName = name; },
-            MainForm);
-    } catch (...) {
-        DestroyStandingWindows();
-        throw;
-    }
-}
-
-void DestroyStandingWindows() {
-    delete MainForm; // the small windows go with it
-    MainForm = nullptr;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
+    auto window = std::make_unique<TMainForm>(places);
+    TMainForm* const main = window.get();
+    main->AboutWindow = new TAboutWindow(main);
+    main->HiScoresWindow = new THiScoresWindow({.SubmitScore = &SubmitScore,
+                                                .ScoreFileName = &ScoreFileName,
+                                                .Cash = [main] { return main->Round().Cash; },
+                                                .PlayerName = [] { return PlayerName; },
+                                                .ProgramDir = places.ProgramDir},
+                                               main);
+    main->LoadStatistics(); // beside the hi-score file, now placed
+    main->CardSpeedWindow = new TCardSpeedWindow(&main->SettingsAccess(), main);
+    QObject::connect(main->CardSpeedWindow, &TCardSpeedWindow::CardSpeedChosen, main,
+                     [main](int speed) {
+                         main->CardTable->SetCardSpeed(speed);
+                         main->CardTable->repaint();
+                     });
+    main->PlayerNameWindow = new TPlayerNameWindow(&main->SettingsAccess(), main);
+    QObject::connect(main->PlayerNameWindow, &TPlayerNameWindow::PlayerNameChosen, main,
+                     [](const std::string& name) { PlayerName = name; });
+    return window.release();
 }

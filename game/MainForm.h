@@ -44,10 +44,10 @@ class TGameStatistics;
 class TStatisticsForm;
 class TBlackjackRound;
 class TCardTable;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
+class TAboutWindow;
+class THiScoresWindow;
+class TCardSpeedWindow;
+class TPlayerNameWindow;
 class TLMDWaveComp;
 class TmRegistry;
 class TspCompressedStoredSkin;
@@ -91,13 +91,13 @@ public:
     // Called at construction with the screen's available area.
     void FitToScreen(const QRect& available);
     // The scrolling area of a small screen; null when the window fits.
-    QScrollArea* ScrollArea1 = nullptr;
+    QScrollArea* ScrollArea = nullptr;
 
     // The round, and the store the small windows share through SettingsAccess.
     TBlackjackRound& Round() { return *round_; }
     ISettingsAccess& SettingsAccess() { return *settingsAccess_; }
     // Null once the shut-down has released it.
-    TmRegistry* mRegistry1 = nullptr;
+    TmRegistry* SettingsStore = nullptr;
 
     // How the message of a failed command reaches the player; a message box
     // titled with the application's title by default.
@@ -131,28 +131,32 @@ public:
     void HoldBtnClick();
     void DblBtnClick();
     void ExitBtnClick();
-    void spSkinUpDown1UpButtonClick();
-    void spSkinUpDown1DownButtonClick();
-    void spSkinComboBox1Change();
-    void Cheat1Click();
-    void LoadSkin1Click();
-    void SelectDeck1Click();
-    void LoadDeck1Click();
-    void BackgroundColor1Click();
-    void BackgroundImage1Click();
-    void RestoreDefaults1Click();
-    void GameSpeeds1Click();
-    void HiScores1Click();
-    void About1Click();
-    void Advice1Click();     // shows or hides the advice panel and stores the choice
-    void Statistics1Click(); // shows the statistics window beside the game
+    void BetUpClick();
+    void BetDownClick();
+    void SoundComboChange();
+    void CheatClick();
+    void GameSkinClick();
+    void SelectDeckClick();
+    void CardBackClick();
+    void BackgroundColorClick();
+    void BackgroundImageClick();
+    void RestoreDefaultsClick();
+    void CardSpeedClick();
+    void HiScoresClick();
+    void AboutClick();
+    void AdviceClick();     // shows or hides the advice panel and stores the choice
+    void StatisticsClick(); // shows the statistics window beside the game
 
-    // The round's outputs.
-    void SetStatusText(const std::string& text) override;
-    void SetGamesPlayedText(const std::string& text) override;
-    void SetOutcomeLine(const std::string& text) override;
-    void SetResultLine(const std::string& text) override;
-    void SetLastHandLine(const std::string& text) override;
+    // The status bar's message line.
+    void SetStatusText(const std::string& text);
+
+    // The round's outputs, put into words by RoundText.
+    void ShowStatus(TRoundStatus status) override;
+    void ShowGamesPlayed(int count) override;
+    void ShowEvent(TRoundEvent event) override;
+    void ShowOutcome(const TRoundOutcome& outcome) override;
+    void ClearOutcome() override;
+    void ShowNewGame() override;
     void SetPlayerTotal(int total) override;
     void SetDealerTotal(int total) override;
     void SetCash(int cash) override;
@@ -174,87 +178,93 @@ public:
     TGameStatistics& Statistics() { return *statistics_; }
     void LoadStatistics();
     std::string StatisticsFile() const;
-    TStatisticsForm* StatisticsForm1 = nullptr; // made when first shown
+    TStatisticsForm* StatisticsWindow = nullptr; // made when first shown
+
+    // The small windows, made by CreateStandingWindows and owned as children.
+    TAboutWindow* AboutWindow = nullptr;
+    THiScoresWindow* HiScoresWindow = nullptr;
+    TCardSpeedWindow* CardSpeedWindow = nullptr;
+    TPlayerNameWindow* PlayerNameWindow = nullptr;
 
     // Controls.
-    QMenuBar* spSkinMainMenuBar1 = nullptr;
-    QFrame* spSkinPanel2 = nullptr;
-    QStatusBar* spSkinStatusBar1 = nullptr;
-    QLabel* spSkinStatusPanel1 = nullptr;
-    QComboBox* spSkinComboBox1 = nullptr;
-    QLabel* spSkinStatusPanel2 = nullptr;
-    QLabel* spSkinStatusPanel3 = nullptr; // "Not saved: <files>" while a save fails
-    QFrame* spSkinPanel1 = nullptr;
+    QMenuBar* MenuBar = nullptr;
+    QFrame* ClientPanel = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* MessagePanel = nullptr;
+    QComboBox* SoundCombo = nullptr;
+    QLabel* GamesPlayedPanel = nullptr;
+    QLabel* FailedSavesPanel = nullptr; // "Not saved: <files>" while a save fails
+    QFrame* ButtonPanel = nullptr;
     QPushButton* DealBtn = nullptr;
     QPushButton* HitBtn = nullptr;
     QPushButton* DblBtn = nullptr;
     QPushButton* HoldBtn = nullptr;
-    QFrame* spSkinPanel4 = nullptr;
-    TCardTable* CardTable1 = nullptr;
-    QFrame* spSkinPanel3 = nullptr;
-    QLabel* spSkinLabel1 = nullptr;
-    QLabel* spSkinStdLabel1 = nullptr;
-    QLabel* spSkinStdLabel2 = nullptr;
+    QFrame* TablePanel = nullptr;
+    TCardTable* CardTable = nullptr;
+    QFrame* InfoPanel = nullptr;
+    QLabel* InfoTitle = nullptr;
+    QLabel* CashCaption = nullptr;
+    QLabel* DollarSign = nullptr;
     QLabel* CashLabel = nullptr;
     QLabel* BetLabel = nullptr;
     QSpinBox* BetEdit = nullptr;
-    TUpDownArrows* spSkinUpDown1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QFrame* spSkinPanel5 = nullptr;
+    TUpDownArrows* BetArrows = nullptr;
+    QLabel* CashPicture = nullptr;
+    QFrame* OutcomePanel = nullptr;
     QLabel* UserPic = nullptr;
     QLabel* DealerPic = nullptr;
-    QLabel* spSkinStdLabel5 = nullptr;
-    QLabel* spSkinStdLabel6 = nullptr;
-    QLabel* spSkinLabel2 = nullptr;
+    QLabel* EventLine = nullptr;
+    QLabel* ResultLine = nullptr;
+    QLabel* LastHandLine = nullptr;
     QFrame* CheatPanel = nullptr;
-    QLabel* spSkinLabel3 = nullptr;
-    QLabel* spSkinStdLabel3 = nullptr;
+    QLabel* CheatTitle = nullptr;
+    QLabel* DealerCaption = nullptr;
     QLabel* DealLbl = nullptr;
-    QLabel* spSkinStdLabel4 = nullptr;
+    QLabel* PlayerCaption = nullptr;
     QLabel* PlayLbl = nullptr;
-    TAdvicePanel* AdvicePanel1 = nullptr; // shown during the player's turn with Advice1 checked
+    TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked
 
     // Menus.
-    QMenu* Play1 = nullptr;
-    QAction* Deal1 = nullptr;
-    QAction* Hit1 = nullptr;
-    QAction* Hold1 = nullptr;
-    QAction* DoubleDown1 = nullptr;
-    QAction* Close1 = nullptr;
-    QMenu* View1 = nullptr;
-    QAction* HiScores1 = nullptr;
-    QAction* Advice1 = nullptr;
-    QAction* Statistics1 = nullptr;
-    QMenu* Options1 = nullptr;
-    QAction* GameSpeeds1 = nullptr;
-    QMenu* GameGraphics1 = nullptr;
-    QAction* LoadSkin1 = nullptr;
-    QAction* SelectDeck1 = nullptr;
-    QAction* LoadDeck1 = nullptr;
-    QAction* BackgroundColor1 = nullptr;
-    QAction* BackgroundImage1 = nullptr;
-    QAction* RestoreDefaults1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Cheat1 = nullptr;
-    QAction* About1 = nullptr;
+    QMenu* PlayMenu = nullptr;
+    QAction* DealItem = nullptr;
+    QAction* HitItem = nullptr;
+    QAction* HoldItem = nullptr;
+    QAction* DoubleDownItem = nullptr;
+    QAction* ExitItem = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QAction* HiScoresItem = nullptr;
+    QAction* AdviceItem = nullptr;
+    QAction* StatisticsItem = nullptr;
+    QMenu* OptionsMenu = nullptr;
+    QAction* CardSpeedItem = nullptr;
+    QMenu* GraphicsMenu = nullptr;
+    QAction* GameSkinItem = nullptr;
+    QAction* SelectDeckItem = nullptr;
+    QAction* CardBackItem = nullptr;
+    QAction* BackgroundColorItem = nullptr;
+    QAction* BackgroundImageItem = nullptr;
+    QAction* RestoreDefaultsItem = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* CheatItem = nullptr;
+    QAction* AboutItem = nullptr;
 
     // Dialogs. Each is built when first asked for (nullptr until then): a
     // dialog the player never opens costs the start nothing.
-    QColorDialog* spSkinColorDialog1 = nullptr;
-    QFileDialog* spSkinOpenPictureDialog1 = nullptr;
-    QFileDialog* spOpenSkinDialog1 = nullptr;
+    QColorDialog* BackColorDialog = nullptr;
+    QFileDialog* PictureDialog = nullptr;
+    QFileDialog* SkinDialog = nullptr;
     QColorDialog* ColorDialog();
     QFileDialog* OpenPictureDialog();
     QFileDialog* OpenSkinDialog();
 
     // Skin and sounds.
-    TspSkinData* spSkinData1 = nullptr;
-    TspCompressedStoredSkin* spCompressedStoredSkin1 = nullptr;
-    TLMDWaveComp* LMDWaveComp1 = nullptr; // card
-    TLMDWaveComp* LMDWaveComp2 = nullptr; // bet
-    TLMDWaveComp* LMDWaveComp3 = nullptr; // shuffle
-    TLMDWaveComp* LMDWaveComp4 = nullptr; // dealer wins
-    TLMDWaveComp* LMDWaveComp5 = nullptr; // player wins
+    TspSkinData* SkinData = nullptr;
+    TspCompressedStoredSkin* BuiltInSkin = nullptr;
+    TLMDWaveComp* CardSound = nullptr;       // card
+    TLMDWaveComp* BetSound = nullptr;        // bet
+    TLMDWaveComp* ShuffleSound = nullptr;    // shuffle
+    TLMDWaveComp* DealerWinsSound = nullptr; // dealer wins
+    TLMDWaveComp* PlayerWinsSound = nullptr; // player wins
 
 signals:
     // A sound was started (sound on); the name of its wave component.
@@ -319,15 +329,8 @@ private:
     std::atomic<bool> themeWorkerCancel_{false};
 };
 
-// The standing windows, created in this order by CreateStandingWindows and
-// living until DestroyStandingWindows (the small windows belong to MainForm).
-extern TMainForm* MainForm;
-extern TForm1* Form1;
-extern TForm2* Form2;
-extern TForm3* Form3;
-extern TForm4* Form4;
-
-// Creates the main window, the About, Hi Scores, card speed and player-name
-// windows; raises what building them raises, leaving no window behind.
-void CreateStandingWindows(const TProgramPlaces& places = {});
-void DestroyStandingWindows();
+// Creates the main window and, in this order, its About, Hi Scores, card
+// speed and player-name windows, which belong to it; raises what building them
+// raises, leaving no window behind. The caller owns the main window: deleting
+// it takes the small windows with it.
+TMainForm* CreateStandingWindows(const TProgramPlaces& places = {});

@@ -53,6 +53,7 @@ QLabel* MakeFramedLabel(QWidget* parent, const char* name, const QString& text, 
     label->setText(text);
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     label->setAlignment(Qt::AlignCenter);
+    TspSkinData::SetSkinRole(label, "framedLabel");
     return label;
 }
 
@@ -106,104 +107,103 @@ void TUpDownArrows::resizeEvent(QResizeEvent*) {
 }
 
 void TMainForm::BuildMenus() {
-    spSkinMainMenuBar1 = new QMenuBar(this);
-    spSkinMainMenuBar1->setObjectName("spSkinMainMenuBar1");
-    spSkinMainMenuBar1->setNativeMenuBar(false);
-    spSkinMainMenuBar1->setFixedHeight(22);
-    setMenuBar(spSkinMainMenuBar1);
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName("MenuBar");
+    MenuBar->setNativeMenuBar(false);
+    MenuBar->setFixedHeight(22);
+    setMenuBar(MenuBar);
 
-    Play1 = spSkinMainMenuBar1->addMenu("&Play");
-    Play1->setObjectName("Play1");
-    Deal1 = MakeItem(Play1, "Deal1", "&Deal");
-    Hit1 = MakeItem(Play1, "Hit1", "Hi&t", false);
-    Hold1 = MakeItem(Play1, "Hold1", "H&old", false);
-    DoubleDown1 = MakeItem(Play1, "DoubleDown1", "Double Dow&n", false);
-    Play1->addSeparator();
-    Close1 = MakeItem(Play1, "Close1", "E&xit");
+    PlayMenu = MenuBar->addMenu("&Play");
+    PlayMenu->setObjectName("PlayMenu");
+    DealItem = MakeItem(PlayMenu, "DealItem", "&Deal");
+    HitItem = MakeItem(PlayMenu, "HitItem", "Hi&t", false);
+    HoldItem = MakeItem(PlayMenu, "HoldItem", "H&old", false);
+    DoubleDownItem = MakeItem(PlayMenu, "DoubleDownItem", "Double Dow&n", false);
+    PlayMenu->addSeparator();
+    ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
 
-    View1 = spSkinMainMenuBar1->addMenu("View");
-    View1->setObjectName("View1");
-    HiScores1 = MakeItem(View1, "HiScores1", "Hi Scores");
-    Advice1 = MakeItem(View1, "Advice1", "Advice");
-    Advice1->setCheckable(true);
-    Statistics1 = MakeItem(View1, "Statistics1", "Statistics");
+    ViewMenu = MenuBar->addMenu("View");
+    ViewMenu->setObjectName("ViewMenu");
+    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", "Hi Scores");
+    AdviceItem = MakeItem(ViewMenu, "AdviceItem", "Advice");
+    AdviceItem->setCheckable(true);
+    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", "Statistics");
 
-    Options1 = spSkinMainMenuBar1->addMenu("Options");
-    Options1->setObjectName("Options1");
-    GameSpeeds1 = MakeItem(Options1, "GameSpeeds1", "Card Speed");
-    GameGraphics1 = Options1->addMenu("Game Graphics");
-    GameGraphics1->setObjectName("GameGraphics1");
-    LoadSkin1 = MakeItem(GameGraphics1, "LoadSkin1", "Game Skin");
-    SelectDeck1 = MakeItem(GameGraphics1, "SelectDeck1", "Select Deck");
-    LoadDeck1 = MakeItem(GameGraphics1, "LoadDeck1", "Deck Background");
-    GameGraphics1->addSeparator();
-    BackgroundColor1 = MakeItem(GameGraphics1, "BackgroundColor1", "Background Color");
-    BackgroundImage1 = MakeItem(GameGraphics1, "BackgroundImage1", "Background Image");
-    GameGraphics1->addSeparator();
-    RestoreDefaults1 = MakeItem(GameGraphics1, "RestoreDefaults1", "Restore Defaults");
+    OptionsMenu = MenuBar->addMenu("Options");
+    OptionsMenu->setObjectName("OptionsMenu");
+    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "Card Speed");
+    GraphicsMenu = OptionsMenu->addMenu("Game Graphics");
+    GraphicsMenu->setObjectName("GraphicsMenu");
+    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game Skin");
+    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", "Select Deck");
+    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem", "Deck Background");
+    GraphicsMenu->addSeparator();
+    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", "Background Color");
+    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background Image");
+    GraphicsMenu->addSeparator();
+    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "Restore Defaults");
 
-    Help1 = spSkinMainMenuBar1->addMenu("&Help");
-    Help1->setObjectName("Help1");
-    Cheat1 = MakeItem(Help1, "Cheat1", "&Cheat");
-    Cheat1->setCheckable(true);
-    Help1->addSeparator();
-    About1 = MakeItem(Help1, "About1", "&About");
+    HelpMenu = MenuBar->addMenu("&Help");
+    HelpMenu->setObjectName("HelpMenu");
+    CheatItem = MakeItem(HelpMenu, "CheatItem", "&Cheat");
+    CheatItem->setCheckable(true);
+    HelpMenu->addSeparator();
+    AboutItem = MakeItem(HelpMenu, "AboutItem", "&About");
 
     // Commands run from the event loop once the menu has closed.
     const auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
         connect(action, &QAction::triggered, this, handler, Qt::QueuedConnection);
     };
-    bind(Deal1, &TMainForm::DealBtnClick);
-    bind(Hit1, &TMainForm::HitBtnClick);
-    bind(Hold1, &TMainForm::HoldBtnClick);
-    bind(DoubleDown1, &TMainForm::DblBtnClick);
-    bind(Close1, &TMainForm::ExitBtnClick);
-    bind(HiScores1, &TMainForm::HiScores1Click);
-    bind(GameSpeeds1, &TMainForm::GameSpeeds1Click);
-    bind(LoadSkin1, &TMainForm::LoadSkin1Click);
-    bind(SelectDeck1, &TMainForm::SelectDeck1Click);
-    bind(LoadDeck1, &TMainForm::LoadDeck1Click);
-    bind(BackgroundColor1, &TMainForm::BackgroundColor1Click);
-    bind(BackgroundImage1, &TMainForm::BackgroundImage1Click);
-    bind(RestoreDefaults1, &TMainForm::RestoreDefaults1Click);
-    bind(About1, &TMainForm::About1Click);
-    connect(Cheat1, &QAction::toggled, this, &TMainForm::Cheat1Click);
-    connect(Advice1, &QAction::triggered, this, &TMainForm::Advice1Click);
-    bind(Statistics1, &TMainForm::Statistics1Click);
+    bind(DealItem, &TMainForm::DealBtnClick);
+    bind(HitItem, &TMainForm::HitBtnClick);
+    bind(HoldItem, &TMainForm::HoldBtnClick);
+    bind(DoubleDownItem, &TMainForm::DblBtnClick);
+    bind(ExitItem, &TMainForm::ExitBtnClick);
+    bind(HiScoresItem, &TMainForm::HiScoresClick);
+    bind(CardSpeedItem, &TMainForm::CardSpeedClick);
+    bind(GameSkinItem, &TMainForm::GameSkinClick);
+    bind(SelectDeckItem, &TMainForm::SelectDeckClick);
+    bind(CardBackItem, &TMainForm::CardBackClick);
+    bind(BackgroundColorItem, &TMainForm::BackgroundColorClick);
+    bind(BackgroundImageItem, &TMainForm::BackgroundImageClick);
+    bind(RestoreDefaultsItem, &TMainForm::RestoreDefaultsClick);
+    bind(AboutItem, &TMainForm::AboutClick);
+    connect(CheatItem, &QAction::toggled, this, &TMainForm::CheatClick);
+    connect(AdviceItem, &QAction::triggered, this, &TMainForm::AdviceClick);
+    bind(StatisticsItem, &TMainForm::StatisticsClick);
 }
 
 void TMainForm::BuildControls() {
-    spSkinPanel2 = MakePanel(this, "spSkinPanel2", 0, 0, ClientWidth, ClientHeight - 22, true);
-    setCentralWidget(spSkinPanel2);
+    ClientPanel = MakePanel(this, "ClientPanel", 0, 0, ClientWidth, ClientHeight - 22, true);
+    setCentralWidget(ClientPanel);
     const int inner = ClientWidth - 2; // 660: the panel's border is one pixel wide
 
     // Status bar, along the bottom.
-    spSkinStatusBar1 = Make<QStatusBar>(spSkinPanel2, "spSkinStatusBar1", 1, 485, inner, 21);
-    spSkinStatusBar1->setSizeGripEnabled(false);
-    spSkinStatusPanel1 = Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel1", 0, 0, 153, 21);
-    spSkinStatusPanel1->setText("Ready");
+    StatusBar = Make<QStatusBar>(ClientPanel, "StatusBar", 1, 485, inner, 21);
+    StatusBar->setSizeGripEnabled(false);
+    MessagePanel = Make<QLabel>(StatusBar, "MessagePanel", 0, 0, 153, 21);
+    MessagePanel->setText("Ready");
     // The files whose last save failed, between the round's line and the sound
     // switch, where no round message reaches; hidden while every save works.
-    spSkinStatusPanel3 = Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel3", 155, 0,
-                                      inner - 120 - 88 - 2 - 155, 21);
-    spSkinStatusPanel3->hide();
-    spSkinStatusPanel2 =
-        Make<QLabel>(spSkinStatusBar1, "spSkinStatusPanel2", inner - 120, 0, 120, 21);
-    spSkinStatusPanel2->setAlignment(Qt::AlignCenter);
-    spSkinStatusPanel2->setText("Games Played: 0");
-    spSkinComboBox1 =
-        Make<QComboBox>(spSkinStatusBar1, "spSkinComboBox1", inner - 120 - 88, 0, 88, 21);
-    spSkinComboBox1->addItems({"Sound On", "Sound Off"});
-    spSkinComboBox1->setEditable(false);
-    spSkinComboBox1->setCurrentIndex(0);
-    connect(spSkinComboBox1, &QComboBox::currentIndexChanged, this,
-            &TMainForm::spSkinComboBox1Change);
+    FailedSavesPanel =
+        Make<QLabel>(StatusBar, "FailedSavesPanel", 155, 0, inner - 120 - 88 - 2 - 155, 21);
+    FailedSavesPanel->hide();
+    GamesPlayedPanel = Make<QLabel>(StatusBar, "GamesPlayedPanel", inner - 120, 0, 120, 21);
+    GamesPlayedPanel->setAlignment(Qt::AlignCenter);
+    GamesPlayedPanel->setText("Games Played: 0");
+    for (QLabel* panel : {MessagePanel, FailedSavesPanel, GamesPlayedPanel})
+        TspSkinData::SetSkinRole(panel, "statusPanel");
+    SoundCombo = Make<QComboBox>(StatusBar, "SoundCombo", inner - 120 - 88, 0, 88, 21);
+    SoundCombo->addItems({"Sound On", "Sound Off"});
+    SoundCombo->setEditable(false);
+    SoundCombo->setCurrentIndex(0);
+    connect(SoundCombo, &QComboBox::currentIndexChanged, this, &TMainForm::SoundComboChange);
 
     // The button row, above the status bar.
-    spSkinPanel1 = MakePanel(spSkinPanel2, "spSkinPanel1", 1, 430, inner, 55, false);
+    ButtonPanel = MakePanel(ClientPanel, "ButtonPanel", 1, 430, inner, 55, false);
     const auto button = [this](const char* name, const QString& text, int left, int width,
                                bool enabled, void (TMainForm::*handler)()) {
-        auto* b = Make<QPushButton>(spSkinPanel1, name, left, 16, width, 25);
+        auto* b = Make<QPushButton>(ButtonPanel, name, left, 16, width, 25);
         b->setText(text);
         b->setEnabled(enabled);
         b->setAutoDefault(false);
@@ -216,28 +216,28 @@ void TMainForm::BuildControls() {
     HoldBtn = button("HoldBtn", "H&old", 520, 97, false, &TMainForm::HoldBtnClick);
 
     // The playing area: the table with the two panels lying over it.
-    spSkinPanel4 = MakePanel(spSkinPanel2, "spSkinPanel4", 1, 1, inner, 429, false);
-    CardTable1 = new TCardTable(spSkinPanel4);
-    CardTable1->setObjectName("CardTable1");
-    CardTable1->SetTurnOverAnimationSpeed(3);
-    CardTable1->SetPlaceDeckOffset(7);
-    CardTable1->SetStretchBackground(true);
-    CardTable1->SetJpegPerformance(jpBestQuality);
-    CardTable1->SetBufferFix(true);
+    TablePanel = MakePanel(ClientPanel, "TablePanel", 1, 1, inner, 429, false);
+    CardTable = new TCardTable(TablePanel);
+    CardTable->setObjectName("CardTable");
+    CardTable->SetTurnOverAnimationSpeed(3);
+    CardTable->SetPlaceDeckOffset(7);
+    CardTable->SetStretchBackground(true);
+    CardTable->SetJpegPerformance(jpBestQuality);
+    CardTable->SetBufferFix(true);
     // The game deals and moves every card itself: no dragging.
-    CardTable1->SetAutoShadeMode(1);
-    CardTable1->SetDragAndDrop(false);
-    CardTable1->SetDragFromDeck(false);
-    CardTable1->SetDragFaceDown(false);
-    CardTable1->SetRepaintLabels(false);
-    CardTable1->SetAutoResize(false);
-    CardTable1->SetMinWidth(500);
-    CardTable1->SetMinHeight(400);
-    CardTable1->SetAlign(alClient);
-    CardTable1->SetTableBounds(0, 0, inner, 429);
-    CardTable1->SetCardSpeed(5);
-    CardTable1->CardDeck()->SetCardBack(4);
-    TBackdrop* backdrop = CardTable1->BackDrop();
+    CardTable->SetAutoShadeMode(1);
+    CardTable->SetDragAndDrop(false);
+    CardTable->SetDragFromDeck(false);
+    CardTable->SetDragFaceDown(false);
+    CardTable->SetRepaintLabels(false);
+    CardTable->SetAutoResize(false);
+    CardTable->SetMinWidth(500);
+    CardTable->SetMinHeight(400);
+    CardTable->SetAlign(alClient);
+    CardTable->SetTableBounds(0, 0, inner, 429);
+    CardTable->SetCardSpeed(5);
+    CardTable->CardDeck()->SetCardBack(4);
+    TBackdrop* backdrop = CardTable->BackDrop();
     backdrop->SetChangeRColour(false);
     backdrop->SetChangeGColour(false);
     backdrop->SetChangeBColour(false);
@@ -245,125 +245,128 @@ void TMainForm::BuildControls() {
     backdrop->SetStartR(100);
     backdrop->SetStartG(150);
     backdrop->SetStartB(120);
-    CardTable1->SetColor(0x408000);
-    CardTable1->SetBackgroundPicture("None");
+    CardTable->SetColor(0x408000);
+    CardTable->SetBackgroundPicture("None");
     backdrop->SetEnabled(true);
 
     // Information panel.
-    spSkinPanel3 = MakePanel(spSkinPanel4, "spSkinPanel3", 432, 16, 201, 169, true);
-    spSkinLabel1 = MakeFramedLabel(spSkinPanel3, "spSkinLabel1", "Game Information", 1, 199);
-    spSkinStdLabel1 = MakeLabel(spSkinPanel3, "spSkinStdLabel1", "Cash:", 8, 32);
-    spSkinStdLabel2 = MakeLabel(spSkinPanel3, "spSkinStdLabel2", "$", 39, 32);
-    CashLabel = MakeLabel(spSkinPanel3, "CashLabel", "100", 48, 32);
+    InfoPanel = MakePanel(TablePanel, "InfoPanel", 432, 16, 201, 169, true);
+    InfoTitle = MakeFramedLabel(InfoPanel, "InfoTitle", "Game Information", 1, 199);
+    CashCaption = MakeLabel(InfoPanel, "CashCaption", "Cash:", 8, 32);
+    DollarSign = MakeLabel(InfoPanel, "DollarSign", "$", 39, 32);
+    CashLabel = MakeLabel(InfoPanel, "CashLabel", "100", 48, 32);
     CashLabel->setMinimumWidth(80);
     CashLabel->resize(80, CashLabel->height());
-    BetLabel = MakeLabel(spSkinPanel3, "BetLabel", "Bet", 8, 56);
-    BetEdit = Make<QSpinBox>(spSkinPanel3, "BetEdit", 32, 56, 57, 18);
+    BetLabel = MakeLabel(InfoPanel, "BetLabel", "Bet", 8, 56);
+    BetEdit = Make<QSpinBox>(InfoPanel, "BetEdit", 32, 56, 57, 18);
     BetEdit->setRange(INT_MIN, INT_MAX);
     BetEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     BetEdit->setReadOnly(true);
     BetEdit->setFocusPolicy(Qt::NoFocus);
     BetEdit->setValue(10);
-    spSkinUpDown1 = Make<TUpDownArrows>(spSkinPanel3, "spSkinUpDown1", 93, 52, 17, 25);
-    connect(spSkinUpDown1, &TUpDownArrows::UpButtonClick, this,
-            &TMainForm::spSkinUpDown1UpButtonClick);
-    connect(spSkinUpDown1, &TUpDownArrows::DownButtonClick, this,
-            &TMainForm::spSkinUpDown1DownButtonClick);
-    Image1 = MakePicture(spSkinPanel3, "Image1", ":/pictures/cash.png", 136, 32);
-    spSkinLabel2 = MakeFramedLabel(spSkinPanel3, "spSkinLabel2", "Ready to play!", 151, 199);
-    QFont bold = spSkinLabel2->font();
+    BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", 93, 52, 17, 25);
+    connect(BetArrows, &TUpDownArrows::UpButtonClick, this, &TMainForm::BetUpClick);
+    connect(BetArrows, &TUpDownArrows::DownButtonClick, this, &TMainForm::BetDownClick);
+    CashPicture = MakePicture(InfoPanel, "CashPicture", ":/pictures/cash.png", 136, 32);
+    LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", "Ready to play!", 151, 199);
+    QFont bold = LastHandLine->font();
     bold.setBold(true);
-    spSkinLabel2->setFont(bold);
-    spSkinPanel5 = MakePanel(spSkinPanel3, "spSkinPanel5", 1, 88, 199, 63, false);
-    UserPic = MakePicture(spSkinPanel5, "UserPic", ":/pictures/player.png", 136, 8);
+    LastHandLine->setFont(bold);
+    OutcomePanel = MakePanel(InfoPanel, "OutcomePanel", 1, 88, 199, 63, false);
+    UserPic = MakePicture(OutcomePanel, "UserPic", ":/pictures/player.png", 136, 8);
     UserPic->hide();
-    DealerPic = MakePicture(spSkinPanel5, "DealerPic", ":/pictures/dealer.png", 136, 8);
+    DealerPic = MakePicture(OutcomePanel, "DealerPic", ":/pictures/dealer.png", 136, 8);
     DealerPic->hide();
-    spSkinStdLabel5 = MakeLabel(spSkinPanel5, "spSkinStdLabel5", "", 16, 8);
-    spSkinStdLabel6 = MakeLabel(spSkinPanel5, "spSkinStdLabel6", "", 16, 32);
-    for (QLabel* line : {spSkinStdLabel5, spSkinStdLabel6})
+    EventLine = MakeLabel(OutcomePanel, "EventLine", "", 16, 8);
+    ResultLine = MakeLabel(OutcomePanel, "ResultLine", "", 16, 32);
+    for (QLabel* line : {EventLine, ResultLine})
         line->resize(118, 17);
 
     // Cheat panel, hidden until the menu item is checked.
-    CheatPanel = MakePanel(spSkinPanel4, "CheatPanel", 304, 16, 105, 89, true);
-    spSkinLabel3 = MakeFramedLabel(CheatPanel, "spSkinLabel3", "Cheat Display", 1, 103);
-    spSkinStdLabel3 = MakeLabel(CheatPanel, "spSkinStdLabel3", "Dealer:", 8, 32);
+    CheatPanel = MakePanel(TablePanel, "CheatPanel", 304, 16, 105, 89, true);
+    CheatTitle = MakeFramedLabel(CheatPanel, "CheatTitle", "Cheat Display", 1, 103);
+    DealerCaption = MakeLabel(CheatPanel, "DealerCaption", "Dealer:", 8, 32);
     DealLbl = MakeLabel(CheatPanel, "DealLbl", "0", 48, 32);
-    spSkinStdLabel4 = MakeLabel(CheatPanel, "spSkinStdLabel4", "Player:", 8, 56);
+    PlayerCaption = MakeLabel(CheatPanel, "PlayerCaption", "Player:", 8, 56);
     PlayLbl = MakeLabel(CheatPanel, "PlayLbl", "0", 48, 56);
     for (QLabel* total : {DealLbl, PlayLbl})
         total->resize(48, total->height());
+    // The captions and the outcome lines wear the skin's label look; the
+    // figures beside them keep the window's own.
+    for (QLabel* label :
+         {CashCaption, DollarSign, EventLine, ResultLine, DealerCaption, PlayerCaption})
+        TspSkinData::SetSkinRole(label, "stdLabel");
     CheatPanel->hide();
 
-    spSkinPanel3->raise();
+    InfoPanel->raise();
     CheatPanel->raise();
 
     // The advice, below the player's cards and left of the stack.
-    AdvicePanel1 = new TAdvicePanel(spSkinPanel4);
-    AdvicePanel1->move(16, spSkinPanel4->height() - TAdvicePanel::PanelHeight - 6);
+    AdvicePanel = new TAdvicePanel(TablePanel);
+    AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
 }
 
 void TMainForm::FitToScreen(const QRect& available) {
     const QMargins frame = Platform::FrameMargins(this);
     const int width = available.width() - frame.left() - frame.right();
     const int height = available.height() - frame.top() - frame.bottom();
-    if (ScrollArea1 || (width >= ClientWidth && height >= ClientHeight))
+    if (ScrollArea || (width >= ClientWidth && height >= ClientHeight))
         return;
     // The panels keep their size and places; only the window around them is
     // smaller, and the scroll bars bring the rest (the buttons and the status
     // line at the bottom) into view. A control reached with Tab scrolls into
     // view by itself.
     QWidget* panels = takeCentralWidget();
-    panels->setFixedSize(ClientWidth, ClientHeight - spSkinMainMenuBar1->height());
-    ScrollArea1 = new QScrollArea(this);
-    ScrollArea1->setObjectName("ScrollArea1");
-    ScrollArea1->setFrameShape(QFrame::NoFrame);
-    ScrollArea1->setWidgetResizable(false);
-    ScrollArea1->setWidget(panels);
-    setCentralWidget(ScrollArea1);
+    panels->setFixedSize(ClientWidth, ClientHeight - MenuBar->height());
+    ScrollArea = new QScrollArea(this);
+    ScrollArea->setObjectName("ScrollArea");
+    ScrollArea->setFrameShape(QFrame::NoFrame);
+    ScrollArea->setWidgetResizable(false);
+    ScrollArea->setWidget(panels);
+    setCentralWidget(ScrollArea);
     setFixedSize(std::min(width, int(ClientWidth)), std::min(height, int(ClientHeight)));
 }
 
 QColorDialog* TMainForm::ColorDialog() {
-    if (spSkinColorDialog1)
-        return spSkinColorDialog1;
-    spSkinColorDialog1 = new QColorDialog(Qt::black, this);
-    spSkinColorDialog1->setObjectName("spSkinColorDialog1");
-    spSkinColorDialog1->setWindowTitle("Set color");
-    spSkinColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-    return spSkinColorDialog1;
+    if (BackColorDialog)
+        return BackColorDialog;
+    BackColorDialog = new QColorDialog(Qt::black, this);
+    BackColorDialog->setObjectName("BackColorDialog");
+    BackColorDialog->setWindowTitle("Set color");
+    BackColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+    return BackColorDialog;
 }
 
 QFileDialog* TMainForm::OpenPictureDialog() {
-    if (spSkinOpenPictureDialog1)
-        return spSkinOpenPictureDialog1;
-    spSkinOpenPictureDialog1 = new QFileDialog(this, "Open picture");
-    spSkinOpenPictureDialog1->setObjectName("spSkinOpenPictureDialog1");
-    spSkinOpenPictureDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    spSkinOpenPictureDialog1->setFileMode(QFileDialog::ExistingFile);
-    spSkinOpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    if (PictureDialog)
+        return PictureDialog;
+    PictureDialog = new QFileDialog(this, "Open picture");
+    PictureDialog->setObjectName("PictureDialog");
+    PictureDialog->setOption(QFileDialog::DontUseNativeDialog);
+    PictureDialog->setFileMode(QFileDialog::ExistingFile);
+    PictureDialog->setAcceptMode(QFileDialog::AcceptOpen);
     // What the table reads as a background: Windows bitmaps and JPEG.
-    spSkinOpenPictureDialog1->setNameFilters(
+    PictureDialog->setNameFilters(
         {"Pictures (*.bmp *.jpg *.jpeg)", "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"});
     // The player's pictures, not the folder a dialog of the game last showed.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    spSkinOpenPictureDialog1->setDirectory(
-        !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
-    return spSkinOpenPictureDialog1;
+    PictureDialog->setDirectory(!pictures.isEmpty() && QDir(pictures).exists() ? pictures
+                                                                               : QDir::homePath());
+    return PictureDialog;
 }
 
 QFileDialog* TMainForm::OpenSkinDialog() {
-    if (spOpenSkinDialog1)
-        return spOpenSkinDialog1;
-    spOpenSkinDialog1 = new QFileDialog(this, "Open skin");
-    spOpenSkinDialog1->setObjectName("spOpenSkinDialog1");
-    spOpenSkinDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    spOpenSkinDialog1->setFileMode(QFileDialog::ExistingFile);
-    spOpenSkinDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    spOpenSkinDialog1->setNameFilters({"Compressed skin (*.skn)"});
+    if (SkinDialog)
+        return SkinDialog;
+    SkinDialog = new QFileDialog(this, "Open skin");
+    SkinDialog->setObjectName("SkinDialog");
+    SkinDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SkinDialog->setFileMode(QFileDialog::ExistingFile);
+    SkinDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    SkinDialog->setNameFilters({"Compressed skin (*.skn)"});
     // The skins the game ships lie in the program folder's (or installation's) Skins.
     const QDir skins(QString::fromLocal8Bit(Platform::ProgramDataDir()) + "/Skins");
     if (skins.exists())
-        spOpenSkinDialog1->setDirectory(skins);
-    return spOpenSkinDialog1;
+        SkinDialog->setDirectory(skins);
+    return SkinDialog;
 }

@@ -1,6 +1,10 @@
 #pragma once
-// Everything a round of blackjack shows or plays, as one interface: the main
-// window puts each output on its control, tests record them.
+// Everything a round of blackjack shows or plays, as one interface: the round
+// says what happened as values (a status, an event of the turn, the outcome of
+// the settlement), the main window puts them into words (game/RoundText) and
+// onto its controls, tests record them.
+
+#include "game/rules/Rules.h"
 
 #include <string>
 
@@ -11,28 +15,62 @@ enum class TRoundSound {
     rsPlayerWins, // the player won the round
 };
 
+// What the round is doing, for the status bar.
+enum class TRoundStatus {
+    rsDealing,
+    rsReshuffling, // the deck is gathered and shuffled before the deal
+    rsReady,
+    rsPlaceYourBet, // the round is settled
+};
+
+// What happened during the turns, for the first line of the outcome panel.
+enum class TRoundEvent {
+    reNone, // a new round: nothing yet
+    reBlackjack,
+    rePlayerBusted,
+    reDealerBusted,
+};
+
+// What a settled round came to.
+struct TRoundOutcome {
+    Rules::TWinner Winner = Rules::TWinner::wPush;
+    int PlayerTotal = 0; // settled, a bust as 0
+    int DealerTotal = 0;
+    bool PlayerBlackjack = false;
+    bool DealerBlackjack = false;
+    bool DoubledDown = false;
+    long long CashChange = 0; // what the round did to the cash, in dollars
+
+    bool operator==(const TRoundOutcome&) const = default;
+};
+
 class TRoundDisplay {
 public:
     virtual ~TRoundDisplay() = default;
 
-    virtual void SetStatusText(const std::string& text) = 0;      // spSkinStatusPanel1
-    virtual void SetGamesPlayedText(const std::string& text) = 0; // spSkinStatusPanel2
-    virtual void SetOutcomeLine(const std::string& text) = 0;     // spSkinStdLabel5
-    virtual void SetResultLine(const std::string& text) = 0;      // spSkinStdLabel6
-    virtual void SetLastHandLine(const std::string& text) = 0;    // spSkinLabel2
-    virtual void SetPlayerTotal(int total) = 0;                   // PlayLbl, in decimal
-    virtual void SetDealerTotal(int total) = 0;                   // DealLbl, in decimal
-    virtual void SetCash(int cash) = 0;                           // CashLabel, in decimal
-    virtual void SetBet(int bet) = 0;                             // BetEdit
-    virtual void ShowPlayerPicture(bool shown) = 0;               // UserPic
-    virtual void ShowDealerPicture(bool shown) = 0;               // DealerPic
+    virtual void ShowStatus(TRoundStatus status) = 0;
+    // The rounds played since the program started.
+    virtual void ShowGamesPlayed(int count) = 0;
+    virtual void ShowEvent(TRoundEvent event) = 0;
+    // The settlement's result, and the last hand's line until the next one.
+    virtual void ShowOutcome(const TRoundOutcome& outcome) = 0;
+    // A new round begins: the last round's result is taken off.
+    virtual void ClearOutcome() = 0;
+    // After a bankruptcy, a new game with the starting cash.
+    virtual void ShowNewGame() = 0;
+    virtual void SetPlayerTotal(int total) = 0; // the cheat panel, aces as 1
+    virtual void SetDealerTotal(int total) = 0;
+    virtual void SetCash(int cash) = 0;
+    virtual void SetBet(int bet) = 0;
+    virtual void ShowPlayerPicture(bool shown) = 0;
+    virtual void ShowDealerPicture(bool shown) = 0;
 
     // Each command's button and menu item together.
     virtual void EnableDeal(bool enabled) = 0;
     virtual void EnableHit(bool enabled) = 0;
     virtual void EnableHold(bool enabled) = 0;
     virtual void EnableDoubleDown(bool enabled) = 0;
-    // BetEdit, spSkinUpDown1 and BetLabel.
+    // The bet field, its arrows and its label.
     virtual void EnableBetControls(bool enabled) = 0;
 
     // Starts the sound and returns at once, cutting off one still playing.
@@ -44,7 +82,7 @@ public:
     // and returns when the player has closed it.
     virtual void ShowHiScores() = 0;
 
-    // The round is settled: the money has moved and the games-played text is
+    // The round is settled: the money has moved and the games-played count is
     // shown; a bankruptcy is still to be handled. The round's totals are the
     // settled ones (a bust as 0). For the game's statistics.
     virtual void RoundSettled() {}

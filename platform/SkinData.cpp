@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
+#include "platform/SkinOldNames.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -262,7 +263,7 @@ private:
 };
 
 TspCompressedStoredSkin::TspCompressedStoredSkin(QObject* owner) : QObject(owner) {
-    setObjectName("spCompressedStoredSkin1");
+    setObjectName("BuiltInSkin");
 }
 
 void TspCompressedStoredSkin::LoadFromCompressedFile(const std::string& fileName) {
@@ -281,7 +282,7 @@ void TspCompressedStoredSkin::LoadFromCompressedFile(const std::string& fileName
 }
 
 TspSkinData::TspSkinData(QObject* owner) : QObject(owner) {
-    setObjectName("spSkinData1");
+    setObjectName("SkinData");
 }
 
 TspSkinData::~TspSkinData() {
@@ -310,7 +311,9 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name, bool 
         NotASkin(name);
     if (sheetEntry->Data.size() > TSkinFile::MaxStyleSheetSize)
         NotASkin(name);
-    const QString sheet = WithoutComments(QString::fromUtf8(sheetEntry->Data));
+    // A skin written for the controls' old names selects what it meant.
+    const QString sheet =
+        Platform::MapOldObjectNames(WithoutComments(QString::fromUtf8(sheetEntry->Data)));
 
     // Pictures are named in the sheet as url(skin:<entry>); a skin reaches
     // nothing outside itself, so every other url() is refused.

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
+#include "platform/SkinData.h"
 #include "platform/WindowPlacement.h"
 
 #include <QIcon>
@@ -33,14 +34,14 @@ public:
 
 } // namespace
 
-TForm2::TForm2(THiScoresBindings bindings, QWidget* parent)
+THiScoresWindow::THiScoresWindow(THiScoresBindings bindings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bindings_(std::move(bindings)) {
-    setObjectName("Form2");
+    setObjectName("HiScoresWindow");
     setWindowTitle("Hi Scores");
     setFixedSize(386, 224);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+    Animation = TAnimationEffect::CreateFor(this, etSpin);
 
     reportError_ = [this](const std::string& message) {
         Platform::ShowErrorMessage(this, message);
@@ -49,31 +50,32 @@ TForm2::TForm2(THiScoresBindings bindings, QWidget* parent)
     FormCreate();
 }
 
-void TForm2::BuildWidgets() {
-    spSkinLabel1 = new QLabel("Top 5 BlackJack Players", this);
-    spSkinLabel1->setObjectName("spSkinLabel1");
-    spSkinLabel1->setGeometry(64, 12, 257, 17);
-    spSkinLabel1->setFrameShape(QFrame::Box);
-    spSkinLabel1->setAlignment(Qt::AlignCenter);
+void THiScoresWindow::BuildWidgets() {
+    TitleLabel = new QLabel("Top 5 BlackJack Players", this);
+    TitleLabel->setObjectName("TitleLabel");
+    TspSkinData::SetSkinRole(TitleLabel, "framedLabel");
+    TitleLabel->setGeometry(64, 12, 257, 17);
+    TitleLabel->setFrameShape(QFrame::Box);
+    TitleLabel->setAlignment(Qt::AlignCenter);
 
-    spSkinListBox1 = new QListWidget(this);
-    spSkinListBox1->setObjectName("spSkinListBox1");
-    spSkinListBox1->setGeometry(40, 37, 305, 129);
-    spSkinListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    spSkinListBox1->setSortingEnabled(false);
-    spSkinListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    spSkinListBox1->setIconSize(QSize(16, 16));
-    spSkinListBox1->setItemDelegate(new TItemHeightDelegate(spSkinListBox1));
+    ScoreListBox = new QListWidget(this);
+    ScoreListBox->setObjectName("ScoreListBox");
+    ScoreListBox->setGeometry(40, 37, 305, 129);
+    ScoreListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ScoreListBox->setSortingEnabled(false);
+    ScoreListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScoreListBox->setIconSize(QSize(16, 16));
+    ScoreListBox->setItemDelegate(new TItemHeightDelegate(ScoreListBox));
 
-    spSkinButton1 = new QPushButton("Ok", this);
-    spSkinButton1->setObjectName("spSkinButton1");
-    spSkinButton1->setGeometry(0, height() - 33, width(), 33);
-    connect(spSkinButton1, &QPushButton::clicked, this, &TForm2::spSkinButton1Click);
+    OkButton = new QPushButton("Ok", this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(0, height() - 33, width(), 33);
+    connect(OkButton, &QPushButton::clicked, this, &THiScoresWindow::OkButtonClick);
 
     FillListBox();
 }
 
-void TForm2::FormCreate() {
+void THiScoresWindow::FormCreate() {
     std::string& fileName = *bindings_.ScoreFileName;
     if (fileName.empty() || fileName.front() != Platform::PathDelim) {
         const std::string dir =
@@ -84,7 +86,7 @@ void TForm2::FormCreate() {
     FillListBox();
 }
 
-void TForm2::FillListBox() {
+void THiScoresWindow::FillListBox() {
     // Not built yet: the building fills it from the list as it is then.
     if (!WidgetsBuilt())
         return;
@@ -92,12 +94,12 @@ void TForm2::FillListBox() {
     scores_.FillLines(lines);
     // A missing picture leaves the rows without one.
     const QIcon head(":/pictures/hiscores.png");
-    spSkinListBox1->clear();
+    ScoreListBox->clear();
     for (const auto& line : lines)
-        spSkinListBox1->addItem(new QListWidgetItem(head, QString::fromStdString(line)));
+        ScoreListBox->addItem(new QListWidgetItem(head, QString::fromStdString(line)));
 }
 
-void TForm2::FormShow() {
+void THiScoresWindow::FormShow() {
     if (*bindings_.SubmitScore != "True")
         return;
     bindings_.SubmitScore->clear();
@@ -115,15 +117,15 @@ void TForm2::FormShow() {
     Platform::NoteSave(file, true);
 }
 
-void TForm2::spSkinButton1Click() {
+void THiScoresWindow::OkButtonClick() {
     close();
 }
 
-void TForm2::SetErrorReporter(std::function<void(const std::string&)> reporter) {
+void THiScoresWindow::SetErrorReporter(std::function<void(const std::string&)> reporter) {
     reportError_ = std::move(reporter);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void THiScoresWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);

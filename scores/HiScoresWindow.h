@@ -6,7 +6,8 @@
 // the flag, shows the new list and rewrites the file.
 //
 // The main window hands it the game's values it works with:
-//     Form2 = new TForm2({.SubmitScore = &SubmitScore, .ScoreFileName = &ScoreFileName,
+//     HiScoresWindow = new THiScoresWindow({.SubmitScore = &SubmitScore, .ScoreFileName =
+//     &ScoreFileName,
 //                         .Cash = [this] { return Cash; },
 //                         .PlayerName = [] { return PlayerName; }},
 //                        this);
@@ -36,26 +37,26 @@ struct THiScoresBindings {
     std::string ProgramDir;
 };
 
-class TForm2 : public TDeferredDialog {
+class THiScoresWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(THiScoresBindings bindings, QWidget* parent = nullptr);
+    explicit THiScoresWindow(THiScoresBindings bindings, QWidget* parent = nullptr);
 
     TScores& Scores() { return scores_; }
 
     // Submits when the flag is "True"; a failed save raises EFCreateError after
     // the list box already shows the new list.
     void FormShow();
-    void spSkinButton1Click();
+    void OkButtonClick();
 
     // How an error of a showing reaches the player; a message box by default.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);
 
-    QLabel* spSkinLabel1 = nullptr;
-    QListWidget* spSkinListBox1 = nullptr;
-    QPushButton* spSkinButton1 = nullptr;
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    QLabel* TitleLabel = nullptr;
+    QListWidget* ScoreListBox = nullptr;
+    QPushButton* OkButton = nullptr;
+    TAnimationEffect* Animation = nullptr;
 
 protected:
     void BuildWidgets() override;

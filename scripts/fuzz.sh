@@ -24,8 +24,12 @@ targets=(${FUZZ_TARGETS:-bmp jpeg skin_file skin_load wave component_stream tabl
 
 if [ "${FUZZ_NO_BUILD:-0}" != 1 ]; then
     if [ ! -f "$build/CMakeCache.txt" ]; then
-        CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DVQ_FUZZ=ON -DVQ_BUILD_TESTS=OFF -DVQ_BUILD_BENCHMARKS=OFF >/dev/null
+        if [ "$build" = "$root/build-fuzz" ]; then
+            (cd "$root" && cmake --preset fuzz >/dev/null)
+        else
+            CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+                -DVQ_FUZZ=ON -DVQ_BUILD_TESTS=OFF -DVQ_BUILD_BENCHMARKS=OFF >/dev/null
+        fi
     fi
     cmake --build "$build" -j "$jobs" --target vq_fuzz_seed_corpora \
         $(printf 'fuzz_%s ' "${targets[@]}") >/dev/null

@@ -2,6 +2,7 @@
 
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
+#include "platform/SkinData.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowPlacement.h"
 #include "windows/LinkImage.h"
@@ -30,65 +31,67 @@ QFont SansSerif11() {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TAboutWindow::TAboutWindow(QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("Form1");
+    setObjectName("AboutWindow");
     setWindowTitle("About");
     setFixedSize(387, 225);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etSpin);
+    Animation = TAnimationEffect::CreateFor(this, etSpin);
 
     Timer1.setObjectName("Timer1");
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &TAboutWindow::Timer1Timer);
     Timer1.start();
 
     FormCreate();
 }
 
-void TForm1::BuildWidgets() {
-    spSkinLinkImage1 = new TLinkImage(this);
-    spSkinLinkImage1->setObjectName("spSkinLinkImage1");
-    spSkinLinkImage1->setGeometry(24, 24, 79, 123);
+void TAboutWindow::BuildWidgets() {
+    HomePageLink = new TLinkImage(this);
+    HomePageLink->setObjectName("HomePageLink");
+    HomePageLink->setGeometry(24, 24, 79, 123);
     // A missing picture leaves an empty (still clickable) place.
-    spSkinLinkImage1->SetTransparentPicture(QImage(":/pictures/aceofdiamonds.bmp"));
-    spSkinLinkImage1->setToolTip("Visit Our Website!");
-    connect(spSkinLinkImage1, &TLinkImage::Clicked, this, &TForm1::spSkinLinkImage1Click);
+    HomePageLink->SetTransparentPicture(QImage(":/pictures/aceofdiamonds.bmp"));
+    HomePageLink->setToolTip("Visit Our Website!");
+    connect(HomePageLink, &TLinkImage::Clicked, this, &TAboutWindow::HomePageLinkClick);
 
-    spSkinStdLabel1 = new QLabel(HomePage(), this);
-    spSkinStdLabel1->setObjectName("spSkinStdLabel1");
-    spSkinStdLabel1->setFont(SansSerif11());
-    spSkinStdLabel1->move(16, 152);
-    spSkinStdLabel1->adjustSize();
+    HomePageLabel = new QLabel(HomePage(), this);
+    HomePageLabel->setObjectName("HomePageLabel");
+    TspSkinData::SetSkinRole(HomePageLabel, "stdLabel");
+    HomePageLabel->setFont(SansSerif11());
+    HomePageLabel->move(16, 152);
+    HomePageLabel->adjustSize();
 
-    spSkinPanel1 = new QFrame(this);
-    spSkinPanel1->setObjectName("spSkinPanel1");
-    spSkinPanel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    spSkinPanel1->setLineWidth(1);
-    spSkinPanel1->setGeometry(128, 16, 233, 153);
+    CreditsPanel = new QFrame(this);
+    CreditsPanel->setObjectName("CreditsPanel");
+    TspSkinData::SetSkinRole(CreditsPanel, "panel");
+    CreditsPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    CreditsPanel->setLineWidth(1);
+    CreditsPanel->setGeometry(128, 16, 233, 153);
 
-    JvScrollText1 = new TScrollText(spSkinPanel1);
-    JvScrollText1->setObjectName("JvScrollText1");
-    JvScrollText1->setGeometry(1, 1, 231, 151);
-    JvScrollText1->setFont(SansSerif11());
-    JvScrollText1->SetLines({"Velquarro BlackJack", "version 1.0", "",
-                             "An addicting BlackJack game which includes ",
-                             "custom skins, card decks, and more."});
+    CreditsText = new TScrollText(CreditsPanel);
+    CreditsText->setObjectName("CreditsText");
+    CreditsText->setGeometry(1, 1, 231, 151);
+    CreditsText->setFont(SansSerif11());
+    CreditsText->SetLines({"Velquarro BlackJack", "version 1.0", "",
+                           "An addicting BlackJack game which includes ",
+                           "custom skins, card decks, and more."});
 
-    spSkinButton1 = new QPushButton("Ok", this);
-    spSkinButton1->setObjectName("spSkinButton1");
-    spSkinButton1->setGeometry(0, height() - 25, width(), 25);
-    connect(spSkinButton1, &QPushButton::clicked, this, &TForm1::spSkinButton1Click);
+    OkButton = new QPushButton("Ok", this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(0, height() - 25, width(), 25);
+    connect(OkButton, &QPushButton::clicked, this, &TAboutWindow::OkButtonClick);
 
     if (Timer1.isActive())
         FormCreate();
 }
 
-QString TForm1::HomePage() {
+QString TAboutWindow::HomePage() {
     return QStringLiteral(VQ_HOME_PAGE);
 }
 
-QUrl TForm1::HomePageUrl(const QString& page) {
+QUrl TAboutWindow::HomePageUrl(const QString& page) {
     const QUrl url(page);
     // A scheme of one letter would be a drive, not a web address.
     if (url.isValid() && url.scheme().size() > 1)
@@ -97,42 +100,42 @@ QUrl TForm1::HomePageUrl(const QString& page) {
     return QUrl::fromLocalFile(QDir::cleanPath(programDir.absoluteFilePath(page)));
 }
 
-void TForm1::FormCreate() {
+void TAboutWindow::FormCreate() {
     // The text's start-up run. A window not built yet has no text to run; one
     // built before Timer1 fires joins the run then.
-    if (JvScrollText1)
-        JvScrollText1->SetActive(true);
+    if (CreditsText)
+        CreditsText->SetActive(true);
 }
 
-void TForm1::Timer1Timer() {
+void TAboutWindow::Timer1Timer() {
     Timer1.stop();
     // Only the start-up run of the text is stopped: a window already open keeps
     // its text moving.
-    if (JvScrollText1 && !isVisible())
-        JvScrollText1->SetActive(false);
+    if (CreditsText && !isVisible())
+        CreditsText->SetActive(false);
 }
 
-void TForm1::FormShow() {
-    JvScrollText1->SetActive(true);
+void TAboutWindow::FormShow() {
+    CreditsText->SetActive(true);
 }
 
-void TForm1::spSkinButton1Click() {
-    JvScrollText1->SetActive(false);
+void TAboutWindow::OkButtonClick() {
+    CreditsText->SetActive(false);
     close();
 }
 
-void TForm1::spSkinLinkImage1Click() {
+void TAboutWindow::HomePageLinkClick() {
     QDesktopServices::openUrl(HomePageUrl());
 }
 
-void TForm1::done(int result) {
+void TAboutWindow::done(int result) {
     // A hidden window needs no moving text; the next showing restarts it anyway.
-    if (JvScrollText1)
-        JvScrollText1->SetActive(false);
+    if (CreditsText)
+        CreditsText->SetActive(false);
     QDialog::done(result);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TAboutWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);

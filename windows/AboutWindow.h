@@ -3,7 +3,7 @@
 // ace of diamonds, which opens the game's home page. Every showing starts the
 // text from the bottom; "Ok" stops it and closes the window.
 //
-// The main window creates it right after itself, Form1 = new TForm1(this), and
+// The main window creates it right after itself, AboutWindow = new TAboutWindow(this), and
 // shows it with exec(); its widgets are built on the first showing. The home
 // page is the build setting VQ_HOME_PAGE: a URL, or a file name taken relative
 // to the program folder.
@@ -20,11 +20,11 @@ class TAnimationEffect;
 class TLinkImage;
 class TScrollText;
 
-class TForm1 : public TDeferredDialog {
+class TAboutWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TAboutWindow(QWidget* parent = nullptr);
 
     // The address the link opens, and the text the window shows for it.
     static QString HomePage();
@@ -33,18 +33,18 @@ public:
 
     void Timer1Timer();
     void FormShow();
-    void spSkinButton1Click();
+    void OkButtonClick();
     // Hands the home page to the system's "open" action, without waiting.
-    void spSkinLinkImage1Click();
+    void HomePageLinkClick();
 
     void done(int result) override;
 
-    TLinkImage* spSkinLinkImage1 = nullptr;
-    QLabel* spSkinStdLabel1 = nullptr;
-    QFrame* spSkinPanel1 = nullptr;
-    TScrollText* JvScrollText1 = nullptr;
-    QPushButton* spSkinButton1 = nullptr;
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    TLinkImage* HomePageLink = nullptr;
+    QLabel* HomePageLabel = nullptr;
+    QFrame* CreditsPanel = nullptr;
+    TScrollText* CreditsText = nullptr;
+    QPushButton* OkButton = nullptr;
+    TAnimationEffect* Animation = nullptr;
     QTimer Timer1;
 
 protected:

@@ -1,6 +1,7 @@
 #include "windows/PlayerNameWindow.h"
 
 #include "effects/AnimationEffect.h"
+#include "platform/SkinData.h"
 #include "platform/WindowPlacement.h"
 #include "windows/SettingsAccess.h"
 
@@ -11,11 +12,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TForm4::TForm4(ISettingsAccess* settings, std::function<void(const std::string&)> setPlayerName,
-               QWidget* parent)
+TPlayerNameWindow::TPlayerNameWindow(ISettingsAccess* settings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      settings_(settings), setPlayerName_(std::move(setPlayerName)) {
-    setObjectName("Form4");
+      settings_(settings) {
+    setObjectName("PlayerNameWindow");
     setWindowTitle("Velquarro BlackJack");
     setFixedSize(385, 259);
     QPalette green = palette();
@@ -23,84 +23,86 @@ TForm4::TForm4(ISettingsAccess* settings, std::function<void(const std::string&)
     setPalette(green);
     setAutoFillBackground(true);
 
-    AnimationEffect1 = TAnimationEffect::CreateFor(this, etFireworks);
+    Animation = TAnimationEffect::CreateFor(this, etFireworks);
 }
 
-void TForm4::BuildWidgets() {
-    spSkinPanel1 = new QFrame(this);
-    spSkinPanel1->setObjectName("spSkinPanel1");
-    spSkinPanel1->setFrameShape(QFrame::NoFrame);
-    spSkinPanel1->setGeometry(0, 0, 385, 161);
+void TPlayerNameWindow::BuildWidgets() {
+    BannerPanel = new QFrame(this);
+    BannerPanel->setObjectName("BannerPanel");
+    TspSkinData::SetSkinRole(BannerPanel, "panel");
+    BannerPanel->setFrameShape(QFrame::NoFrame);
+    BannerPanel->setGeometry(0, 0, 385, 161);
 
-    Image1 = new QLabel(spSkinPanel1);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, 385, 161);
-    Image1->setAlignment(Qt::AlignCenter);
+    Banner = new QLabel(BannerPanel);
+    Banner->setObjectName("Banner");
+    Banner->setGeometry(0, 0, 385, 161);
+    Banner->setAlignment(Qt::AlignCenter);
     // A missing banner leaves the panel empty.
-    Image1->setPixmap(QPixmap(":/pictures/banner.jpg"));
+    Banner->setPixmap(QPixmap(":/pictures/banner.jpg"));
 
-    spSkinPanel2 = new QFrame(this);
-    spSkinPanel2->setObjectName("spSkinPanel2");
-    spSkinPanel2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    spSkinPanel2->setLineWidth(1);
-    spSkinPanel2->setGeometry(0, 161, 385, 98);
+    NamePanel = new QFrame(this);
+    NamePanel->setObjectName("NamePanel");
+    TspSkinData::SetSkinRole(NamePanel, "panel");
+    NamePanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    NamePanel->setLineWidth(1);
+    NamePanel->setGeometry(0, 161, 385, 98);
 
     // The prompt and the name in one font: a name larger than the words that
     // ask for it looks like a mistake.
     QFont arial("Arial");
     arial.setPixelSize(14);
 
-    spSkinStdLabel1 = new QLabel("Enter your player name ", spSkinPanel2);
-    spSkinStdLabel1->setObjectName("spSkinStdLabel1");
-    spSkinStdLabel1->setFont(arial);
-    spSkinStdLabel1->adjustSize();
+    Prompt = new QLabel("Enter your player name ", NamePanel);
+    Prompt->setObjectName("Prompt");
+    TspSkinData::SetSkinRole(Prompt, "stdLabel");
+    Prompt->setFont(arial);
+    Prompt->adjustSize();
 
-    spSkinEdit1 = new QLineEdit("Player", spSkinPanel2);
-    spSkinEdit1->setObjectName("spSkinEdit1");
-    spSkinEdit1->setGeometry(112, 26, 153, 18);
-    spSkinEdit1->setFont(arial);
+    NameEdit = new QLineEdit("Player", NamePanel);
+    NameEdit->setObjectName("NameEdit");
+    NameEdit->setGeometry(112, 26, 153, 18);
+    NameEdit->setFont(arial);
 
     // Centred over the field (the trailing blank of the caption left out).
-    const int textWidth =
-        spSkinStdLabel1->fontMetrics().horizontalAdvance("Enter your player name");
-    spSkinStdLabel1->move(spSkinEdit1->geometry().center().x() + 1 - textWidth / 2, 8);
+    const int textWidth = Prompt->fontMetrics().horizontalAdvance("Enter your player name");
+    Prompt->move(NameEdit->geometry().center().x() + 1 - textWidth / 2, 8);
 
-    spSkinButton1 = new QPushButton("Ok", spSkinPanel2);
-    spSkinButton1->setObjectName("spSkinButton1");
-    spSkinButton1->setGeometry(1, 98 - 1 - 25, 383, 25);
-    spSkinButton1->setDefault(true);
-    connect(spSkinButton1, &QPushButton::clicked, this, &TForm4::spSkinButton1Click);
+    OkButton = new QPushButton("Ok", NamePanel);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(1, 98 - 1 - 25, 383, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &TPlayerNameWindow::OkButtonClick);
 
-    setTabOrder(spSkinEdit1, spSkinButton1);
-    spSkinEdit1->setFocus();
+    setTabOrder(NameEdit, OkButton);
+    NameEdit->setFocus();
 }
 
-void TForm4::FormActivate() {
+void TPlayerNameWindow::FormActivate() {
     EnsureWidgets();
     const std::string stored = settings_->ReadValue("LastPlayer");
     if (!stored.empty())
-        spSkinEdit1->setText(QString::fromStdString(stored));
+        NameEdit->setText(QString::fromStdString(stored));
 }
 
-void TForm4::spSkinButton1Click() {
+void TPlayerNameWindow::OkButtonClick() {
     close();
 }
 
-void TForm4::FormClose() {
+void TPlayerNameWindow::FormClose() {
     EnsureWidgets();
-    const std::string name = spSkinEdit1->text().toStdString();
-    setPlayerName_(name);
+    const std::string name = NameEdit->text().toStdString();
+    emit PlayerNameChosen(name);
     settings_->PutValue("LastPlayer", name);
     settings_->SaveValues();
 }
 
-void TForm4::done(int result) {
+void TPlayerNameWindow::done(int result) {
     if (isVisible())
         FormClose();
     QDialog::done(result);
 }
 
-void TForm4::showEvent(QShowEvent* event) {
+void TPlayerNameWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);

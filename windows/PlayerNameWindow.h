@@ -1,18 +1,16 @@
 #pragma once
 // The player-name window, shown at start-up: it proposes the name stored last
 // time and, whenever it closes (the "Ok" button, Escape or the window manager),
-// makes the edit's text the player's name and stores it as "LastPlayer".
+// says the edit's text is the player's name (PlayerNameChosen) and stores it
+// as "LastPlayer".
 //
-// The main window wires it as
-//     Form4 = new TForm4(&settingsAccess, [](const std::string& name) { PlayerName = name; },
-//                        this);
-// where settingsAccess is a TSettingsAdapter over its settings store that lives
-// as long as the window, and shows it with exec(). Its controls and banner are
+// The main window makes it with a TSettingsAdapter over its settings store
+// that lives as long as the window, takes the name from PlayerNameChosen and
+// shows it with exec(). Its controls and banner are
 // built on the first showing.
 
 #include "platform/DeferredDialog.h"
 
-#include <functional>
 #include <string>
 
 class ISettingsAccess;
@@ -22,28 +20,31 @@ class QLineEdit;
 class QPushButton;
 class TAnimationEffect;
 
-class TForm4 : public TDeferredDialog {
+class TPlayerNameWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
-    TForm4(ISettingsAccess* settings, std::function<void(const std::string&)> setPlayerName,
-           QWidget* parent = nullptr);
+    explicit TPlayerNameWindow(ISettingsAccess* settings, QWidget* parent = nullptr);
 
     // Puts a stored non-empty "LastPlayer" into the edit; runs at every showing.
     void FormActivate();
-    void spSkinButton1Click();
-    // Sets the player's name to the edit's text as typed and stores it.
+    void OkButtonClick();
+    // Says the edit's text as typed is the player's name, and stores it.
     void FormClose();
 
     void done(int result) override;
 
-    QFrame* spSkinPanel1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QFrame* spSkinPanel2 = nullptr;
-    QLabel* spSkinStdLabel1 = nullptr;
-    QLineEdit* spSkinEdit1 = nullptr;
-    QPushButton* spSkinButton1 = nullptr;
-    TAnimationEffect* AnimationEffect1 = nullptr;
+    QFrame* BannerPanel = nullptr;
+    QLabel* Banner = nullptr;
+    QFrame* NamePanel = nullptr;
+    QLabel* Prompt = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    QPushButton* OkButton = nullptr;
+    TAnimationEffect* Animation = nullptr;
+
+signals:
+    // The window has closed with this name in its edit.
+    void PlayerNameChosen(const std::string& name);
 
 protected:
     void BuildWidgets() override;
@@ -51,5 +52,4 @@ protected:
 
 private:
     ISettingsAccess* settings_;
-    std::function<void(const std::string&)> setPlayerName_;
 };

@@ -71,7 +71,8 @@ struct TWorld {
         list->addItem("1000  Player");
         layout->addWidget(list);
         auto* label = new QLabel("Cash");
-        label->setObjectName("spSkinLabel1");
+        label->setObjectName("InfoTitle");
+        TspSkinData::SetSkinRole(label, "framedLabel");
         layout->addWidget(label);
         window.resize(200, 200);
     }

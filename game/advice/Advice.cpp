@@ -1,5 +1,7 @@
 #include "game/advice/Advice.h"
 
+#include "game/rules/Rules.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
@@ -76,20 +78,10 @@ private:
     std::size_t used_ = 0;
 };
 
-// The dealer's rule, tested before each card: with an ace among the two
-// opening cards 8 to 10 stand (as 18 to 20) and so does 17 or more; without
-// one, 17 or more stands. Totals count aces as 1.
-bool DealerDraws(int total, bool aceInOpening) {
-    if (aceInOpening)
-        return total <= 7 || (total >= 11 && total <= 16);
-    return total <= 16;
-}
-
-// The settlement's count: one ace as 11 when that does not bust, a bust as 0.
+// The dealer's rule and the settlement's count are the rules core's.
+using Rules::DealerDraws;
 int Settled(int total, bool hasAce) {
-    if (hasAce && total + 10 <= 21)
-        total += 10;
-    return total > 21 ? 0 : total;
+    return Rules::SettledTotal(total, hasAce);
 }
 
 // Every way the dealer can finish after a given up card and face-down card,
@@ -528,7 +520,7 @@ double RoundValue(const TCounts& deck) {
                 if (!playerBlackjack)
                     value -= chance * dealerBlackjack;
                 if (dealerBlackjack < 1) {
-                    double rest = 1.5;
+                    double rest = 1 + Rules::BlackjackBonusShare();
                     if (!playerBlackjack) {
                         TPosition position;
                         position.Unseen = left;

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -79,12 +80,6 @@ protected:
     }
 };
 
-// The main window's shut-down, for a session that can show no window any more.
-void EndWithoutWindows() {
-    if (MainForm)
-        MainForm->EndWithoutWindows();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,12 +92,19 @@ int main(int argc, char** argv) {
     if (!Platform::DisplayAnswers(argc, argv))
         return 1;
     TApplication app(argc, argv);
-    Platform::CatchEndSignals([](int signal) {
-        EndWithoutWindows();
+    // The game's window once it is made: a session that ends by a signal or
+    // loses its display ends the game through it, showing no window.
+    std::unique_ptr<TMainForm> game;
+    const auto endWithoutWindows = [&game] {
+        if (game)
+            game->EndWithoutWindows();
+    };
+    Platform::CatchEndSignals([endWithoutWindows](int signal) {
+        endWithoutWindows();
         Platform::EndBySignal(signal);
     });
     // The toolkit ends the program with exit() when the X server goes away.
-    Platform::OnDisplayLost(EndWithoutWindows);
+    Platform::OnDisplayLost(endWithoutWindows);
     QApplication::setApplicationName(Platform::ApplicationTitle);
     // The launcher's name: the desktop shows the game's icon on its windows.
     QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
@@ -115,16 +117,17 @@ int main(int argc, char** argv) {
     Platform::Randomize();
 #endif
     try {
-        CreateStandingWindows(ChooseProgramPlaces());
+        game.reset(CreateStandingWindows(ChooseProgramPlaces()));
     } catch (const std::exception& error) {
         // "Cardsets directory not found." and the like: the game cannot run.
         Platform::ShowErrorMessage(nullptr, error.what());
+        Platform::ForgetDisplayLost(); // the hook reaches the game, which is gone
         return 1;
     }
-    new TIconAfterFirstFrame(MainForm);
-    MainForm->show();
+    new TIconAfterFirstFrame(game.get());
+    game->show();
     const int result = app.exec();
     Platform::ForgetDisplayLost();
-    DestroyStandingWindows();
+    game.reset();
     return result;
 }

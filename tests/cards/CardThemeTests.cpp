@@ -279,14 +279,14 @@ TEST_F(CardThemeTest, TheDeckChooserListsThemesAfterTheFoldersAndChoosesOne) {
     MakeTheme("a-theme", "Zeta Cards");
     TCardDeckForm form(Dir("work/Cardsets"), "carddecks/a-theme");
     QStringList shown;
-    for (int i = 0; i < form.ListBox1->count(); ++i)
-        shown << form.ListBox1->item(i)->text();
+    for (int i = 0; i < form.DeckList->count(); ++i)
+        shown << form.DeckList->item(i)->text();
     EXPECT_EQ(shown, (QStringList{"Other", "Standard", "Alpha Cards", "Zeta Cards"}));
     EXPECT_EQ(form.SelectedDeck(), "carddecks/a-theme");
     ASSERT_NE(form.PreviewTable(), nullptr);
     EXPECT_EQ(form.PreviewTable()->CardDeck()->DeckName(), "carddecks/a-theme");
     EXPECT_EQ(form.PreviewTable()->CardDeck()->CardWidth, 71);
-    form.ListBox1->setCurrentRow(1);
+    form.DeckList->setCurrentRow(1);
     EXPECT_EQ(form.SelectedDeck(), "Standard");
 }
 

@@ -86,8 +86,8 @@ protected:
     BackWindow ChooseBack(TCardDeck& deck, int column, int row, int rows = 3) {
         BackWindow seen;
         OnModalOf<TCardBackForm>([&, column, row, rows](TCardBackForm* form) {
-            auto* table = form->findChild<TCardTable*>("CardTable1");
-            auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+            auto* table = form->findChild<TCardTable*>("CardTable");
+            auto* effect = form->findChild<TAnimationEffect*>("Animation");
             seen.animated = effect && effect->EffectType() == etSpin && effect->AnimateOnShow() &&
                             effect->AnimateOnHide();
             if (!table) {
@@ -147,7 +147,7 @@ TEST_F(ChooserTest, ClickOnTheBackInUseReloadsNothing) {
         TBitmap other(4, 5);
         other.Fill(0x123456);
         other.SaveToFile(cardsets + "/Standard/Back2.bmp");
-        auto* table = form->findChild<TCardTable*>("CardTable1");
+        auto* table = form->findChild<TCardTable*>("CardTable");
         if (table && QTest::qWaitFor([table] { return table->isVisible(); }, 5000))
             QTest::mouseClick(table, Qt::RightButton, {}, QPoint(8 + 4 + 2, 10));
         if (form->isVisible())
@@ -196,8 +196,8 @@ TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades
     Dir("work/Cardsets/.cache");
     {
         TCardDeckForm form(cardsets, "standard");
-        ASSERT_EQ(form.ListBox1->count(), 2);
-        EXPECT_EQ(form.ListBox1->item(0)->text(), "Other");
+        ASSERT_EQ(form.DeckList->count(), 2);
+        EXPECT_EQ(form.DeckList->item(0)->text(), "Other");
         EXPECT_EQ(form.SelectedDeck(), "Standard");
         EXPECT_EQ(form.windowTitle(), "Select a card deck");
         TCardTable* preview = form.PreviewTable();
@@ -210,7 +210,7 @@ TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades
         EXPECT_EQ(preview->TableImage().Pixel(8 + 2, 10), FacePixel(csSpade, cvSix));
         EXPECT_EQ(preview->TableImage().Pixel(4 + 8 + 2, 10), FacePixel(csSpade, cvKing));
         // Another deck in the list shows its own cards.
-        form.ListBox1->setCurrentRow(0);
+        form.DeckList->setCurrentRow(0);
         EXPECT_EQ(preview->CardDeck()->DeckName(), "Other");
         EXPECT_EQ(preview->geometry(), QRect(300, 0, 2 * 6 + 10, 7 + 24));
         EXPECT_EQ(form.minimumSize(), QSize(2 * 6 + 10 + 320, 244));
@@ -228,11 +228,11 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
     deck.SetCardBack(3);
 
     OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
-        QListWidget* list = form->ListBox1;
+        QListWidget* list = form->DeckList;
         QListWidgetItem* other = list->item(0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(other).center());
-        QTest::mouseClick(form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(form->OkButton, Qt::LeftButton);
         if (form->isVisible())
             form->close();
     });
@@ -242,9 +242,9 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
     EXPECT_EQ(deck.CardWidth, 6);
 
     OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
-        form->ListBox1->setCurrentRow(1);
-        QTest::keyClick(form->ListBox1, Qt::Key_Escape); // does not close it
-        QTest::keyClick(form->ListBox1, Qt::Key_Return);
+        form->DeckList->setCurrentRow(1);
+        QTest::keyClick(form->DeckList, Qt::Key_Escape); // does not close it
+        QTest::keyClick(form->DeckList, Qt::Key_Return);
         if (form->isVisible())
             form->close();
     });
@@ -277,11 +277,11 @@ TEST_F(ChooserTest, FoldersWithoutPicturesAreListedButFailWithTheCardSetErrors) 
                 shown = box->text();
                 box->close();
             });
-            const auto items = form->ListBox1->findItems(c.folder, Qt::MatchExactly);
+            const auto items = form->DeckList->findItems(c.folder, Qt::MatchExactly);
             if (!items.isEmpty())
-                form->ListBox1->setCurrentItem(items.first());
+                form->DeckList->setCurrentItem(items.first());
             stayedOpen = form->isVisible();
-            QTest::mouseClick(form->spSkinButton1, Qt::LeftButton);
+            QTest::mouseClick(form->OkButton, Qt::LeftButton);
             if (form->isVisible())
                 form->close();
         });

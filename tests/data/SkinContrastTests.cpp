@@ -25,6 +25,7 @@
 #include "platform/SkinData.h"
 #include "scores/HiScoresWindow.h"
 #include "table/CardTable.h"
+#include "tests/support/StandingGame.h"
 #include "tests/support/TestSupport.h"
 #include "windows/AboutWindow.h"
 #include "windows/CardSpeedWindow.h"
@@ -66,6 +67,10 @@
 #include <vector>
 
 namespace {
+
+using TestSupport::DeleteGameWindows;
+using TestSupport::MainForm;
+using TestSupport::OpenGameWindows;
 
 using namespace std::chrono_literals;
 
@@ -432,17 +437,17 @@ protected:
         SoundMode = 1;
         SubmitScore.clear();
         ScoreFileName = "Topscores.scr";
-        CreateStandingWindows({.StoreFile = programDir.filePath("Settings.ini").toStdString(),
-                               .ProgramDir = programDir.path().toStdString()});
+        OpenGameWindows({.StoreFile = programDir.filePath("Settings.ini").toStdString(),
+                         .ProgramDir = programDir.path().toStdString()});
         MainForm->SetErrorReporter([](const std::string& message) { ADD_FAILURE() << message; });
         TestSupport::OnNextModal([](QWidget* modal) {
-            if (auto* nameWindow = qobject_cast<TForm4*>(modal))
-                nameWindow->spSkinButton1->click();
+            if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal))
+                nameWindow->OkButton->click();
         });
         MainForm->show();
         ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
         if (!GetParam().file.empty())
-            MainForm->spSkinData1->LoadFromCompressedFile(GetParam().file);
+            MainForm->SkinData->LoadFromCompressedFile(GetParam().file);
         ASSERT_FALSE(qApp->styleSheet().isEmpty());
         QCoreApplication::processEvents();
     }
@@ -451,7 +456,7 @@ protected:
         for (QWidget* popup = QApplication::activePopupWidget(); popup;
              popup = QApplication::activePopupWidget())
             popup->close();
-        DestroyStandingWindows();
+        DeleteGameWindows();
         inProgramDir.reset();
     }
 
@@ -462,14 +467,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::string CardsetsDir() const { return MainForm->CardTable1->CardDeck()->CardsetsDir; }
+    std::string CardsetsDir() const { return MainForm->CardTable->CardDeck()->CardsetsDir; }
 
     QTemporaryDir programDir;
     std::unique_ptr<TestSupport::ScopedCurrentDir> inProgramDir;
 };
 
 TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
-    MainForm->Cheat1->setChecked(true);
+    MainForm->CheatItem->setChecked(true);
     ASSERT_TRUE(MainForm->CheatPanel->isVisible());
     ExpectLegible(MainForm, "main window");
     ExpectToolButtonGlyphs(MainForm, "main window", 2);
@@ -484,21 +489,21 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
         return MedianColour(shown.copy(QRect(panel->mapTo(MainForm, QPoint()), panel->size())));
     };
     const QRgb cheat = panelColour(MainForm->CheatPanel);
-    const QRgb info = panelColour(MainForm->spSkinPanel3);
+    const QRgb info = panelColour(MainForm->InfoPanel);
     EXPECT_LE(std::abs(qRed(cheat) - qRed(info)) + std::abs(qGreen(cheat) - qGreen(info)) +
                   std::abs(qBlue(cheat) - qBlue(info)),
               24)
         << Hex(cheat) << " against " << Hex(info);
 
-    QComboBox* sound = MainForm->spSkinComboBox1;
+    QComboBox* sound = MainForm->SoundCombo;
     sound->showPopup();
     QWidget* list = sound->view()->window();
     ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
     ExpectLegible(list, "sound list");
     sound->hidePopup();
 
-    for (QMenu* menu : {MainForm->Play1, MainForm->View1, MainForm->Options1,
-                        MainForm->GameGraphics1, MainForm->Help1}) {
+    for (QMenu* menu : {MainForm->PlayMenu, MainForm->ViewMenu, MainForm->OptionsMenu,
+                        MainForm->GraphicsMenu, MainForm->HelpMenu}) {
         menu->popup(MainForm->mapToGlobal(QPoint(20, 30)));
         ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
         // The first item highlighted, as under the pointer.
@@ -508,10 +513,10 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
     }
 
     // A submenu's arrow stays visible on its highlighted item.
-    QMenu* options = MainForm->Options1;
+    QMenu* options = MainForm->OptionsMenu;
     options->popup(MainForm->mapToGlobal(QPoint(20, 30)));
     ASSERT_TRUE(WaitFor([options] { return options->isVisible(); }));
-    QAction* graphics = MainForm->GameGraphics1->menuAction();
+    QAction* graphics = MainForm->GraphicsMenu->menuAction();
     options->setActiveAction(graphics);
     QCoreApplication::processEvents();
     const QRect item = options->actionGeometry(graphics);
@@ -522,33 +527,33 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
 }
 
 TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
-    MainForm->Advice1->trigger();
+    MainForm->AdviceItem->trigger();
     for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
         MainForm->DealBtn->click();
     ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
     // The advice is worked out beside the game and shown when it is ready.
-    ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel1->AdvicePending(); }));
-    ASSERT_TRUE(MainForm->AdvicePanel1->isVisible());
+    ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel->AdvicePending(); }));
+    ASSERT_TRUE(MainForm->AdvicePanel->isVisible());
     ExpectLegible(MainForm, "main window with the advice panel");
     MainForm->HoldBtn->click();
 
-    MainForm->Statistics1->trigger();
+    MainForm->StatisticsItem->trigger();
     ASSERT_TRUE(WaitFor(
-        [] { return MainForm->StatisticsForm1 && MainForm->StatisticsForm1->isVisible(); }));
+        [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
     QCoreApplication::processEvents();
-    ExpectLegible(MainForm->StatisticsForm1, "statistics window and its chart");
-    MainForm->StatisticsForm1->hide();
+    ExpectLegible(MainForm->StatisticsWindow, "statistics window and its chart");
+    MainForm->StatisticsWindow->hide();
 }
 
 TEST_P(SkinLegibility, SmallWindows) {
-    Show(Form4);
-    ExpectLegible(Form4, "player name");
-    Form4->hide();
+    Show(MainForm->PlayerNameWindow);
+    ExpectLegible(MainForm->PlayerNameWindow, "player name");
+    MainForm->PlayerNameWindow->hide();
 
-    Show(Form3);
-    ExpectLegible(Form3, "card speed");
-    ExpectToolButtonGlyphs(Form3, "card speed", 1);
-    auto* speed = Form3->findChild<TTrackEdit*>("spSkinTrackEdit1");
+    Show(MainForm->CardSpeedWindow);
+    ExpectLegible(MainForm->CardSpeedWindow, "card speed");
+    ExpectToolButtonGlyphs(MainForm->CardSpeedWindow, "card speed", 1);
+    auto* speed = MainForm->CardSpeedWindow->findChild<TTrackEdit*>("SpeedEdit");
     ASSERT_NE(speed, nullptr);
     speed->OpenSlider();
     QFrame* popup = speed->Popup();
@@ -556,41 +561,41 @@ TEST_P(SkinLegibility, SmallWindows) {
     // The slider's pop-up wears the skin's panel look, not the toolkit's plain one.
     QCoreApplication::processEvents();
     const QRgb popupColour = MedianColour(Grab(popup));
-    const QRgb panelColour = MedianColour(Grab(MainForm->spSkinPanel3).copy(8, 20, 100, 10));
+    const QRgb panelColour = MedianColour(Grab(MainForm->InfoPanel).copy(8, 20, 100, 10));
     EXPECT_LE(std::abs(qRed(popupColour) - qRed(panelColour)) +
                   std::abs(qGreen(popupColour) - qGreen(panelColour)) +
                   std::abs(qBlue(popupColour) - qBlue(panelColour)),
               24)
         << "slider pop-up " << Hex(popupColour) << ", panels " << Hex(panelColour);
     speed->CloseSlider();
-    Form3->hide();
+    MainForm->CardSpeedWindow->hide();
 
-    Show(Form1);
+    Show(MainForm->AboutWindow);
     // The credits scroll in from below: let them reach the middle.
-    for (int step = 0; step < 200 && Form1->JvScrollText1->BlockTop() > 20; ++step)
-        Form1->JvScrollText1->Step();
+    for (int step = 0; step < 200 && MainForm->AboutWindow->CreditsText->BlockTop() > 20; ++step)
+        MainForm->AboutWindow->CreditsText->Step();
     // They are white on black whatever the skin; held still, they stay out of
     // the measurement.
-    Form1->JvScrollText1->SetActive(false);
-    ExpectLegible(Form1, "About");
-    Form1->hide();
+    MainForm->AboutWindow->CreditsText->SetActive(false);
+    ExpectLegible(MainForm->AboutWindow, "About");
+    MainForm->AboutWindow->hide();
 
     PlayerName = "Ann";
     SubmitScore = "True";
-    Show(Form2);
-    ASSERT_GT(Form2->spSkinListBox1->count(), 0);
-    ExpectLegible(Form2, "Hi Scores");
-    Form2->hide();
+    Show(MainForm->HiScoresWindow);
+    ASSERT_GT(MainForm->HiScoresWindow->ScoreListBox->count(), 0);
+    ExpectLegible(MainForm->HiScoresWindow, "Hi Scores");
+    MainForm->HiScoresWindow->hide();
 }
 
 TEST_P(SkinLegibility, Choosers) {
     TCardBackForm backs(CardsetsDir(), MainForm);
-    backs.LayOutBacks(MainForm->CardTable1->CardDeck()->DeckName());
+    backs.LayOutBacks(MainForm->CardTable->CardDeck()->DeckName());
     Show(&backs);
     ExpectLegible(&backs, "card-back chooser");
     backs.hide();
 
-    TCardDeckForm decks(CardsetsDir(), MainForm->CardTable1->CardDeck()->DeckName(), MainForm);
+    TCardDeckForm decks(CardsetsDir(), MainForm->CardTable->CardDeck()->DeckName(), MainForm);
     Show(&decks);
     ExpectLegible(&decks, "deck chooser");
     decks.hide();

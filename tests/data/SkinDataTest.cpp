@@ -1,8 +1,8 @@
 // Skins applied to the whole application: every shipped skin loads and gives
-// the controls a look of its own, roles and object names select the skinned
-// looks, a skin's pictures live exactly as long as the skin and need no
-// temporary folder, and the skinned arrows repaint without filling Qt's
-// pixmap cache.
+// the controls a look of its own, roles select the skinned looks, a skin
+// written for the controls' old names still selects what it meant, a skin's
+// pictures live exactly as long as the skin and need no temporary folder, and
+// the skinned arrows repaint without filling Qt's pixmap cache.
 
 #include "tests/data/SkinTestHelpers.h"
 #include "tests/support/TestSupport.h"
@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/SkinData.h"
+#include "platform/SkinOldNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -139,44 +140,102 @@ TEST(SkinDataTest, ASkinRestylesControlsAlreadyShown) {
     EXPECT_EQ(Render(button).pixelColor(3, 3), QColor(0, 0, 255));
 }
 
-TEST(SkinDataTest, RolesAndObjectNamesSelectTheSkinnedLooks) {
+TEST(SkinDataTest, RolesSelectTheSkinnedLooks) {
     TspSkinData skinData;
     skinData.LoadFromCompressedFile((SkinsDir() + "/Casino.skn").toStdString());
     const struct {
         const char* role;
-        const char* objectName;
         bool label;
-    } kinds[] = {{"panel", "spSkinPanel7", false},
-                 {"framedLabel", "spSkinLabel3", true},
-                 {"statusPanel", "spSkinStatusPanel2", true}};
+    } kinds[] = {{"panel", false}, {"framedLabel", true}, {"statusPanel", true}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.role);
-        auto make = [&](const char* name) -> std::unique_ptr<QFrame> {
+        auto make = [&] {
             std::unique_ptr<QFrame> w;
             if (kind.label)
                 w = std::make_unique<QLabel>("Game Information");
             else
                 w = std::make_unique<QFrame>();
-            w->setObjectName(name);
             // As the game's panels: the frame is set before the role.
             w->setFrameStyle(QFrame::Panel | QFrame::Raised);
             w->resize(120, 30);
             return w;
         };
-        auto plain = make("somethingElse");
-        auto named = make(kind.objectName);
-        auto withRole = make("somethingElse");
-        auto roleBeforeShown = make("somethingElse");
+        auto plain = make();
+        auto withRole = make();
+        auto roleBeforeShown = make();
         TspSkinData::SetSkinRole(roleBeforeShown.get(), kind.role);
         const QImage plainLook = Render(*plain);
         // The role set after the control was styled still takes effect.
         Render(*withRole);
         TspSkinData::SetSkinRole(withRole.get(), kind.role);
-        EXPECT_NE(Render(*named), plainLook);
-        EXPECT_EQ(Render(*withRole), Render(*named));
+        const QImage roleLook = Render(*withRole);
+        EXPECT_NE(roleLook, plainLook);
         // Given before the control was ever styled, it is styled with it.
-        EXPECT_EQ(Render(*roleBeforeShown), Render(*named));
+        EXPECT_EQ(Render(*roleBeforeShown), roleLook);
     }
+}
+
+// A skin made for the numbered object names the controls once had still
+// styles the controls it meant, under their names and roles of now.
+TEST(SkinDataTest, ASkinWrittenForTheOldObjectNamesStylesTheControlsItMeant) {
+    const QByteArray old = RawSkin(Bundle(
+        {{"skin.qss", "QFrame[objectName^=\"spSkinPanel\"] { background-color: #ff0000; }\n"
+                      "QLabel#spSkinStdLabel5, QLabel[objectName=\"Image1\"] "
+                      "{ background-color: #00ff00; }\n"
+                      "QWidget#Form2 QLabel#spSkinLabel1 { background-color: #0000ff; }\n"}}));
+    TspSkinData skinData;
+    skinData.LoadSkin(TSkinFile::Decode(old, "old.skn"), "old.skn");
+
+    const auto colourOf = [](QWidget& widget) {
+        widget.resize(40, 20);
+        return Render(widget).pixelColor(20, 10);
+    };
+    QFrame panel;
+    TspSkinData::SetSkinRole(&panel, "panel");
+    EXPECT_EQ(colourOf(panel), QColor(255, 0, 0)) << "a panel by its old name's kind";
+    // One old name for two controls of two windows: both take the look.
+    for (const char* name : {"EventLine", "CashPicture", "Banner"}) {
+        QLabel label;
+        label.setObjectName(name);
+        EXPECT_EQ(colourOf(label), QColor(0, 255, 0)) << name;
+    }
+    QLabel other;
+    other.setObjectName("ResultLine");
+    EXPECT_NE(colourOf(other), QColor(0, 255, 0));
+    // Window and control both renamed; the window's title only.
+    QWidget scores;
+    scores.setObjectName("HiScoresWindow");
+    auto* title = new QLabel(&scores);
+    title->setObjectName("TitleLabel");
+    scores.resize(40, 20);
+    title->resize(40, 20);
+    EXPECT_EQ(Render(*title).pixelColor(20, 10), QColor(0, 0, 255));
+    QLabel titleElsewhere;
+    titleElsewhere.setObjectName("TitleLabel");
+    EXPECT_NE(colourOf(titleElsewhere), QColor(0, 0, 255));
+}
+
+TEST(SkinDataTest, OldNamesAreMappedWithoutMultiplyingTheSheet) {
+    const struct {
+        const char* sheet;
+        const char* mapped;
+    } cases[] = {
+        {"QLabel#spSkinStdLabel6 { color: red; }", "QLabel#ResultLine { color: red; }"},
+        {"QLabel[objectName^='spSkinStatusPanel'] { }", "QLabel[skinRole=\"statusPanel\"] { }"},
+        {"QPushButton#DealBtn, QLabel#Unknown1 { }", "QPushButton#DealBtn, QLabel#Unknown1 { }"},
+        {"QDialog#Form4 QLineEdit#spSkinEdit1 { }",
+         "QDialog#PlayerNameWindow QLineEdit#NameEdit { }"},
+        {"no rule at all", "no rule at all"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Platform::MapOldObjectNames(c.sheet).toStdString(), c.mapped) << c.sheet;
+    // Thirty names each read three ways would be 3^30 selectors.
+    QString many;
+    for (int i = 0; i < 30; ++i)
+        many += "#spSkinPanel1 ";
+    const QString mapped = Platform::MapOldObjectNames(many + "{ }");
+    EXPECT_LT(mapped.size(), 40 * many.size());
+    EXPECT_TRUE(mapped.contains("#ButtonPanel"));
 }
 
 TEST(SkinDataTest, PicturesLiveAsLongAsTheirSkin) {

@@ -86,7 +86,7 @@ TEST(AnimationEffect, DefaultsFollowTheDesign) {
     EXPECT_EQ(effect.EffectType(), etRandom);
 
     auto* made = TAnimationEffect::CreateFor(&window, etFireworks);
-    EXPECT_EQ(made->objectName(), "AnimationEffect1");
+    EXPECT_EQ(made->objectName(), "Animation");
     EXPECT_EQ(made->parent(), &window);
     EXPECT_TRUE(made->AnimateOnShow() && made->AnimateOnHide());
     EXPECT_EQ(made->EffectType(), etFireworks);

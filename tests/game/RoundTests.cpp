@@ -6,6 +6,7 @@
 #include "game/BlackjackRound.h"
 #include "game/Globals.h"
 #include "game/RoundDisplay.h"
+#include "game/RoundText.h"
 #include "platform/Bitmap.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
@@ -30,11 +31,20 @@ namespace {
 // What the round showed, as the main window would show it.
 class TRecordingDisplay : public TRoundDisplay {
 public:
-    void SetStatusText(const std::string& text) override { statuses.push_back(text); }
-    void SetGamesPlayedText(const std::string& text) override { gamesPlayed = text; }
-    void SetOutcomeLine(const std::string& text) override { outcome = text; }
-    void SetResultLine(const std::string& text) override { result = text; }
-    void SetLastHandLine(const std::string& text) override { lastHand = text; }
+    // The values the round reports, and the texts the window makes of them.
+    void ShowStatus(TRoundStatus status) override { statuses.push_back(RoundText::Status(status)); }
+    void ShowGamesPlayed(int count) override { gamesPlayed = RoundText::GamesPlayed(count); }
+    void ShowEvent(TRoundEvent event) override { outcome = RoundText::Event(event, PlayerName); }
+    void ShowOutcome(const TRoundOutcome& settled) override {
+        outcomes.push_back(settled);
+        result = RoundText::Result(settled, PlayerName);
+        lastHand = RoundText::LastHand(settled, PlayerName);
+    }
+    void ClearOutcome() override { outcome = result = ""; }
+    void ShowNewGame() override {
+        ClearOutcome();
+        lastHand = RoundText::NewGame();
+    }
     void SetPlayerTotal(int total) override { playerTotal = total; }
     void SetDealerTotal(int total) override { dealerTotal = total; }
     void SetCash(int value) override { cash = value; }
@@ -59,6 +69,7 @@ public:
 
     std::vector<std::string> statuses;
     std::string gamesPlayed, outcome, result, lastHand;
+    std::vector<TRoundOutcome> outcomes;
     int playerTotal = -1, dealerTotal = -1, cash = -1, bet = -1;
     bool playerPicture = false, dealerPicture = false;
     bool deal = true, hit = false, hold = false, doubleDown = false, betControls = true;
@@ -417,6 +428,18 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
         const std::string first = deal.result;
         const bool playerWon = first == "Ann wins!";
         const bool dealerWon = first == "Dealer wins!";
+        // The round reports one outcome per settlement, as values.
+        ASSERT_EQ(display_.outcomes.size(), static_cast<std::size_t>(games + 1));
+        const TRoundOutcome& settled = display_.outcomes.back();
+        EXPECT_EQ(settled.Winner, playerWon   ? Rules::TWinner::wPlayer
+                                  : dealerWon ? Rules::TWinner::wDealer
+                                              : Rules::TWinner::wPush);
+        EXPECT_EQ(settled.CashChange, deal.cashChange);
+        EXPECT_EQ(settled.PlayerTotal, round_->PlayerTotal);
+        EXPECT_EQ(settled.DealerTotal, round_->DealerTotal);
+        EXPECT_EQ(settled.PlayerBlackjack, round_->PlayerBlackjack);
+        EXPECT_EQ(settled.DoubledDown,
+                  std::find(deal.moves.begin(), deal.moves.end(), Double) != deal.moves.end());
         EXPECT_EQ(display_.playerPicture, playerWon);
         EXPECT_EQ(display_.dealerPicture, dealerWon);
         EXPECT_EQ(display_.Count(TRoundSound::rsPlayerWins), playerWon ? 1 : 0);

@@ -21,11 +21,12 @@
 
 class TQuietDisplay : public TRoundDisplay {
 public:
-    void SetStatusText(const std::string&) override {}
-    void SetGamesPlayedText(const std::string&) override {}
-    void SetOutcomeLine(const std::string&) override {}
-    void SetResultLine(const std::string&) override {}
-    void SetLastHandLine(const std::string&) override {}
+    void ShowStatus(TRoundStatus) override {}
+    void ShowGamesPlayed(int) override {}
+    void ShowEvent(TRoundEvent) override {}
+    void ShowOutcome(const TRoundOutcome&) override {}
+    void ClearOutcome() override {}
+    void ShowNewGame() override {}
     void SetPlayerTotal(int) override {}
     void SetDealerTotal(int) override {}
     void SetCash(int) override {}

@@ -19,6 +19,7 @@
 #include "table/CardTable.h"
 #include "tests/mainform/FreshGame.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/StandingGame.h"
 #include "tests/support/TestSupport.h"
 #include "windows/AboutWindow.h"
 #include "windows/CardSpeedWindow.h"
@@ -61,6 +62,10 @@
 #include <sstream>
 
 namespace {
+
+using TestSupport::DeleteGameWindows;
+using TestSupport::MainForm;
+using TestSupport::OpenGameWindows;
 
 using namespace std::chrono_literals;
 
@@ -116,7 +121,7 @@ void PressOkOnNextModal(std::string* seenName = nullptr) {
     TestSupport::OnNextModal([seenName](QWidget* modal) {
         if (seenName)
             *seenName = modal->objectName().toStdString();
-        if (auto* ok = modal->findChild<QPushButton*>("spSkinButton1"))
+        if (auto* ok = modal->findChild<QPushButton*>("OkButton"))
             ok->click();
         else if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -149,7 +154,7 @@ protected:
 
     void TearDown() override {
         watchdog.stop();
-        DestroyStandingWindows();
+        DeleteGameWindows();
     }
 
     std::string Path(const std::string& name) const {
@@ -174,20 +179,19 @@ protected:
     // sequence, answering the player-name window with name.
     void StartGame(const std::string& name = {}) {
         ScoreFileName = "Topscores.scr";
-        CreateStandingWindows(
-            {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+        OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
         MainForm->SetErrorReporter(
             [this](const std::string& message) { errors.push_back(message); });
         QObject::connect(MainForm, &TMainForm::SoundStarted, [this](const QString& component) {
             sounds.push_back(component.toStdString());
         });
         TestSupport::OnNextModal([name](QWidget* modal) {
-            auto* nameWindow = qobject_cast<TForm4*>(modal);
+            auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal);
             if (!nameWindow)
                 return;
             if (!name.empty())
-                nameWindow->spSkinEdit1->setText(QString::fromStdString(name));
-            nameWindow->spSkinButton1->click();
+                nameWindow->NameEdit->setText(QString::fromStdString(name));
+            nameWindow->OkButton->click();
         });
         MainForm->show();
         ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
@@ -198,7 +202,7 @@ protected:
         std::string seen;
         PressOkOnNextModal(&seen);
         MainForm->close();
-        EXPECT_EQ(seen, "Form2");
+        EXPECT_EQ(seen, "HiScoresWindow");
     }
 
     template <class T> T* Control(const char* name) const {
@@ -238,7 +242,7 @@ protected:
     }
 
     void ChooseColor(const QColor& color) {
-        TriggerWithModal("BackgroundColor1", [color](QWidget* modal) {
+        TriggerWithModal("BackgroundColorItem", [color](QWidget* modal) {
             auto* dialog = qobject_cast<QColorDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), "Set color");
@@ -256,7 +260,7 @@ protected:
 
     // The advice is worked out off the event loop's thread: waits for it.
     void WaitForAdvice() {
-        ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel1->AdvicePending(); }));
+        ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel->AdvicePending(); }));
     }
 
     // The table shows the round the game thinks it plays: the round's cards
@@ -264,7 +268,7 @@ protected:
     // stack, and the commands and totals that belong to the round's phase.
     void ExpectTableMatchesRound() {
         const TBlackjackRound& round = MainForm->Round();
-        const TCardTable* table = MainForm->CardTable1;
+        const TCardTable* table = MainForm->CardTable;
         const TCardDeck* deck = table->CardDeck();
         const int dealt = static_cast<int>(round.RoundCards.size());
         EXPECT_EQ(deck->DealtCount, dealt);
@@ -300,13 +304,13 @@ protected:
     // A round that ends in bankruptcy: the cash and the bet are 0, so whatever
     // the cards, the settlement leaves nothing. answer closes the Hi Scores
     // window.
-    void PlayToBankruptcy(std::function<void(TForm2*)> answer) {
+    void PlayToBankruptcy(std::function<void(THiScoresWindow*)> answer) {
         TBlackjackRound& round = MainForm->Round();
         round.Cash = 0;
         round.Bet = 0;
         bool answered = false;
         TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
-            auto* scores = qobject_cast<TForm2*>(modal);
+            auto* scores = qobject_cast<THiScoresWindow*>(modal);
             ASSERT_NE(scores, nullptr) << modal->objectName().toStdString();
             answer(scores);
             answered = true;
@@ -333,8 +337,7 @@ struct TPlace {
 };
 
 TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
-    CreateStandingWindows(
-        {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+    OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
     EXPECT_EQ(MainForm->windowTitle(), "Velquarro BlackJack");
     EXPECT_EQ(MainForm->size(), QSize(662, 529));
     EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
@@ -344,27 +347,27 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     MainForm->layout()->activate();
 
     const TPlace places[] = {
-        {"spSkinMainMenuBar1", "MainForm", {0, 0, 662, 22}},
-        {"spSkinPanel2", "MainForm", {0, 22, 662, 507}},
-        {"spSkinStatusBar1", "spSkinPanel2", {1, 485, 660, 21}},
-        {"spSkinStatusPanel1", "spSkinStatusBar1", {0, 0, 153, 21}},
-        {"spSkinComboBox1", "spSkinStatusBar1", {452, 0, 88, 21}},
-        {"spSkinStatusPanel2", "spSkinStatusBar1", {540, 0, 120, 21}},
-        {"spSkinPanel1", "spSkinPanel2", {1, 430, 660, 55}},
-        {"DealBtn", "spSkinPanel1", {32, 16, 97, 25}},
-        {"HitBtn", "spSkinPanel1", {194, 16, 100, 25}},
-        {"DblBtn", "spSkinPanel1", {357, 16, 95, 25}},
-        {"HoldBtn", "spSkinPanel1", {520, 16, 97, 25}},
-        {"spSkinPanel4", "spSkinPanel2", {1, 1, 660, 429}},
-        {"CardTable1", "spSkinPanel4", {0, 0, 660, 429}},
-        {"spSkinPanel3", "spSkinPanel4", {432, 16, 201, 169}},
-        {"BetEdit", "spSkinPanel3", {32, 56, 57, 18}},
-        {"spSkinUpDown1", "spSkinPanel3", {93, 52, 17, 25}},
-        {"Image1", "spSkinPanel3", {136, 32, 48, 48}},
-        {"spSkinPanel5", "spSkinPanel3", {1, 88, 199, 63}},
-        {"UserPic", "spSkinPanel5", {136, 8, 48, 48}},
-        {"DealerPic", "spSkinPanel5", {136, 8, 48, 48}},
-        {"CheatPanel", "spSkinPanel4", {304, 16, 105, 89}},
+        {"MenuBar", "MainForm", {0, 0, 662, 22}},
+        {"ClientPanel", "MainForm", {0, 22, 662, 507}},
+        {"StatusBar", "ClientPanel", {1, 485, 660, 21}},
+        {"MessagePanel", "StatusBar", {0, 0, 153, 21}},
+        {"SoundCombo", "StatusBar", {452, 0, 88, 21}},
+        {"GamesPlayedPanel", "StatusBar", {540, 0, 120, 21}},
+        {"ButtonPanel", "ClientPanel", {1, 430, 660, 55}},
+        {"DealBtn", "ButtonPanel", {32, 16, 97, 25}},
+        {"HitBtn", "ButtonPanel", {194, 16, 100, 25}},
+        {"DblBtn", "ButtonPanel", {357, 16, 95, 25}},
+        {"HoldBtn", "ButtonPanel", {520, 16, 97, 25}},
+        {"TablePanel", "ClientPanel", {1, 1, 660, 429}},
+        {"CardTable", "TablePanel", {0, 0, 660, 429}},
+        {"InfoPanel", "TablePanel", {432, 16, 201, 169}},
+        {"BetEdit", "InfoPanel", {32, 56, 57, 18}},
+        {"BetArrows", "InfoPanel", {93, 52, 17, 25}},
+        {"CashPicture", "InfoPanel", {136, 32, 48, 48}},
+        {"OutcomePanel", "InfoPanel", {1, 88, 199, 63}},
+        {"UserPic", "OutcomePanel", {136, 8, 48, 48}},
+        {"DealerPic", "OutcomePanel", {136, 8, 48, 48}},
+        {"CheatPanel", "TablePanel", {304, 16, 105, 89}},
     };
     for (const TPlace& place : places) {
         auto* widget = MainForm->findChild<QWidget*>(place.name);
@@ -378,21 +381,21 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         const char* text;
         QPoint at;
     } labels[] = {
-        {"spSkinLabel1", "Game Information", {1, 1}},
-        {"spSkinStdLabel1", "Cash:", {8, 32}},
-        {"spSkinStdLabel2", "$", {39, 32}},
+        {"InfoTitle", "Game Information", {1, 1}},
+        {"CashCaption", "Cash:", {8, 32}},
+        {"DollarSign", "$", {39, 32}},
         {"CashLabel", "100", {48, 32}},
         {"BetLabel", "Bet", {8, 56}},
-        {"spSkinStdLabel5", "", {16, 8}},
-        {"spSkinStdLabel6", "", {16, 32}},
-        {"spSkinLabel2", "Ready to play!", {1, 151}},
-        {"spSkinLabel3", "Cheat Display", {1, 1}},
-        {"spSkinStdLabel3", "Dealer:", {8, 32}},
+        {"EventLine", "", {16, 8}},
+        {"ResultLine", "", {16, 32}},
+        {"LastHandLine", "Ready to play!", {1, 151}},
+        {"CheatTitle", "Cheat Display", {1, 1}},
+        {"DealerCaption", "Dealer:", {8, 32}},
         {"DealLbl", "0", {48, 32}},
-        {"spSkinStdLabel4", "Player:", {8, 56}},
+        {"PlayerCaption", "Player:", {8, 56}},
         {"PlayLbl", "0", {48, 56}},
-        {"spSkinStatusPanel1", "Ready", {0, 0}},
-        {"spSkinStatusPanel2", "Games Played: 0", {540, 0}},
+        {"MessagePanel", "Ready", {0, 0}},
+        {"GamesPlayedPanel", "Games Played: 0", {540, 0}},
     };
     for (const auto& label : labels) {
         QLabel* widget = Control<QLabel>(label.name);
@@ -400,7 +403,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         EXPECT_EQ(widget->text(), label.text) << label.name;
         EXPECT_EQ(widget->pos(), label.at) << label.name;
     }
-    EXPECT_TRUE(MainForm->spSkinLabel2->font().bold());
+    EXPECT_TRUE(MainForm->LastHandLine->font().bold());
     EXPECT_EQ(MainForm->BetEdit->value(), 10);
     EXPECT_TRUE(MainForm->BetEdit->isReadOnly());
     EXPECT_EQ(MainForm->DealBtn->text(), "&Deal");
@@ -414,11 +417,11 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_TRUE(MainForm->UserPic->isHidden());
     EXPECT_TRUE(MainForm->DealerPic->isHidden());
     EXPECT_TRUE(MainForm->CheatPanel->isHidden());
-    EXPECT_FALSE(MainForm->Image1->pixmap().isNull());
-    EXPECT_EQ(MainForm->spSkinComboBox1->count(), 2);
-    EXPECT_EQ(MainForm->spSkinComboBox1->itemText(0), "Sound On");
-    EXPECT_EQ(MainForm->spSkinComboBox1->itemText(1), "Sound Off");
-    EXPECT_FALSE(MainForm->spSkinComboBox1->isEditable());
+    EXPECT_FALSE(MainForm->CashPicture->pixmap().isNull());
+    EXPECT_EQ(MainForm->SoundCombo->count(), 2);
+    EXPECT_EQ(MainForm->SoundCombo->itemText(0), "Sound On");
+    EXPECT_EQ(MainForm->SoundCombo->itemText(1), "Sound Off");
+    EXPECT_FALSE(MainForm->SoundCombo->isEditable());
 
     // Menus: every item with its text, accelerator and state, no shortcut keys.
     const struct {
@@ -430,7 +433,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         {"Options", {"Card Speed", "Game Graphics"}},
         {"&Help", {"&Cheat", "-", "&About"}},
     };
-    const QList<QAction*> top = MainForm->spSkinMainMenuBar1->actions();
+    const QList<QAction*> top = MainForm->MenuBar->actions();
     ASSERT_EQ(top.size(), 4);
     for (int m = 0; m < 4; ++m) {
         EXPECT_EQ(top[m]->text(), menus[m].menu);
@@ -442,70 +445,69 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         EXPECT_EQ(texts, menus[m].items) << menus[m].menu;
     }
     QStringList graphics;
-    for (QAction* item : MainForm->GameGraphics1->actions())
+    for (QAction* item : MainForm->GraphicsMenu->actions())
         graphics << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(graphics,
               QStringList({"Game Skin", "Select Deck", "Deck Background", "-", "Background Color",
                            "Background Image", "-", "Restore Defaults"}));
-    for (const char* disabled : {"Hit1", "Hold1", "DoubleDown1"})
+    for (const char* disabled : {"HitItem", "HoldItem", "DoubleDownItem"})
         EXPECT_FALSE(Control<QAction>(disabled)->isEnabled()) << disabled;
-    EXPECT_TRUE(MainForm->Cheat1->isCheckable());
-    EXPECT_FALSE(MainForm->Cheat1->isChecked());
+    EXPECT_TRUE(MainForm->CheatItem->isCheckable());
+    EXPECT_FALSE(MainForm->CheatItem->isChecked());
 
     // The dialogs: none is built before it is first asked for, then each is
     // set up as the player will see it.
-    EXPECT_EQ(MainForm->spSkinColorDialog1, nullptr);
-    EXPECT_EQ(MainForm->spSkinOpenPictureDialog1, nullptr);
-    EXPECT_EQ(MainForm->spOpenSkinDialog1, nullptr);
+    EXPECT_EQ(MainForm->BackColorDialog, nullptr);
+    EXPECT_EQ(MainForm->PictureDialog, nullptr);
+    EXPECT_EQ(MainForm->SkinDialog, nullptr);
     EXPECT_TRUE(MainForm->findChildren<QFileDialog*>().isEmpty());
     EXPECT_TRUE(MainForm->findChildren<QColorDialog*>().isEmpty());
     QFileDialog* picture = MainForm->OpenPictureDialog();
-    EXPECT_EQ(picture, MainForm->spSkinOpenPictureDialog1);
-    EXPECT_EQ(picture->objectName(), "spSkinOpenPictureDialog1");
+    EXPECT_EQ(picture, MainForm->PictureDialog);
+    EXPECT_EQ(picture->objectName(), "PictureDialog");
     EXPECT_EQ(picture->windowTitle(), "Open picture");
     EXPECT_EQ(picture->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(picture->nameFilters(), QStringList({"Pictures (*.bmp *.jpg *.jpeg)",
                                                    "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"}));
     EXPECT_EQ(MainForm->OpenPictureDialog(), picture);
     QFileDialog* skin = MainForm->OpenSkinDialog();
-    EXPECT_EQ(skin->objectName(), "spOpenSkinDialog1");
+    EXPECT_EQ(skin->objectName(), "SkinDialog");
     EXPECT_EQ(skin->windowTitle(), "Open skin");
     EXPECT_EQ(skin->nameFilters(), QStringList("Compressed skin (*.skn)"));
     QColorDialog* colour = MainForm->ColorDialog();
-    EXPECT_EQ(colour->objectName(), "spSkinColorDialog1");
+    EXPECT_EQ(colour->objectName(), "BackColorDialog");
     EXPECT_TRUE(colour->testOption(QColorDialog::DontUseNativeDialog));
     EXPECT_EQ(colour->currentColor(), QColor(Qt::black));
 
     // Building the windows does nothing beyond that: no start-up yet.
     EXPECT_FALSE(MainForm->StartupStarted());
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 4);
-    EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 5);
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->CardBack(), 4);
+    EXPECT_EQ(MainForm->CardTable->CardSpeed(), 5);
 }
 
 // A screen that holds the window changes nothing; on a smaller one the window
 // takes the screen's size and its panels, unchanged, scroll inside it, so the
 // button row at the bottom can be brought into view and used.
 TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
-    CreateStandingWindows(
-        {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+    OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
     MainForm->FitToScreen(QRect(0, 0, 1024, 768));
-    EXPECT_EQ(MainForm->ScrollArea1, nullptr);
-    EXPECT_EQ(MainForm->centralWidget(), MainForm->spSkinPanel2);
+    EXPECT_EQ(MainForm->ScrollArea, nullptr);
+    EXPECT_EQ(MainForm->centralWidget(), MainForm->ClientPanel);
     EXPECT_EQ(MainForm->size(), QSize(662, 529));
 
     MainForm->FitToScreen(QRect(0, 0, 640, 480));
-    QScrollArea* scroll = MainForm->ScrollArea1;
+    QScrollArea* scroll = MainForm->ScrollArea;
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(MainForm->centralWidget(), scroll);
-    EXPECT_EQ(scroll->widget(), MainForm->spSkinPanel2);
+    EXPECT_EQ(scroll->widget(), MainForm->ClientPanel);
     // The frame, what the window manager adds included, fills the screen.
     const QMargins frame = Platform::FrameMargins(MainForm);
     EXPECT_EQ(MainForm->size().grownBy(frame), QSize(640, 480));
     EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
-    EXPECT_EQ(MainForm->spSkinPanel2->size(), QSize(662, 507)) << "the panels keep their size";
+    EXPECT_EQ(MainForm->ClientPanel->size(), QSize(662, 507)) << "the panels keep their size";
     TestSupport::OnNextModal([](QWidget* modal) {
-        if (auto* nameWindow = qobject_cast<TForm4*>(modal))
-            nameWindow->spSkinButton1->click();
+        if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal))
+            nameWindow->OkButton->click();
     });
     MainForm->show();
     ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
@@ -528,8 +530,8 @@ TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
 TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
     StartGame();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
-    TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(MainForm->SkinData->SkinFile(), "MetalGreen.skn");
+    TCardTable* table = MainForm->CardTable;
     EXPECT_EQ(table->CardDeck()->DeckName(), "Standard");
     EXPECT_EQ(table->CardDeck()->CardBack(), 1);
     EXPECT_EQ(table->BackDrop()->StartR(), 100);
@@ -540,11 +542,11 @@ TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
     EXPECT_EQ(table->CardSpeed(), 1);
     // The felt has the backdrop's colour, away from the deck.
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(100 | 150 << 8 | 120 << 16));
-    EXPECT_EQ(sounds, std::vector<std::string>{"LMDWaveComp3"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"ShuffleSound"});
     EXPECT_EQ(SoundMode, 0);
-    EXPECT_EQ(MainForm->spSkinComboBox1->currentText(), "Sound On");
-    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Ready");
-    EXPECT_EQ(MainForm->spSkinStatusPanel2->text(), "Games Played: 0");
+    EXPECT_EQ(MainForm->SoundCombo->currentText(), "Sound On");
+    EXPECT_EQ(MainForm->MessagePanel->text(), "Ready");
+    EXPECT_EQ(MainForm->GamesPlayedPanel->text(), "Games Played: 0");
     EXPECT_EQ(PlayerName, "Player");
     EXPECT_EQ(Stored("LastPlayer"), "Player");
     // The shuffled deck lies as a stack at its place.
@@ -562,23 +564,23 @@ TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
     StartGame();
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(SoundMode, 1);
-    EXPECT_EQ(MainForm->spSkinComboBox1->currentText(), "Sound Off");
+    EXPECT_EQ(MainForm->SoundCombo->currentText(), "Sound Off");
     MainForm->DealBtn->click();
-    MainForm->spSkinUpDown1->UpButton->click();
+    MainForm->BetArrows->UpButton->click();
     EXPECT_TRUE(sounds.empty());
 
     if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
         MainForm->HoldBtn->click();
     EXPECT_TRUE(sounds.empty());
 
-    MainForm->spSkinComboBox1->setCurrentIndex(0);
+    MainForm->SoundCombo->setCurrentIndex(0);
     EXPECT_EQ(SoundMode, 0);
     EXPECT_EQ(Stored("Sound"), "0");
     MainForm->DealBtn->click();
     ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.front(), "LMDWaveComp1");
+    EXPECT_EQ(sounds.front(), "CardSound");
 
-    MainForm->spSkinComboBox1->setCurrentIndex(1);
+    MainForm->SoundCombo->setCurrentIndex(1);
     EXPECT_EQ(Stored("Sound"), "1");
 }
 
@@ -588,13 +590,13 @@ TEST_F(MainFormTest, BetArrowsMoveByFiveWithinTheCashAndAlwaysSound) {
     TBlackjackRound& round = MainForm->Round();
     round.Cash = 12;
     round.Bet = 10;
-    QToolButton* up = MainForm->spSkinUpDown1->UpButton;
-    QToolButton* down = MainForm->spSkinUpDown1->DownButton;
+    QToolButton* up = MainForm->BetArrows->UpButton;
+    QToolButton* down = MainForm->BetArrows->DownButton;
 
     up->click();
     EXPECT_EQ(round.Bet, 12);
     EXPECT_EQ(MainForm->BetEdit->value(), 12);
-    EXPECT_EQ(MainForm->spSkinUpDown1->Max, 12);
+    EXPECT_EQ(MainForm->BetArrows->Max, 12);
     down->click();
     EXPECT_EQ(round.Bet, 7);
     EXPECT_EQ(MainForm->BetEdit->value(), 7);
@@ -603,11 +605,11 @@ TEST_F(MainFormTest, BetArrowsMoveByFiveWithinTheCashAndAlwaysSound) {
     down->click();
     EXPECT_EQ(round.Bet, 0);
     EXPECT_EQ(MainForm->BetEdit->value(), 0);
-    EXPECT_EQ(sounds, std::vector<std::string>(3, "LMDWaveComp2"));
+    EXPECT_EQ(sounds, std::vector<std::string>(3, "BetSound"));
 
     // During a round the arrows cannot be used.
     DealOpenRound();
-    EXPECT_FALSE(MainForm->spSkinUpDown1->isEnabled());
+    EXPECT_FALSE(MainForm->BetArrows->isEnabled());
     EXPECT_FALSE(MainForm->BetEdit->isEnabled());
     EXPECT_FALSE(MainForm->BetLabel->isEnabled());
 }
@@ -619,8 +621,8 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     picture.SaveToFile(pictureFile);
 
     StartGame();
-    ChooseFile("BackgroundImage1", pictureFile);
-    TCardTable* table = MainForm->CardTable1;
+    ChooseFile("BackgroundImageItem", pictureFile);
+    TCardTable* table = MainForm->CardTable;
     EXPECT_EQ(table->BackgroundPicture(), pictureFile);
     EXPECT_EQ(Stored("BackImage"), pictureFile);
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff00));
@@ -637,12 +639,12 @@ TEST_F(MainFormTest, ColourChosenWhilePictureShownReplacesItAndComesBack) {
     EXPECT_TRUE(table->BackDrop()->Enabled());
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
     // The dialog keeps the colour last chosen.
-    EXPECT_EQ(MainForm->spSkinColorDialog1->currentColor(), QColor(255, 0, 0));
+    EXPECT_EQ(MainForm->BackColorDialog->currentColor(), QColor(255, 0, 0));
 
     CloseGame();
-    DestroyStandingWindows();
+    DeleteGameWindows();
     StartGame();
-    table = MainForm->CardTable1;
+    table = MainForm->CardTable;
     EXPECT_EQ(table->BackgroundPicture(), "None");
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(0x0000ff));
     EXPECT_TRUE(errors.empty());
@@ -660,12 +662,11 @@ TEST_F(MainFormTest, PictureDialogStartsInThePicturesFolder) {
     const TestSupport::ScopedEnv homeEnv("HOME", home.path().toStdString());
     const TestSupport::ScopedEnv configEnv("XDG_CONFIG_HOME", config.toStdString());
     const auto openedIn = [this] {
-        CreateStandingWindows(
-            {.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
+        OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
         MainForm->OpenSkinDialog();
         const std::string folder =
             MainForm->OpenPictureDialog()->directory().absolutePath().toStdString();
-        DestroyStandingWindows();
+        DeleteGameWindows();
         return folder;
     };
     EXPECT_EQ(openedIn(), home.path().toStdString()) << "no pictures folder yet";
@@ -678,7 +679,7 @@ TEST_F(MainFormTest, ColourDialogStartsAtBlackThenAtTheLastColourChosenNotACance
     // What the dialog shows when it opens, then a colour picked and the answer.
     auto openDialog = [this](const QColor& pick, bool confirm) {
         QColor start;
-        TriggerWithModal("BackgroundColor1", [&start, pick, confirm](QWidget* modal) {
+        TriggerWithModal("BackgroundColorItem", [&start, pick, confirm](QWidget* modal) {
             auto* dialog = qobject_cast<QColorDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             start = dialog->currentColor();
@@ -694,29 +695,29 @@ TEST_F(MainFormTest, ColourDialogStartsAtBlackThenAtTheLastColourChosenNotACance
     EXPECT_EQ(openDialog(QColor(0, 0, 255), false), QColor(255, 0, 0));
     EXPECT_EQ(openDialog(QColor(0, 255, 0), false), QColor(255, 0, 0));
     EXPECT_EQ(Stored("BackColor"), "clRed");
-    EXPECT_EQ(MainForm->CardTable1->BackDrop()->StartR(), 255);
+    EXPECT_EQ(MainForm->CardTable->BackDrop()->StartR(), 255);
 }
 
 TEST_F(MainFormTest, CancelledDialogsChangeAndStoreNothing) {
     StartGame();
     const std::string before = ReadText(StoreFile());
-    for (const char* command : {"BackgroundImage1", "BackgroundColor1", "LoadSkin1"})
+    for (const char* command : {"BackgroundImageItem", "BackgroundColorItem", "GameSkinItem"})
         TriggerWithModal(command, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(ReadText(StoreFile()), before);
-    EXPECT_EQ(MainForm->CardTable1->BackgroundPicture(), "None");
-    EXPECT_EQ(MainForm->CardTable1->BackDrop()->StartR(), 100);
-    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    EXPECT_EQ(MainForm->CardTable->BackgroundPicture(), "None");
+    EXPECT_EQ(MainForm->CardTable->BackDrop()->StartR(), 100);
+    EXPECT_EQ(MainForm->SkinData->SkinFile(), "MetalGreen.skn");
 }
 
 TEST_F(MainFormTest, BrokenSkinFileIsReportedAndNotStored) {
     const std::string broken = Path("broken.skn");
     TestSupport::WriteFile(broken, "not a skin at all");
     StartGame();
-    ChooseFile("LoadSkin1", broken);
+    ChooseFile("GameSkinItem", broken);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("broken.skn"), std::string::npos) << errors.front();
     EXPECT_EQ(Stored("Skin"), "");
-    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    EXPECT_EQ(MainForm->SkinData->SkinFile(), "MetalGreen.skn");
     // The game goes on.
     MainForm->DealBtn->click();
     EXPECT_GE(MainForm->Round().RoundCards.size(), 4u);
@@ -731,14 +732,14 @@ TEST_F(MainFormTest, StoredValuesThatDoNotLoadCountAsNotStored) {
     Store("BackColor", "greenish");
     StartGame();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 1);
-    EXPECT_EQ(MainForm->CardTable1->CardSpeed(), 1);
-    EXPECT_EQ(MainForm->CardTable1->BackDrop()->StartR(), 100);
+    EXPECT_EQ(MainForm->SkinData->SkinFile(), "MetalGreen.skn");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->CardBack(), 1);
+    EXPECT_EQ(MainForm->CardTable->CardSpeed(), 1);
+    EXPECT_EQ(MainForm->CardTable->BackDrop()->StartR(), 100);
     EXPECT_EQ(SoundMode, 0);
-    EXPECT_EQ(sounds, std::vector<std::string>{"LMDWaveComp3"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"ShuffleSound"});
     EXPECT_EQ(PlayerName, "Player");
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardsLeft(), 52);
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->CardsLeft(), 52);
     // What was stored stays.
     EXPECT_EQ(Stored("Skin"), broken);
     EXPECT_EQ(Stored("CSpeed"), "fast");
@@ -750,7 +751,7 @@ TEST_F(MainFormTest, StoredSettingsAreApplied) {
     Store("BackColor", "$00204080");
     Store("LastPlayer", "Ann");
     StartGame();
-    TCardTable* table = MainForm->CardTable1;
+    TCardTable* table = MainForm->CardTable;
     EXPECT_EQ(table->CardDeck()->CardBack(), 3);
     EXPECT_EQ(table->CardSpeed(), 12);
     EXPECT_EQ(table->BackDrop()->StartR(), 0x80);
@@ -767,10 +768,10 @@ TEST_F(MainFormTest, StoredCardSpeedIsReadIntoTheCardSpeedWindowsRange) {
     for (const auto& c : cases) {
         Store("CSpeed", c.stored);
         StartGame();
-        EXPECT_EQ(MainForm->CardTable1->CardSpeed(), c.speed) << c.stored;
+        EXPECT_EQ(MainForm->CardTable->CardSpeed(), c.speed) << c.stored;
         // What is stored stays as it was.
         EXPECT_EQ(Stored("CSpeed"), c.stored);
-        DestroyStandingWindows();
+        DeleteGameWindows();
     }
 }
 
@@ -781,8 +782,8 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
         "[HKEY_LOCAL_MACHINE\\software\\VQBlackJack\\]\nDeckBack=3\nnot a setting\n";
     TestSupport::WriteFile(StoreFile(), damaged);
     StartGame("Ann");
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->CardBack(), 3);
-    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Bad settings: see .bad");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->CardBack(), 3);
+    EXPECT_EQ(MainForm->MessagePanel->text(), "Bad settings: see .bad");
     std::ifstream bad(StoreFile() + ".bad", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), damaged);
     EXPECT_EQ(Stored("DeckBack"), "3");
@@ -791,12 +792,12 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
     // Saves the system refuses: said once, the setting stays on screen only.
     {
         TestSupport::TFileSizeLimit full(16);
-        MainForm->spSkinStatusPanel1->setText("Ready.");
-        MainForm->spSkinComboBox1->setCurrentIndex(1);
-        EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Settings not saved");
-        MainForm->spSkinStatusPanel1->setText("Ready.");
-        MainForm->spSkinComboBox1->setCurrentIndex(0);
-        EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Ready.");
+        MainForm->MessagePanel->setText("Ready.");
+        MainForm->SoundCombo->setCurrentIndex(1);
+        EXPECT_EQ(MainForm->MessagePanel->text(), "Settings not saved");
+        MainForm->MessagePanel->setText("Ready.");
+        MainForm->SoundCombo->setCurrentIndex(0);
+        EXPECT_EQ(MainForm->MessagePanel->text(), "Ready.");
     }
     EXPECT_EQ(Stored("Sound"), "");
     EXPECT_EQ(SoundMode, 0);
@@ -809,7 +810,7 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
 // game closes is told in a message before the game ends.
 TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
     StartGame("Ann");
-    QLabel* failed = MainForm->spSkinStatusPanel3;
+    QLabel* failed = MainForm->FailedSavesPanel;
     ASSERT_NE(failed, nullptr);
     EXPECT_TRUE(failed->isHidden());
     const auto playRound = [this] {
@@ -818,7 +819,7 @@ TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
     };
     {
         TestSupport::TFileSizeLimit full(16);
-        MainForm->spSkinComboBox1->setCurrentIndex(1); // the settings store
+        MainForm->SoundCombo->setCurrentIndex(1); // the settings store
         EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
         playRound(); // the statistics
         EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt");
@@ -827,20 +828,21 @@ TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
     }
     // A Deal writes on the status line; the failed saves stay until saved.
     MainForm->DealBtn->click();
-    EXPECT_NE(MainForm->spSkinStatusPanel1->text(), "Settings not saved");
+    EXPECT_NE(MainForm->MessagePanel->text(), "Settings not saved");
     ASSERT_TRUE(
         WaitFor([&] { return MainForm->HoldBtn->isEnabled() || MainForm->DealBtn->isEnabled(); }));
     if (MainForm->HoldBtn->isEnabled())
         MainForm->HoldBtn->click(); // the round settles, and its statistics are saved
     EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
-    MainForm->spSkinComboBox1->setCurrentIndex(0);
+    MainForm->SoundCombo->setCurrentIndex(0);
     EXPECT_TRUE(failed->isHidden());
     EXPECT_EQ(Stored("Sound"), "0");
 
     // Closing on a full disk: the hi-score list tells its own failure, the
     // statistics are tried once more and their loss is told.
     std::vector<std::string> scoreErrors;
-    Form2->SetErrorReporter([&](const std::string& m) { scoreErrors.push_back(m); });
+    MainForm->HiScoresWindow->SetErrorReporter(
+        [&](const std::string& m) { scoreErrors.push_back(m); });
     TestSupport::TFileSizeLimit full(16);
     playRound();
     EXPECT_EQ(failed->text(), "Not saved: Statistics.txt");
@@ -863,17 +865,17 @@ TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
     picture.SaveToFile(pictureFile);
     Store("BackImage", pictureFile);
     StartGame();
-    ASSERT_EQ(MainForm->CardTable1->BackgroundPicture(), pictureFile);
+    ASSERT_EQ(MainForm->CardTable->BackgroundPicture(), pictureFile);
 
-    Trigger("RestoreDefaults1");
+    Trigger("RestoreDefaultsItem");
     ASSERT_TRUE(WaitFor([&] { return Stored("CSpeed") == "1"; }));
-    TCardTable* table = MainForm->CardTable1;
+    TCardTable* table = MainForm->CardTable;
     EXPECT_EQ(table->BackgroundPicture(), "None");
     EXPECT_EQ(table->BackDrop()->StartR(), 0);
     EXPECT_EQ(table->BackDrop()->StartG(), 128);
     EXPECT_EQ(table->BackDrop()->StartB(), 64);
     EXPECT_EQ(table->CardSpeed(), 9);
-    EXPECT_EQ(MainForm->spSkinData1->SkinFile(), "MetalGreen.skn");
+    EXPECT_EQ(MainForm->SkinData->SkinFile(), "MetalGreen.skn");
     EXPECT_EQ(Stored("Skin"), "");
     EXPECT_EQ(Stored("BackColor"), "$00408000");
     EXPECT_EQ(Stored("BackImage"), "");
@@ -887,12 +889,14 @@ TEST_F(MainFormTest, MenusShowTheSmallWindowsModally) {
     const struct {
         const char* action;
         const char* window;
-    } commands[] = {{"HiScores1", "Form2"}, {"GameSpeeds1", "Form3"}, {"About1", "Form1"}};
+    } commands[] = {{"HiScoresItem", "HiScoresWindow"},
+                    {"CardSpeedItem", "CardSpeedWindow"},
+                    {"AboutItem", "AboutWindow"}};
     for (const auto& command : commands) {
         std::string seen;
         TriggerWithModal(command.action, [&seen](QWidget* modal) {
             seen = modal->objectName().toStdString();
-            modal->findChild<QPushButton*>("spSkinButton1")->click();
+            modal->findChild<QPushButton*>("OkButton")->click();
         });
         EXPECT_EQ(seen, command.window) << command.action;
     }
@@ -902,13 +906,13 @@ TEST_F(MainFormTest, MenusShowTheSmallWindowsModally) {
 TEST_F(MainFormTest, HiScoresFromTheMenuAddsNothing) {
     StartGame("Zed");
     int lines = -1;
-    TriggerWithModal("HiScores1", [&lines](QWidget* modal) {
-        auto* scores = qobject_cast<TForm2*>(modal);
+    TriggerWithModal("HiScoresItem", [&lines](QWidget* modal) {
+        auto* scores = qobject_cast<THiScoresWindow*>(modal);
         ASSERT_NE(scores, nullptr);
-        lines = scores->spSkinListBox1->count();
+        lines = scores->ScoreListBox->count();
         for (int i = 0; i < lines; ++i)
-            EXPECT_EQ(scores->spSkinListBox1->item(i)->text(), "     0  ");
-        scores->spSkinButton1->click();
+            EXPECT_EQ(scores->ScoreListBox->item(i)->text(), "     0  ");
+        scores->OkButton->click();
     });
     EXPECT_EQ(lines, 5);
     EXPECT_EQ(SubmitScore, "");
@@ -923,7 +927,7 @@ TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
 
     CloseGame();
     EXPECT_FALSE(MainForm->isVisible());
-    EXPECT_EQ(MainForm->mRegistry1, nullptr);
+    EXPECT_EQ(MainForm->SettingsStore, nullptr);
     EXPECT_EQ(SubmitScore, "");
     const std::string scores = ReadText(ScoreFile());
     EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Mia\r\n"), std::string::npos)
@@ -943,7 +947,7 @@ TEST_F(MainFormTest, EndingWithoutWindowsEntersTheCashAndSavesTheStatistics) {
     std::remove(Path("Statistics.txt").c_str());
 
     MainForm->EndWithoutWindows();
-    EXPECT_FALSE(Form2->WidgetsBuilt()) << "the Hi Scores window was shown";
+    EXPECT_FALSE(MainForm->HiScoresWindow->WidgetsBuilt()) << "the Hi Scores window was shown";
     EXPECT_EQ(SubmitScore, "");
     const std::string scores = ReadText(ScoreFile());
     EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Lou\r\n"), std::string::npos)
@@ -955,29 +959,29 @@ TEST_F(MainFormTest, EndingWithoutWindowsEntersTheCashAndSavesTheStatistics) {
     MainForm->EndWithoutWindows();
     MainForm->close();
     EXPECT_EQ(ReadText(ScoreFile()), scores);
-    EXPECT_FALSE(Form2->WidgetsBuilt());
+    EXPECT_FALSE(MainForm->HiScoresWindow->WidgetsBuilt());
 }
 
 TEST_F(MainFormTest, ExitItemRunsTheShutDown) {
     StartGame("Ed");
     std::string seen;
     PressOkOnNextModal(&seen);
-    Trigger("Close1");
+    Trigger("ExitItem");
     ASSERT_TRUE(WaitFor([] { return !MainForm->isVisible(); }));
-    EXPECT_EQ(seen, "Form2");
+    EXPECT_EQ(seen, "HiScoresWindow");
     EXPECT_NE(ReadText(ScoreFile()).find("Ed"), std::string::npos);
 }
 
 TEST_F(MainFormTest, CheatItemShowsAndHidesTheTotals) {
     StartGame();
-    Trigger("Cheat1");
-    EXPECT_TRUE(MainForm->Cheat1->isChecked());
+    Trigger("CheatItem");
+    EXPECT_TRUE(MainForm->CheatItem->isChecked());
     EXPECT_TRUE(MainForm->CheatPanel->isVisible());
     DealOpenRound();
     EXPECT_EQ(MainForm->PlayLbl->text().toInt(), MainForm->Round().PlayerTotal);
     EXPECT_EQ(MainForm->DealLbl->text().toInt(), MainForm->Round().DealerTotal);
-    Trigger("Cheat1");
-    EXPECT_FALSE(MainForm->Cheat1->isChecked());
+    Trigger("CheatItem");
+    EXPECT_FALSE(MainForm->CheatItem->isChecked());
     EXPECT_FALSE(MainForm->CheatPanel->isVisible());
 }
 
@@ -985,19 +989,20 @@ TEST_F(MainFormTest, RoundCommandsFollowTheRound) {
     StartGame();
     DealOpenRound();
     EXPECT_FALSE(MainForm->DealBtn->isEnabled());
-    EXPECT_FALSE(MainForm->Deal1->isEnabled());
+    EXPECT_FALSE(MainForm->DealItem->isEnabled());
     for (QWidget* button :
          {(QWidget*)MainForm->HitBtn, (QWidget*)MainForm->HoldBtn, (QWidget*)MainForm->DblBtn})
         EXPECT_TRUE(button->isEnabled());
     // The menus other than Play stay usable during a round.
-    for (const char* item : {"HiScores1", "GameSpeeds1", "Cheat1", "About1", "RestoreDefaults1"})
+    for (const char* item :
+         {"HiScoresItem", "CardSpeedItem", "CheatItem", "AboutItem", "RestoreDefaultsItem"})
         EXPECT_TRUE(Control<QAction>(item)->isEnabled()) << item;
     MainForm->HoldBtn->click();
     EXPECT_EQ(MainForm->Round().Phase(), TBlackjackRound::phBetweenRounds);
     EXPECT_TRUE(MainForm->DealBtn->isEnabled());
     EXPECT_FALSE(MainForm->HitBtn->isEnabled());
-    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Place Your Bet");
-    EXPECT_EQ(MainForm->spSkinStatusPanel2->text(), QString("Games Played: %1").arg(GamesPlayed));
+    EXPECT_EQ(MainForm->MessagePanel->text(), "Place Your Bet");
+    EXPECT_EQ(MainForm->GamesPlayedPanel->text(), QString("Games Played: %1").arg(GamesPlayed));
     EXPECT_GE(GamesPlayed, 1);
 }
 
@@ -1011,11 +1016,11 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
     StartGame("Bo");
     sounds.clear();
     std::string cashShown, firstLine, fileWhileShown;
-    PlayToBankruptcy([&](TForm2* scores) {
+    PlayToBankruptcy([&](THiScoresWindow* scores) {
         cashShown = MainForm->CashLabel->text().toStdString();
-        firstLine = scores->spSkinListBox1->item(0)->text().toStdString();
+        firstLine = scores->ScoreListBox->item(0)->text().toStdString();
         fileWhileShown = ReadText(ScoreFile());
-        scores->spSkinButton1->click();
+        scores->OkButton->click();
     });
     EXPECT_EQ(cashShown, "0");
     EXPECT_EQ(firstLine, "     0  Bo");
@@ -1030,15 +1035,15 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
     EXPECT_EQ(round.Bet, 10);
     EXPECT_EQ(MainForm->CashLabel->text(), "100");
     EXPECT_EQ(MainForm->BetEdit->value(), 10);
-    EXPECT_EQ(MainForm->spSkinLabel2->text(), "New Game");
-    EXPECT_EQ(MainForm->spSkinStdLabel5->text(), "");
-    EXPECT_EQ(MainForm->spSkinStdLabel6->text(), "");
+    EXPECT_EQ(MainForm->LastHandLine->text(), "New Game");
+    EXPECT_EQ(MainForm->EventLine->text(), "");
+    EXPECT_EQ(MainForm->ResultLine->text(), "");
     EXPECT_TRUE(MainForm->UserPic->isHidden());
     EXPECT_TRUE(MainForm->DealerPic->isHidden());
     EXPECT_EQ(GamesPlayed, 1);
     ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back(), "LMDWaveComp3");
-    const TCardTable* table = MainForm->CardTable1;
+    EXPECT_EQ(sounds.back(), "ShuffleSound");
+    const TCardTable* table = MainForm->CardTable;
     EXPECT_EQ(table->TableCount(), 0);
     EXPECT_EQ(table->CardDeck()->CardsLeft(), 52);
     const TCard* bottom = table->CardDeck()->Cards[52].get();
@@ -1056,13 +1061,13 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
 
 TEST_F(MainFormTest, DealQueuedWhileTheBankruptcysHiScoresCloseRunsAfterTheReset) {
     StartGame("Bo");
-    PlayToBankruptcy([](TForm2* scores) {
+    PlayToBankruptcy([](THiScoresWindow* scores) {
         // The click arrives as the window goes away.
         PostClick(MainForm->DealBtn);
-        scores->spSkinButton1->click();
+        scores->OkButton->click();
     });
     TBlackjackRound& round = MainForm->Round();
-    const TCardDeck* deck = MainForm->CardTable1->CardDeck();
+    const TCardDeck* deck = MainForm->CardTable->CardDeck();
     ASSERT_TRUE(WaitFor([&] { return deck->DealtCount > 0; }));
     QCoreApplication::processEvents();
     // One round on the new game's deck, dealt after the reset had gathered it.
@@ -1071,7 +1076,7 @@ TEST_F(MainFormTest, DealQueuedWhileTheBankruptcysHiScoresCloseRunsAfterTheReset
     // It plays on to its end.
     if (round.Phase() == TBlackjackRound::phPlayerTurn) {
         EXPECT_EQ(round.Cash, 100);
-        EXPECT_EQ(MainForm->spSkinLabel2->text(), "New Game");
+        EXPECT_EQ(MainForm->LastHandLine->text(), "New Game");
         MainForm->HoldBtn->click();
         EXPECT_EQ(round.Phase(), TBlackjackRound::phBetweenRounds);
         ExpectTableMatchesRound();
@@ -1083,7 +1088,7 @@ TEST_F(MainFormTest, DealClickedAgainDuringADealIsHandledAfterIt) {
     StartGame();
     TInputWatch watch(MainForm->DealBtn);
     bool posted = false;
-    MainForm->CardTable1->SetAnimationObserver([&](const TAnimationStep&) {
+    MainForm->CardTable->SetAnimationObserver([&](const TAnimationStep&) {
         if (!posted)
             PostClick(MainForm->DealBtn);
         posted = true;
@@ -1104,7 +1109,7 @@ TEST_F(MainFormTest, KeyPressedDuringASlideWaitsAndActsOnTheRoundItFinds) {
     StartGame();
     TInputWatch watch(MainForm->HitBtn);
     bool posted = false;
-    MainForm->CardTable1->SetAnimationObserver([&](const TAnimationStep&) {
+    MainForm->CardTable->SetAnimationObserver([&](const TAnimationStep&) {
         // Hit is not available while the cards are dealt.
         if (!posted)
             PostKey(MainForm->HitBtn, Qt::Key_Space);
@@ -1123,46 +1128,46 @@ TEST_F(MainFormTest, KeyPressedDuringASlideWaitsAndActsOnTheRoundItFinds) {
 
 TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
     StartGame();
-    EXPECT_TRUE(MainForm->Advice1->isCheckable());
-    EXPECT_FALSE(MainForm->Advice1->isChecked()) << "off by default";
+    EXPECT_TRUE(MainForm->AdviceItem->isCheckable());
+    EXPECT_FALSE(MainForm->AdviceItem->isChecked()) << "off by default";
     DealOpenRound();
-    EXPECT_FALSE(MainForm->AdvicePanel1->isVisible());
-    Trigger("Advice1");
+    EXPECT_FALSE(MainForm->AdvicePanel->isVisible());
+    Trigger("AdviceItem");
     EXPECT_EQ(Stored(Settings::ShowAdvice), "1");
     WaitForAdvice();
-    EXPECT_TRUE(MainForm->AdvicePanel1->isVisible()) << "shown mid-round";
+    EXPECT_TRUE(MainForm->AdvicePanel->isVisible()) << "shown mid-round";
 
-    const auto seen = SeenPosition(MainForm->Round(), *MainForm->CardTable1->CardDeck());
+    const auto seen = SeenPosition(MainForm->Round(), *MainForm->CardTable->CardDeck());
     ASSERT_TRUE(seen);
     const auto advice = Advice::Evaluate(*seen);
     ASSERT_TRUE(advice);
-    const QString hold = MainForm->AdvicePanel1->HoldLabel->text();
+    const QString hold = MainForm->AdvicePanel->HoldLabel->text();
     EXPECT_TRUE(hold.startsWith(QString::fromStdString("Hold: " + FormatAdviceValue(advice->Hold))))
         << hold.toStdString();
     int marked = 0;
-    for (QLabel* play : {MainForm->AdvicePanel1->HitLabel, MainForm->AdvicePanel1->HoldLabel,
-                         MainForm->AdvicePanel1->DoubleDownLabel})
+    for (QLabel* play : {MainForm->AdvicePanel->HitLabel, MainForm->AdvicePanel->HoldLabel,
+                         MainForm->AdvicePanel->DoubleDownLabel})
         marked += play->text().endsWith("(best)");
     EXPECT_EQ(marked, 1);
-    EXPECT_TRUE(MainForm->AdvicePanel1->DealerLabel->text().contains("bust "));
-    EXPECT_TRUE(MainForm->AdvicePanel1->toolTip().contains("face-down card is not used"));
+    EXPECT_TRUE(MainForm->AdvicePanel->DealerLabel->text().contains("bust "));
+    EXPECT_TRUE(MainForm->AdvicePanel->toolTip().contains("face-down card is not used"));
 
     // A Hit closes Double Down: its value goes with it (below 12 nothing busts).
     if (MainForm->Round().PlayerTotal < 12) {
         MainForm->HitBtn->click();
         WaitForAdvice();
-        EXPECT_TRUE(MainForm->AdvicePanel1->isVisible());
-        EXPECT_FALSE(MainForm->AdvicePanel1->DoubleDownLabel->isVisible());
+        EXPECT_TRUE(MainForm->AdvicePanel->isVisible());
+        EXPECT_FALSE(MainForm->AdvicePanel->DoubleDownLabel->isVisible());
     }
     if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
         MainForm->HoldBtn->click();
-    EXPECT_FALSE(MainForm->AdvicePanel1->isVisible()) << "only during the player's turn";
+    EXPECT_FALSE(MainForm->AdvicePanel->isVisible()) << "only during the player's turn";
 
     CloseGame();
-    DestroyStandingWindows();
+    DeleteGameWindows();
     StartGame();
-    EXPECT_TRUE(MainForm->Advice1->isChecked()) << "the stored choice comes back";
-    Trigger("Advice1");
+    EXPECT_TRUE(MainForm->AdviceItem->isChecked()) << "the stored choice comes back";
+    Trigger("AdviceItem");
     EXPECT_EQ(Stored(Settings::ShowAdvice), "0");
 }
 
@@ -1211,9 +1216,9 @@ private:
 
 TEST_F(MainFormTest, AdviceIsWorkedOutBesideTheCommandsAndAStaleOneIsDropped) {
     StartGame();
-    Trigger("Advice1");
-    TAdviceGate gate(MainForm->AdvicePanel1->Worker());
-    TAdvicePanel* panel = MainForm->AdvicePanel1;
+    Trigger("AdviceItem");
+    TAdviceGate gate(MainForm->AdvicePanel->Worker());
+    TAdvicePanel* panel = MainForm->AdvicePanel;
 
     // The deal's advice is held back: the deal is done all the same, and so is
     // the Hold that follows it, while the panel waits.
@@ -1248,16 +1253,16 @@ TEST_F(MainFormTest, AdviceIsWorkedOutBesideTheCommandsAndAStaleOneIsDropped) {
 
 TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     StartGame();
-    Trigger("Advice1");
+    Trigger("AdviceItem");
     DealOpenRound();
     WaitForAdvice();
     const int dealt = GamesPlayed; // blackjacks may have settled rounds already
-    const bool holdIsBest = MainForm->AdvicePanel1->HoldLabel->text().endsWith("(best)");
+    const bool holdIsBest = MainForm->AdvicePanel->HoldLabel->text().endsWith("(best)");
     MainForm->HoldBtn->click();
     ASSERT_EQ(GamesPlayed, dealt + 1);
-    Trigger("Statistics1");
+    Trigger("StatisticsItem");
     QCoreApplication::processEvents();
-    TStatisticsForm* window = MainForm->StatisticsForm1;
+    TStatisticsForm* window = MainForm->StatisticsWindow;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal()) << "it stays up beside the game";
@@ -1306,10 +1311,10 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
 TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
     TestSupport::WriteFile(Path("Statistics.txt"), "VQBlackJack statistics 1\nrounds lots\n");
     StartGame();
-    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
+    EXPECT_EQ(MainForm->MessagePanel->text(), "Statistics file damaged");
     EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
     CloseGame();
-    DestroyStandingWindows();
+    DeleteGameWindows();
 
     // A FIFO under the file's name is no file: the start goes on at once.
     TestSupport::MakeFifo(Path("Statistics.txt"));
@@ -1317,7 +1322,7 @@ TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
         TestSupport::TWatchdog watchdog("a start with a FIFO for the statistics", 20);
         StartGame();
     }
-    EXPECT_EQ(MainForm->spSkinStatusPanel1->text(), "Statistics file damaged");
+    EXPECT_EQ(MainForm->MessagePanel->text(), "Statistics file damaged");
     DealOpenRound();
     MainForm->HoldBtn->click();
     EXPECT_NE(ReadText(Path("Statistics.txt")).find("rounds " + std::to_string(GamesPlayed)),
@@ -1345,15 +1350,14 @@ TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {
             cancel->click();
     });
     try {
-        CreateStandingWindows({.StoreFile = empty.filePath("s.ini").toStdString(),
-                               .ProgramDir = empty.path().toStdString()});
+        OpenGameWindows({.StoreFile = empty.filePath("s.ini").toStdString(),
+                         .ProgramDir = empty.path().toStdString()});
         ADD_FAILURE() << "the windows were built without card sets";
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "Cardsets directory not found.");
     }
     ::setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(MainForm, nullptr);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(MainForm, nullptr) << "no window is left behind";
 }
 
 } // namespace

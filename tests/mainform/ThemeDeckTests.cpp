@@ -17,6 +17,7 @@
 #include "table/CardTable.h"
 #include "tests/mainform/FreshGame.h"
 #include "tests/support/CardThemeFixture.h"
+#include "tests/support/StandingGame.h"
 #include "tests/support/TestSupport.h"
 #include "windows/PlayerNameWindow.h"
 
@@ -36,6 +37,10 @@
 
 namespace {
 
+using TestSupport::DeleteGameWindows;
+using TestSupport::MainForm;
+using TestSupport::OpenGameWindows;
+
 class ThemeDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,7 +50,7 @@ protected:
         SetThemeImportLimits({});
         TestSupport::WriteCardTheme(Path("data"), "test-theme", "Test Theme");
     }
-    void TearDown() override { DestroyStandingWindows(); }
+    void TearDown() override { DeleteGameWindows(); }
     std::string Path(const std::string& name) const {
         return Platform::PathJoin(tmp.path().toStdString(), name);
     }
@@ -56,13 +61,13 @@ protected:
         ASSERT_TRUE(store.SaveValues());
     }
     void StartGame() {
-        CreateStandingWindows(
+        OpenGameWindows(
             {.StoreFile = Path("Settings.ini"), .ProgramDir = tmp.path().toStdString()});
         MainForm->SetErrorReporter(
             [this](const std::string& message) { errors.push_back(message); });
         TestSupport::OnNextModal([](QWidget* modal) {
-            if (auto* nameWindow = qobject_cast<TForm4*>(modal))
-                nameWindow->spSkinButton1->click();
+            if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal))
+                nameWindow->OkButton->click();
         });
         MainForm->show();
         ASSERT_TRUE(TestSupport::WaitFor([] { return MainForm->StartupDone(); }));
@@ -73,7 +78,7 @@ protected:
     static bool ThemeDeckReady() {
         return TestSupport::WaitFor([] { return !MainForm->ThemeDeckPending(); });
     }
-    QString StatusMessage() const { return MainForm->spSkinStatusBar1->currentMessage(); }
+    QString StatusMessage() const { return MainForm->StatusBar->currentMessage(); }
 
     QTemporaryDir tmp;
     // The test's own data and cache folders: none of the machine's themes.
@@ -88,7 +93,7 @@ TEST_F(ThemeDeckTest, AStoredThemeDealsItsCardsAndARestartReadsItFromTheCache) {
     Store(Settings::Deck, "carddecks/test-theme");
     StartGame();
     ASSERT_TRUE(ThemeDeckReady());
-    const TCardDeck* deck = MainForm->CardTable1->CardDeck();
+    const TCardDeck* deck = MainForm->CardTable->CardDeck();
     EXPECT_EQ(deck->DeckName(), "carddecks/test-theme");
     EXPECT_EQ(deck->CardWidth, 71);
     EXPECT_TRUE(errors.empty());
@@ -101,17 +106,17 @@ TEST_F(ThemeDeckTest, AStoredThemeDealsItsCardsAndARestartReadsItFromTheCache) {
     ASSERT_TRUE(first->FaceUp);
     const QColor colour = TestSupport::ThemeFaceColour(first->Suit, first->Value);
     // (its left part: the next card overlaps the rest)
-    EXPECT_EQ(MainForm->CardTable1->TableImage().Pixel(first->X + 15, first->Y + 49),
+    EXPECT_EQ(MainForm->CardTable->TableImage().Pixel(first->X + 15, first->Y + 49),
               colour.rgb() | 0xff000000u);
     MainForm->HoldBtn->click();
-    DestroyStandingWindows();
+    DeleteGameWindows();
 
     const QString stamp =
         QString::fromStdString(Platform::PathJoin(ThemeCacheDir(), "test-theme/theme.txt"));
     const QDateTime converted = QFileInfo(stamp).lastModified();
     StartGame();
     ASSERT_TRUE(ThemeDeckReady());
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "carddecks/test-theme");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->DeckName(), "carddecks/test-theme");
     EXPECT_EQ(QFileInfo(stamp).lastModified(), converted) << "read from the cache";
     EXPECT_TRUE(errors.empty());
 }
@@ -119,13 +124,13 @@ TEST_F(ThemeDeckTest, AStoredThemeDealsItsCardsAndARestartReadsItFromTheCache) {
 TEST_F(ThemeDeckTest, AThemeThatHasGoneLeavesTheGameOnStandardWithTheMessage) {
     Store(Settings::Deck, "carddecks/svg-removed");
     StartGame();
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->DeckName(), "Standard");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "Cannot open file carddecks/svg-removed/index.desktop");
     // The game goes on with the deck it has.
     MainForm->DealBtn->click();
     EXPECT_GE(MainForm->Round().RoundCards.size(), 4u);
-    EXPECT_EQ(MainForm->Round().RoundCards.front()->Deck, MainForm->CardTable1->CardDeck());
+    EXPECT_EQ(MainForm->Round().RoundCards.front()->Deck, MainForm->CardTable->CardDeck());
 }
 
 TEST_F(ThemeDeckTest, AStoredThemeThatIsRefusedLeavesTheGameOnItsDeckAndTheStatusBarSaysWhy) {
@@ -139,7 +144,7 @@ TEST_F(ThemeDeckTest, AStoredThemeThatIsRefusedLeavesTheGameOnItsDeckAndTheStatu
     Store(Settings::Deck, "carddecks/fifo-theme");
     StartGame();
     ASSERT_TRUE(ThemeDeckReady());
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->DeckName(), "Standard");
     EXPECT_TRUE(StatusMessage().contains("Card theme Fifo Theme: refused: a reference to another "
                                          "file"))
         << StatusMessage().toStdString();
@@ -158,12 +163,12 @@ TEST_F(ThemeDeckTest, TheStartUpDoesNotWaitForAConversionAndOneThatHangsIsKilled
     StartGame();
     // Started, on the game's own deck, and playing, while the theme waits.
     EXPECT_TRUE(MainForm->ThemeDeckPending());
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->DeckName(), "Standard");
     MainForm->DealBtn->click();
     EXPECT_GE(MainForm->Round().RoundCards.size(), 4u);
 
     ASSERT_TRUE(ThemeDeckReady());
-    EXPECT_EQ(MainForm->CardTable1->CardDeck()->DeckName(), "Standard");
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->DeckName(), "Standard");
     EXPECT_TRUE(StatusMessage().contains("refused: its conversion took longer than 1 seconds"))
         << StatusMessage().toStdString();
     EXPECT_TRUE(errors.empty());
@@ -185,7 +190,7 @@ TEST_F(ThemeDeckTest, AGameClosedWhileAThemeIsPreparedKillsTheImporterAndWaitsFo
     }));
     QElapsedTimer clock;
     clock.start();
-    DestroyStandingWindows();
+    DeleteGameWindows();
     EXPECT_LT(clock.elapsed(), 10000) << "closing waited for the importer";
     EXPECT_NE(::kill(pid.toInt(), 0), 0) << "the importer is still running";
 }

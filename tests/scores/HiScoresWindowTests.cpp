@@ -42,8 +42,8 @@ protected:
         TestSupport::WriteFile(FilePath(), text);
     }
 
-    std::unique_ptr<TForm2> Create(std::string programDir = {}) {
-        auto form = std::make_unique<TForm2>(THiScoresBindings{
+    std::unique_ptr<THiScoresWindow> Create(std::string programDir = {}) {
+        auto form = std::make_unique<THiScoresWindow>(THiScoresBindings{
             .SubmitScore = &submitScore,
             .ScoreFileName = &scoreFileName,
             .Cash = [this] { return cash; },
@@ -53,9 +53,9 @@ protected:
         return form;
     }
 
-    static QStringList Lines(TForm2& form) {
+    static QStringList Lines(THiScoresWindow& form) {
         form.EnsureWidgets();
-        auto* box = form.findChild<QListWidget*>("spSkinListBox1");
+        auto* box = form.findChild<QListWidget*>("ScoreListBox");
         QStringList lines;
         for (int i = 0; i < box->count(); ++i)
             lines << box->item(i)->text();
@@ -63,9 +63,9 @@ protected:
     }
 
     // One modal showing, closed with its "Ok" button.
-    static void ShowAndOk(TForm2& form) {
+    static void ShowAndOk(THiScoresWindow& form) {
         TestSupport::OnNextModal([](QWidget* modal) {
-            QTest::mouseClick(modal->findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
         });
         form.exec();
     }
@@ -95,10 +95,10 @@ TEST_F(HiScoresTest, FirstShowingListsTheFileLoadedAtCreation) {
     EXPECT_FALSE(form->WidgetsBuilt());
     QStringList shown;
     TestSupport::OnNextModal([&shown](QWidget* modal) {
-        auto* box = modal->findChild<QListWidget*>("spSkinListBox1");
+        auto* box = modal->findChild<QListWidget*>("ScoreListBox");
         for (int i = 0; box && i < box->count(); ++i)
             shown << box->item(i)->text();
-        QTest::mouseClick(modal->findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     });
     form->exec();
     EXPECT_EQ(shown, (QStringList{"    90  Ann", "    80  Bob", "    70  Cy", "    60  Dee",
@@ -122,15 +122,15 @@ TEST_F(HiScoresTest, LayoutAndTexts) {
     EXPECT_EQ(form->size(), QSize(386, 224));
     form->EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
-        {"spSkinLabel1", QRect(64, 12, 257, 17)},
-        {"spSkinListBox1", QRect(40, 37, 305, 129)},
-        {"spSkinButton1", QRect(0, 191, 386, 33)},
+        {"TitleLabel", QRect(64, 12, 257, 17)},
+        {"ScoreListBox", QRect(40, 37, 305, 129)},
+        {"OkButton", QRect(0, 191, 386, 33)},
     };
     for (const auto& [name, place] : places)
         EXPECT_EQ(form->findChild<QWidget*>(name)->geometry(), place) << name;
-    EXPECT_EQ(form->findChild<QLabel*>("spSkinLabel1")->text(), "Top 5 BlackJack Players");
-    EXPECT_EQ(form->findChild<QPushButton*>("spSkinButton1")->text(), "Ok");
-    auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+    EXPECT_EQ(form->findChild<QLabel*>("TitleLabel")->text(), "Top 5 BlackJack Players");
+    EXPECT_EQ(form->findChild<QPushButton*>("OkButton")->text(), "Ok");
+    auto* effect = form->findChild<TAnimationEffect*>("Animation");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->EffectType(), etSpin);
     EXPECT_TRUE(effect->AnimateOnShow());
@@ -139,11 +139,11 @@ TEST_F(HiScoresTest, LayoutAndTexts) {
 
 TEST_F(HiScoresTest, FileLiesBesideTheExecutableWhateverTheWorkingDirectory) {
     TestSupport::ScopedCurrentDir inside(dir.path().toStdString());
-    auto form = std::make_unique<TForm2>(THiScoresBindings{.SubmitScore = &submitScore,
-                                                           .ScoreFileName = &scoreFileName,
-                                                           .Cash = [] { return 0; },
-                                                           .PlayerName = [] { return ""; },
-                                                           .ProgramDir = {}});
+    auto form = std::make_unique<THiScoresWindow>(THiScoresBindings{.SubmitScore = &submitScore,
+                                                                    .ScoreFileName = &scoreFileName,
+                                                                    .Cash = [] { return 0; },
+                                                                    .PlayerName = [] { return ""; },
+                                                                    .ProgramDir = {}});
     EXPECT_EQ(scoreFileName, Platform::ExecutableDir() + "/Topscores.scr");
 }
 
@@ -207,7 +207,7 @@ TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
     auto first = Create();
     std::string secondFileName = "Topscores.scr";
     std::string secondSubmit;
-    auto second = std::make_unique<TForm2>(
+    auto second = std::make_unique<THiScoresWindow>(
         THiScoresBindings{.SubmitScore = &secondSubmit,
                           .ScoreFileName = &secondFileName,
                           .Cash = [] { return 120; },

@@ -338,9 +338,9 @@ TEST_F(ScoreListTest, TwoCopiesOfTheGameSavingInTurnKeepEachOthersResults) {
 
 TEST_F(ScoreListTest, FiveNamesOfTheLongestKindAreReadBack) {
     // The player-name field takes no longer name than the list is built for.
-    TForm4 nameWindow(nullptr, [](const std::string&) {});
+    TPlayerNameWindow nameWindow(nullptr);
     nameWindow.EnsureWidgets();
-    EXPECT_LE(nameWindow.spSkinEdit1->maxLength(), MaxPlayerNameLength);
+    EXPECT_LE(nameWindow.NameEdit->maxLength(), MaxPlayerNameLength);
 
     // The most bytes a name of that length takes: three per UTF-16 unit
     // (U+20AC), or four per pair of units (U+1F0A1, a playing card).

@@ -19,13 +19,13 @@
 
 namespace {
 
-TScrollText* Text(TForm1& form) {
+TScrollText* Text(TAboutWindow& form) {
     form.EnsureWidgets();
-    return form.findChild<TScrollText*>("JvScrollText1");
+    return form.findChild<TScrollText*>("CreditsText");
 }
 
-void ClickOk(TForm1& form) {
-    QTest::mouseClick(form.findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+void ClickOk(TAboutWindow& form) {
+    QTest::mouseClick(form.findChild<QPushButton*>("OkButton"), Qt::LeftButton);
 }
 
 // Records the addresses handed to the system's "open" action.
@@ -40,7 +40,7 @@ public:
 };
 
 TEST(AboutTest, EveryShowingStartsTheTextFromTheBottom) {
-    TForm1 form;
+    TAboutWindow form;
     TScrollText* text = Text(form);
     const int bottom = text->height();
     for (int showing = 0; showing < 2; ++showing) {
@@ -62,7 +62,7 @@ TEST(AboutTest, EveryShowingStartsTheTextFromTheBottom) {
 }
 
 TEST(AboutTest, StoppedTextFreezes) {
-    TForm1 form;
+    TAboutWindow form;
     TScrollText* text = Text(form);
     text->SetActive(false);
     const int frozen = text->BlockTop();
@@ -71,7 +71,7 @@ TEST(AboutTest, StoppedTextFreezes) {
 }
 
 TEST(AboutTest, StartUpTimerStopsTheTextOnlyWhileTheWindowIsHidden) {
-    TForm1 form;
+    TAboutWindow form;
     EXPECT_TRUE(form.Timer1.isActive());
     EXPECT_EQ(form.Timer1.interval(), 1000);
     EXPECT_TRUE(Text(form)->Active());
@@ -79,7 +79,7 @@ TEST(AboutTest, StartUpTimerStopsTheTextOnlyWhileTheWindowIsHidden) {
     EXPECT_FALSE(form.Timer1.isActive());
     EXPECT_FALSE(Text(form)->Active());
 
-    TForm1 open;
+    TAboutWindow open;
     open.show();
     open.Timer1Timer();
     EXPECT_TRUE(Text(open)->Active());
@@ -87,7 +87,7 @@ TEST(AboutTest, StartUpTimerStopsTheTextOnlyWhileTheWindowIsHidden) {
 
     // A window first built after the start-up second has no run to join; its
     // first showing starts the text all the same.
-    TForm1 late;
+    TAboutWindow late;
     late.Timer1Timer();
     EXPECT_FALSE(late.WidgetsBuilt());
     EXPECT_FALSE(Text(late)->Active());
@@ -97,7 +97,7 @@ TEST(AboutTest, StartUpTimerStopsTheTextOnlyWhileTheWindowIsHidden) {
 }
 
 TEST(AboutTest, BlockAsHighAsTheBoxPassesWholeBeforeTheTextReturns) {
-    TForm1 form;
+    TAboutWindow form;
     TScrollText* text = Text(form);
     EXPECT_EQ(text->Lines().size(), 5);
     EXPECT_EQ(text->Lines()[3], "An addicting BlackJack game which includes ");
@@ -115,7 +115,7 @@ TEST(AboutTest, BlockAsHighAsTheBoxPassesWholeBeforeTheTextReturns) {
 }
 
 TEST(AboutTest, HeldButtonPausesAndTheTextFollowsThePointerAroundTheEdges) {
-    TForm1 form;
+    TAboutWindow form;
     TScrollText* text = Text(form);
     const int h = text->height();
     text->SetActive(true);
@@ -142,11 +142,11 @@ TEST(AboutTest, HeldButtonPausesAndTheTextFollowsThePointerAroundTheEdges) {
 
 TEST(AboutTest, LinkOpensTheHomePageBesideTheProgram) {
     UrlRecorder recorder;
-    const QUrl home = TForm1::HomePageUrl();
+    const QUrl home = TAboutWindow::HomePageUrl();
     QDesktopServices::setUrlHandler(home.scheme(), &recorder, "Open");
-    TForm1 form;
+    TAboutWindow form;
     form.EnsureWidgets();
-    auto* link = form.findChild<TLinkImage*>("spSkinLinkImage1");
+    auto* link = form.findChild<TLinkImage*>("HomePageLink");
     EXPECT_EQ(link->toolTip(), "Visit Our Website!");
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(10, 10));
@@ -155,9 +155,9 @@ TEST(AboutTest, LinkOpensTheHomePageBesideTheProgram) {
     EXPECT_EQ(recorder.opened[0], home);
     if (home.isLocalFile()) {
         EXPECT_EQ(home.toLocalFile().toStdString(),
-                  Platform::ExecutableDir() + "/" + TForm1::HomePage().toStdString());
+                  Platform::ExecutableDir() + "/" + TAboutWindow::HomePage().toStdString());
     }
-    EXPECT_EQ(form.findChild<QLabel*>("spSkinStdLabel1")->text(), TForm1::HomePage());
+    EXPECT_EQ(form.findChild<QLabel*>("HomePageLabel")->text(), TAboutWindow::HomePage());
 }
 
 TEST(AboutTest, HomePageIsAWebAddressOrAFileOfTheProgramFolder) {
@@ -169,25 +169,25 @@ TEST(AboutTest, HomePageIsAWebAddressOrAFileOfTheProgramFolder) {
         {"/usr/share/doc/vq/index.html", QUrl::fromLocalFile("/usr/share/doc/vq/index.html")},
     };
     for (const auto& [page, url] : cases)
-        EXPECT_EQ(TForm1::HomePageUrl(page), url) << page;
+        EXPECT_EQ(TAboutWindow::HomePageUrl(page), url) << page;
 }
 
 TEST(AboutTest, LayoutAndTexts) {
-    TForm1 form;
+    TAboutWindow form;
     EXPECT_EQ(form.windowTitle(), "About");
     EXPECT_EQ(form.size(), QSize(387, 225));
     form.EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
-        {"spSkinLinkImage1", QRect(24, 24, 79, 123)},
-        {"spSkinPanel1", QRect(128, 16, 233, 153)},
-        {"JvScrollText1", QRect(1, 1, 231, 151)},
-        {"spSkinButton1", QRect(0, 200, 387, 25)},
+        {"HomePageLink", QRect(24, 24, 79, 123)},
+        {"CreditsPanel", QRect(128, 16, 233, 153)},
+        {"CreditsText", QRect(1, 1, 231, 151)},
+        {"OkButton", QRect(0, 200, 387, 25)},
     };
     for (const auto& [name, place] : places)
         EXPECT_EQ(form.findChild<QWidget*>(name)->geometry(), place) << name;
-    EXPECT_EQ(form.findChild<QLabel*>("spSkinStdLabel1")->pos(), QPoint(16, 152));
+    EXPECT_EQ(form.findChild<QLabel*>("HomePageLabel")->pos(), QPoint(16, 152));
     EXPECT_EQ(Text(form)->font().pixelSize(), 11);
-    auto* effect = form.findChild<TAnimationEffect*>("AnimationEffect1");
+    auto* effect = form.findChild<TAnimationEffect*>("Animation");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->EffectType(), etSpin);
     EXPECT_TRUE(effect->AnimateOnShow());

@@ -49,26 +49,29 @@ struct FakeTable {
 
 class CardSpeedTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TForm3> Create() {
-        return std::make_unique<TForm3>(
-            &settings, [this](int speed) { table.SetCardSpeed(speed); },
-            [this] { ++table.repaints; });
+    std::unique_ptr<TCardSpeedWindow> Create() {
+        auto window = std::make_unique<TCardSpeedWindow>(&settings);
+        QObject::connect(window.get(), &TCardSpeedWindow::CardSpeedChosen, [this](int speed) {
+            table.SetCardSpeed(speed);
+            ++table.repaints;
+        });
+        return window;
     }
 
-    void Run(TForm3& form, std::function<void(TForm3&)> action) {
+    void Run(TCardSpeedWindow& form, std::function<void(TCardSpeedWindow&)> action) {
         TestSupport::OnNextModal([&form, action](QWidget*) { action(form); });
         form.exec();
         EXPECT_FALSE(form.isVisible());
     }
 
-    static TTrackEdit* Field(TForm3& form) {
+    static TTrackEdit* Field(TCardSpeedWindow& form) {
         form.EnsureWidgets();
-        return form.findChild<TTrackEdit*>("spSkinTrackEdit1");
+        return form.findChild<TTrackEdit*>("SpeedEdit");
     }
-    static void ClickOk(TForm3& form) {
-        QTest::mouseClick(form.findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+    static void ClickOk(TCardSpeedWindow& form) {
+        QTest::mouseClick(form.findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     }
-    static void Press(TForm3& form, Qt::Key key, int times) {
+    static void Press(TCardSpeedWindow& form, Qt::Key key, int times) {
         for (int i = 0; i < times; ++i)
             QTest::keyClick(Field(form), key);
     }
@@ -80,7 +83,7 @@ protected:
 TEST_F(CardSpeedTest, ClosingAtOnceKeepsTheTableSpeedButStoresTheFieldsOne) {
     table.speed = 10;
     auto form = Create();
-    Run(*form, [](TForm3& f) {
+    Run(*form, [](TCardSpeedWindow& f) {
         EXPECT_EQ(Field(f)->text(), "1");
         ClickOk(f);
     });
@@ -92,7 +95,7 @@ TEST_F(CardSpeedTest, ClosingAtOnceKeepsTheTableSpeedButStoresTheFieldsOne) {
 TEST_F(CardSpeedTest, ChosenSpeedGoesToTableAndStoreAndStaysForTheRun) {
     table.speed = 10;
     auto form = Create();
-    Run(*form, [](TForm3& f) {
+    Run(*form, [](TCardSpeedWindow& f) {
         Field(f)->setFocus();
         Press(f, Qt::Key_Up, 35);
         ClickOk(f);
@@ -101,7 +104,7 @@ TEST_F(CardSpeedTest, ChosenSpeedGoesToTableAndStoreAndStaysForTheRun) {
     EXPECT_EQ(settings.saved.at("CSpeed"), "30");
 
     table.speed = 7;
-    Run(*form, [](TForm3& f) {
+    Run(*form, [](TCardSpeedWindow& f) {
         EXPECT_EQ(Field(f)->text(), "30");
         f.close();
     });
@@ -112,7 +115,7 @@ TEST_F(CardSpeedTest, ChosenSpeedGoesToTableAndStoreAndStaysForTheRun) {
 TEST_F(CardSpeedTest, MovingAwayAndBackToOneSetsOne) {
     table.speed = 10;
     auto form = Create();
-    Run(*form, [](TForm3& f) {
+    Run(*form, [](TCardSpeedWindow& f) {
         Press(f, Qt::Key_Up, 4);
         EXPECT_EQ(f.ChosenSpeed, 5);
         Press(f, Qt::Key_Down, 4);
@@ -230,7 +233,7 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     EXPECT_EQ(Field(*form)->geometry(), QRect(56, 24, 89, 18));
     EXPECT_TRUE(Field(*form)->isReadOnly());
     EXPECT_EQ(Field(*form)->font().pixelSize(), 14);
-    auto* ok = form->findChild<QPushButton*>("spSkinButton1");
+    auto* ok = form->findChild<QPushButton*>("OkButton");
     EXPECT_EQ(ok->geometry(), QRect(56, 80, 89, 25));
     EXPECT_EQ(ok->text(), "Ok");
     EXPECT_EQ(ok->nextInFocusChain(), Field(*form));
@@ -240,8 +243,7 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
     const struct {
         const char* name;
         const char* text;
-    } captions[] = {{"spSkinStdLabel1", "Card speed"},
-                    {"spSkinStdLabel2", "1 = slowest, 30 = fastest"}};
+    } captions[] = {{"SpeedCaption", "Card speed"}, {"SpeedRange", "1 = slowest, 30 = fastest"}};
     for (const auto& caption : captions) {
         auto* label = form->findChild<QLabel*>(caption.name);
         ASSERT_NE(label, nullptr) << caption.name;
@@ -252,7 +254,7 @@ TEST_F(CardSpeedTest, LayoutAndTexts) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << caption.name;
     }
-    auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+    auto* effect = form->findChild<TAnimationEffect*>("Animation");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->EffectType(), etSpin);
     EXPECT_TRUE(effect->AnimateOnShow());

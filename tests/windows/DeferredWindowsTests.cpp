@@ -28,19 +28,18 @@ struct TWindowCase {
 class DeferredWindowsTest : public ::testing::Test {
 protected:
     std::unique_ptr<TDeferredDialog> Create(const std::string& name) {
-        if (name == "Form1")
-            return std::make_unique<TForm1>();
-        if (name == "Form2")
-            return std::make_unique<TForm2>(
+        if (name == "AboutWindow")
+            return std::make_unique<TAboutWindow>();
+        if (name == "HiScoresWindow")
+            return std::make_unique<THiScoresWindow>(
                 THiScoresBindings{.SubmitScore = &submitScore,
                                   .ScoreFileName = &scoreFileName,
                                   .Cash = [] { return 0; },
                                   .PlayerName = [] { return std::string(); },
                                   .ProgramDir = dir.path().toStdString()});
-        if (name == "Form3")
-            return std::make_unique<TForm3>(
-                &settings, [](int) {}, [] {});
-        return std::make_unique<TForm4>(&settings, [](const std::string&) {});
+        if (name == "CardSpeedWindow")
+            return std::make_unique<TCardSpeedWindow>(&settings);
+        return std::make_unique<TPlayerNameWindow>(&settings);
     }
 
     QTemporaryDir dir;
@@ -51,10 +50,10 @@ protected:
 
 TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
     const TWindowCase cases[] = {
-        {"Form1", QSize(387, 225), "JvScrollText1", QRect(1, 1, 231, 151), nullptr},
-        {"Form2", QSize(386, 224), "spSkinListBox1", QRect(40, 37, 305, 129), nullptr},
-        {"Form3", QSize(216, 131), "spSkinTrackEdit1", QRect(56, 24, 89, 18), "spSkinButton1"},
-        {"Form4", QSize(385, 259), "spSkinEdit1", QRect(112, 26, 153, 18), "spSkinEdit1"},
+        {"AboutWindow", QSize(387, 225), "CreditsText", QRect(1, 1, 231, 151), nullptr},
+        {"HiScoresWindow", QSize(386, 224), "ScoreListBox", QRect(40, 37, 305, 129), nullptr},
+        {"CardSpeedWindow", QSize(216, 131), "SpeedEdit", QRect(56, 24, 89, 18), "OkButton"},
+        {"PlayerNameWindow", QSize(385, 259), "NameEdit", QRect(112, 26, 153, 18), "NameEdit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,8 +73,9 @@ TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
         EXPECT_EQ(child->geometry(), c.place);
         EXPECT_TRUE(child->isVisible());
         EXPECT_EQ(form->size(), c.size);
-        if (c.focused)
+        if (c.focused) {
             EXPECT_EQ(form->focusWidget(), form->findChild<QWidget*>(c.focused));
+        }
         form->hide();
 
         form->show();

@@ -20,9 +20,9 @@ protected:
 };
 
 TEST_F(PictureTest, PlayerNameWindowShowsTheBannerCentred) {
-    TForm4 form(nullptr, [](const std::string&) {});
+    TPlayerNameWindow form(nullptr);
     form.EnsureWidgets();
-    auto* image = form.findChild<QLabel*>("Image1");
+    auto* image = form.findChild<QLabel*>("Banner");
     EXPECT_EQ(image->pixmap().size(), QSize(380, 161));
     EXPECT_EQ(image->alignment(), Qt::AlignCenter);
 }
@@ -70,9 +70,9 @@ TEST_F(PictureTest, BannerShowsTheFourSuitsAndItsCardsWhole) {
 }
 
 TEST_F(PictureTest, AboutWindowShowsTheAceWithItsCornerSeeThrough) {
-    TForm1 form;
+    TAboutWindow form;
     form.EnsureWidgets();
-    auto* link = form.findChild<TLinkImage*>("spSkinLinkImage1");
+    auto* link = form.findChild<TLinkImage*>("HomePageLink");
     const QImage shown = link->pixmap().toImage();
     ASSERT_EQ(shown.size(), QSize(79, 123));
     EXPECT_EQ(qAlpha(shown.pixel(0, 122)), 0);
@@ -82,13 +82,13 @@ TEST_F(PictureTest, AboutWindowShowsTheAceWithItsCornerSeeThrough) {
 TEST_F(PictureTest, HiScoresRowsShowTheHeadPicture) {
     QTemporaryDir dir;
     std::string flag, file = "Topscores.scr";
-    TForm2 form({.SubmitScore = &flag,
-                 .ScoreFileName = &file,
-                 .Cash = [] { return 0; },
-                 .PlayerName = [] { return std::string(); },
-                 .ProgramDir = dir.path().toStdString()});
+    THiScoresWindow form({.SubmitScore = &flag,
+                          .ScoreFileName = &file,
+                          .Cash = [] { return 0; },
+                          .PlayerName = [] { return std::string(); },
+                          .ProgramDir = dir.path().toStdString()});
     form.EnsureWidgets();
-    auto* box = form.findChild<QListWidget*>("spSkinListBox1");
+    auto* box = form.findChild<QListWidget*>("ScoreListBox");
     ASSERT_EQ(box->count(), 5);
     for (int i = 0; i < box->count(); ++i)
         EXPECT_FALSE(box->item(i)->icon().isNull());

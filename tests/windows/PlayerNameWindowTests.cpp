@@ -20,24 +20,26 @@ namespace {
 
 class PlayerNameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TForm4> Create() {
-        return std::make_unique<TForm4>(&settings,
-                                        [this](const std::string& name) { playerName = name; });
+    std::unique_ptr<TPlayerNameWindow> Create() {
+        auto window = std::make_unique<TPlayerNameWindow>(&settings);
+        QObject::connect(window.get(), &TPlayerNameWindow::PlayerNameChosen,
+                         [this](const std::string& name) { playerName = name; });
+        return window;
     }
 
     // One modal showing: action runs on the open window.
-    void Run(TForm4& form, std::function<void(TForm4&)> action) {
+    void Run(TPlayerNameWindow& form, std::function<void(TPlayerNameWindow&)> action) {
         TestSupport::OnNextModal([&form, action](QWidget*) { action(form); });
         form.exec();
         EXPECT_FALSE(form.isVisible());
     }
 
-    static QLineEdit* Edit(TForm4& form) {
+    static QLineEdit* Edit(TPlayerNameWindow& form) {
         form.EnsureWidgets();
-        return form.findChild<QLineEdit*>("spSkinEdit1");
+        return form.findChild<QLineEdit*>("NameEdit");
     }
-    static void ClickOk(TForm4& form) {
-        QTest::mouseClick(form.findChild<QPushButton*>("spSkinButton1"), Qt::LeftButton);
+    static void ClickOk(TPlayerNameWindow& form) {
+        QTest::mouseClick(form.findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     }
 
     FakeSettings settings;
@@ -46,7 +48,7 @@ protected:
 
 TEST_F(PlayerNameTest, FirstStartProposesPlayerAndStoresIt) {
     auto form = Create();
-    Run(*form, [](TForm4& f) {
+    Run(*form, [](TPlayerNameWindow& f) {
         EXPECT_EQ(Edit(f)->text(), "Player");
         ClickOk(f);
     });
@@ -58,7 +60,7 @@ TEST_F(PlayerNameTest, FirstStartProposesPlayerAndStoresIt) {
 TEST_F(PlayerNameTest, StoredNameReplacesTheProposal) {
     settings.saved["LastPlayer"] = "Morgan";
     auto form = Create();
-    Run(*form, [](TForm4& f) {
+    Run(*form, [](TPlayerNameWindow& f) {
         EXPECT_EQ(Edit(f)->text(), "Morgan");
         ClickOk(f);
     });
@@ -66,11 +68,11 @@ TEST_F(PlayerNameTest, StoredNameReplacesTheProposal) {
 }
 
 TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
-    const std::pair<const char*, std::function<void(TForm4&)>> closers[] = {
-        {"Ok button", [](TForm4& f) { ClickOk(f); }},
-        {"Enter", [](TForm4& f) { QTest::keyClick(Edit(f), Qt::Key_Return); }},
-        {"Escape", [](TForm4& f) { QTest::keyClick(Edit(f), Qt::Key_Escape); }},
-        {"window manager", [](TForm4& f) { f.close(); }},
+    const std::pair<const char*, std::function<void(TPlayerNameWindow&)>> closers[] = {
+        {"Ok button", [](TPlayerNameWindow& f) { ClickOk(f); }},
+        {"Enter", [](TPlayerNameWindow& f) { QTest::keyClick(Edit(f), Qt::Key_Return); }},
+        {"Escape", [](TPlayerNameWindow& f) { QTest::keyClick(Edit(f), Qt::Key_Escape); }},
+        {"window manager", [](TPlayerNameWindow& f) { f.close(); }},
     };
     for (const auto& closer : closers) {
         SCOPED_TRACE(closer.first);
@@ -80,7 +82,7 @@ TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
         auto form = Create();
         // Built by this first showing.
         EXPECT_FALSE(form->WidgetsBuilt());
-        Run(*form, [closeIt](TForm4& f) {
+        Run(*form, [closeIt](TPlayerNameWindow& f) {
             Edit(f)->clear();
             QTest::keyClicks(Edit(f), "  Lee Ann ");
             closeIt(f);
@@ -93,7 +95,7 @@ TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
 
 TEST_F(PlayerNameTest, EmptyNameIsStoredButNotProposedNextTime) {
     auto form = Create();
-    Run(*form, [](TForm4& f) {
+    Run(*form, [](TPlayerNameWindow& f) {
         Edit(f)->clear();
         ClickOk(f);
     });
@@ -102,18 +104,18 @@ TEST_F(PlayerNameTest, EmptyNameIsStoredButNotProposedNextTime) {
 
     // The next run starts with a new window.
     auto next = Create();
-    Run(*next, [](TForm4& f) {
+    Run(*next, [](TPlayerNameWindow& f) {
         EXPECT_EQ(Edit(f)->text(), "Player");
         ClickOk(f);
     });
     // In the same run the edit keeps what it held.
-    Run(*form, [](TForm4& f) {
+    Run(*form, [](TPlayerNameWindow& f) {
         EXPECT_EQ(Edit(f)->text(), "Player");
         Edit(f)->setText("Kim");
         ClickOk(f);
     });
     settings.saved["LastPlayer"] = "";
-    Run(*form, [](TForm4& f) {
+    Run(*form, [](TPlayerNameWindow& f) {
         EXPECT_EQ(Edit(f)->text(), "Kim");
         ClickOk(f);
     });
@@ -125,25 +127,25 @@ TEST_F(PlayerNameTest, LayoutAndTexts) {
     EXPECT_EQ(form->size(), QSize(385, 259));
     form->EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
-        {"spSkinPanel1", QRect(0, 0, 385, 161)},  {"Image1", QRect(0, 0, 385, 161)},
-        {"spSkinPanel2", QRect(0, 161, 385, 98)}, {"spSkinEdit1", QRect(112, 26, 153, 18)},
-        {"spSkinButton1", QRect(1, 72, 383, 25)},
+        {"BannerPanel", QRect(0, 0, 385, 161)}, {"Banner", QRect(0, 0, 385, 161)},
+        {"NamePanel", QRect(0, 161, 385, 98)},  {"NameEdit", QRect(112, 26, 153, 18)},
+        {"OkButton", QRect(1, 72, 383, 25)},
     };
     for (const auto& [name, place] : places)
         EXPECT_EQ(form->findChild<QWidget*>(name)->geometry(), place) << name;
-    EXPECT_EQ(form->findChild<QLabel*>("spSkinStdLabel1")->text(), "Enter your player name ");
+    EXPECT_EQ(form->findChild<QLabel*>("Prompt")->text(), "Enter your player name ");
     EXPECT_EQ(Edit(*form)->font().pixelSize(), 14);
     // The prompt is as large as the name it asks for, centred over the field.
-    auto* prompt = form->findChild<QLabel*>("spSkinStdLabel1");
+    auto* prompt = form->findChild<QLabel*>("Prompt");
     EXPECT_EQ(prompt->font().pixelSize(), Edit(*form)->font().pixelSize());
     EXPECT_EQ(prompt->font().family(), Edit(*form)->font().family());
     EXPECT_EQ(prompt->y(), 8);
     const int inkWidth = prompt->fontMetrics().horizontalAdvance("Enter your player name");
     EXPECT_NEAR(prompt->x() + inkWidth / 2.0, Edit(*form)->geometry().center().x() + 0.5, 1.0);
     EXPECT_LE(prompt->geometry().bottom(), Edit(*form)->y()) << "above the field";
-    EXPECT_EQ(Edit(*form)->nextInFocusChain(), form->findChild<QPushButton*>("spSkinButton1"));
+    EXPECT_EQ(Edit(*form)->nextInFocusChain(), form->findChild<QPushButton*>("OkButton"));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(39, 123, 39));
-    auto* effect = form->findChild<TAnimationEffect*>("AnimationEffect1");
+    auto* effect = form->findChild<TAnimationEffect*>("Animation");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->EffectType(), etFireworks);
     EXPECT_TRUE(effect->AnimateOnShow());

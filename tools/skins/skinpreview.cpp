@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     window.setObjectName("MainForm");
     window.resize(662, 529);
     auto* bar = window.menuBar();
-    bar->setObjectName("spSkinMainMenuBar1");
+    bar->setObjectName("MenuBar");
     QMenu* play = bar->addMenu("&Play");
     play->addAction("&Deal");
     play->addAction("Hi&t")->setEnabled(false);
@@ -82,32 +82,38 @@ int main(int argc, char** argv) {
     bar->addMenu("&Help");
 
     auto* main = new QFrame;
-    main->setObjectName("spSkinPanel2");
+    main->setObjectName("ClientPanel");
+    TspSkinData::SetSkinRole(main, "panel");
     window.setCentralWidget(main);
 
-    auto* table = Make<QWidget>(main, "CardTable1", QRect(1, 1, 660, 429));
+    auto* table = Make<QWidget>(main, "CardTable", QRect(1, 1, 660, 429));
     table->setAutoFillBackground(true);
     QPalette felt;
     felt.setColor(QPalette::Window, QColor(0, 128, 64));
     table->setPalette(felt);
 
-    auto* info = Make<QFrame>(table, "spSkinPanel3", QRect(432, 16, 201, 169));
-    Label(info, "spSkinLabel1", "Game Information", 1, 1, 199, 17)->setAlignment(Qt::AlignCenter);
-    Label(info, "spSkinStdLabel1", "Cash:", 8, 32);
-    Label(info, "spSkinStdLabel2", "$", 39, 32);
+    auto* info = Make<QFrame>(table, "InfoPanel", QRect(432, 16, 201, 169));
+    TspSkinData::SetSkinRole(info, "panel");
+    auto* title = Label(info, "InfoTitle", "Game Information", 1, 1, 199, 17);
+    title->setAlignment(Qt::AlignCenter);
+    TspSkinData::SetSkinRole(title, "framedLabel");
+    TspSkinData::SetSkinRole(Label(info, "CashCaption", "Cash:", 8, 32), "stdLabel");
+    TspSkinData::SetSkinRole(Label(info, "DollarSign", "$", 39, 32), "stdLabel");
     Label(info, "CashLabel", "100", 48, 32);
     Label(info, "BetLabel", "Bet", 8, 56);
     auto* bet = Make<QLineEdit>(info, "BetEdit", QRect(32, 56, 57, 18));
     bet->setText("10");
     bet->setReadOnly(true);
-    auto* up = Make<QToolButton>(info, "spSkinUpDown1Up", QRect(93, 52, 17, 12));
+    auto* up = Make<QToolButton>(info, "BetArrowsUp", QRect(93, 52, 17, 12));
     TspSkinData::SetSkinRole(up, "upArrow");
-    auto* down = Make<QToolButton>(info, "spSkinUpDown1Down", QRect(93, 64, 17, 13));
+    auto* down = Make<QToolButton>(info, "BetArrowsDown", QRect(93, 64, 17, 13));
     TspSkinData::SetSkinRole(down, "downArrow");
-    auto* outcome = Make<QFrame>(info, "spSkinPanel5", QRect(1, 88, 199, 63));
-    Label(outcome, "spSkinStdLabel5", "Player wins!", 16, 8);
-    Label(outcome, "spSkinStdLabel6", "Player has 20", 16, 32);
-    auto* last = Label(info, "spSkinLabel2", "Ready to play!", 1, 151, 199, 17);
+    auto* outcome = Make<QFrame>(info, "OutcomePanel", QRect(1, 88, 199, 63));
+    TspSkinData::SetSkinRole(outcome, "panel");
+    TspSkinData::SetSkinRole(Label(outcome, "EventLine", "Player wins!", 16, 8), "stdLabel");
+    TspSkinData::SetSkinRole(Label(outcome, "ResultLine", "Player has 20", 16, 32), "stdLabel");
+    auto* last = Label(info, "LastHandLine", "Ready to play!", 1, 151, 199, 17);
+    TspSkinData::SetSkinRole(last, "framedLabel");
     last->setAlignment(Qt::AlignCenter);
     QFont bold = last->font();
     bold.setBold(true);
@@ -115,38 +121,41 @@ int main(int argc, char** argv) {
 
     auto* cheat = Make<QFrame>(table, "CheatPanel", QRect(304, 16, 105, 89));
     TspSkinData::SetSkinRole(cheat, "panel");
-    Label(cheat, "spSkinLabel3", "Cheat Display", 1, 1, 103, 17)->setAlignment(Qt::AlignCenter);
-    Label(cheat, "spSkinStdLabel3", "Dealer:", 8, 32);
+    auto* cheatTitle = Label(cheat, "CheatTitle", "Cheat Display", 1, 1, 103, 17);
+    cheatTitle->setAlignment(Qt::AlignCenter);
+    TspSkinData::SetSkinRole(cheatTitle, "framedLabel");
+    TspSkinData::SetSkinRole(Label(cheat, "DealerCaption", "Dealer:", 8, 32), "stdLabel");
     Label(cheat, "DealLbl", "17", 48, 32);
-    Label(cheat, "spSkinStdLabel4", "Player:", 8, 56);
+    TspSkinData::SetSkinRole(Label(cheat, "PlayerCaption", "Player:", 8, 56), "stdLabel");
     Label(cheat, "PlayLbl", "20", 48, 56);
 
     // The Hi Scores list, the player-name edit and the card-speed slider, laid
     // on the table so that they show on one picture.
-    auto* list = Make<QListWidget>(table, "spSkinListBox1", QRect(16, 16, 270, 129));
+    auto* list = Make<QListWidget>(table, "ScoreListBox", QRect(16, 16, 270, 129));
     for (const char* line : {"   250  Alice", "   180  Bob", "   120  Carol", "   100  Player",
                              "     0  ", "     0  ", "     0  "})
         list->addItem(line);
     list->setCurrentRow(1);
-    auto* name = Make<QLineEdit>(table, "spSkinEdit1", QRect(16, 160, 153, 18));
+    auto* name = Make<QLineEdit>(table, "NameEdit", QRect(16, 160, 153, 18));
     name->setText("Player");
     QFont arial("Arial");
     arial.setPixelSize(14);
     name->setFont(arial);
-    auto* speed = Make<QSpinBox>(table, "spSkinTrackEdit1", QRect(180, 160, 89, 20));
+    auto* speed = Make<QSpinBox>(table, "SpeedEdit", QRect(180, 160, 89, 20));
     speed->setRange(1, 30);
     speed->setValue(5);
     auto* slider = Make<QSlider>(table, "htrackbar", QRect(16, 192, 253, 22));
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(1, 30);
     slider->setValue(12);
-    auto* ok = Make<QPushButton>(table, "spSkinButton1", QRect(16, 226, 120, 33));
+    auto* ok = Make<QPushButton>(table, "OkButton", QRect(16, 226, 120, 33));
     ok->setText("Ok");
-    auto* focused = Make<QPushButton>(table, "spSkinButton2", QRect(150, 226, 120, 33));
+    auto* focused = Make<QPushButton>(table, "OtherButton", QRect(150, 226, 120, 33));
     focused->setText("Hovered");
     focused->setAttribute(Qt::WA_UnderMouse);
 
-    auto* buttons = Make<QFrame>(main, "spSkinPanel1", QRect(0, 431, 662, 55));
+    auto* buttons = Make<QFrame>(main, "ButtonPanel", QRect(0, 431, 662, 55));
+    TspSkinData::SetSkinRole(buttons, "panel");
     Make<QPushButton>(buttons, "DealBtn", QRect(32, 16, 97, 25))->setText("&Deal");
     auto* hit = Make<QPushButton>(buttons, "HitBtn", QRect(194, 16, 100, 25));
     hit->setText("Hi&t Me");
@@ -158,19 +167,21 @@ int main(int argc, char** argv) {
     hold->setText("H&old");
     hold->setEnabled(false);
 
-    auto* status = Make<QStatusBar>(main, "spSkinStatusBar1", QRect(0, 486, 662, 21));
+    auto* status = Make<QStatusBar>(main, "StatusBar", QRect(0, 486, 662, 21));
     status->setSizeGripEnabled(false);
     auto* ready = new QLabel("Ready");
-    ready->setObjectName("spSkinStatusPanel1");
+    ready->setObjectName("MessagePanel");
+    TspSkinData::SetSkinRole(ready, "statusPanel");
     ready->setFixedWidth(153);
     status->addWidget(ready);
     auto* sound = new QComboBox;
-    sound->setObjectName("spSkinComboBox1");
+    sound->setObjectName("SoundCombo");
     sound->addItems({"Sound On", "Sound Off"});
     sound->setFixedWidth(88);
     status->addPermanentWidget(sound);
     auto* games = new QLabel("Games Played: 0");
-    games->setObjectName("spSkinStatusPanel2");
+    games->setObjectName("GamesPlayedPanel");
+    TspSkinData::SetSkinRole(games, "statusPanel");
     games->setAlignment(Qt::AlignCenter);
     games->setFixedWidth(120);
     status->addPermanentWidget(games);

@@ -1,0 +1,93 @@
+#pragma once
+// The rules of the game as one value and the functions every part of the game
+// plays by: what a hand is worth, when the dealer draws, and how a round is
+// settled. Plain values in, plain values out: the round, the advice engine,
+// the statistics and the house-edge tool all count by these, so that what the
+// table shows, what the advice assumes and what the settlement pays agree.
+//
+// Totals are kept as the round keeps them, every ace counted 1 ("hard"), with
+// a note of whether the hand holds an ace; the settlement then counts one ace
+// as 11 when that does not bust.
+
+namespace Rules {
+
+// The rule set a table plays by. Today the game has one: a single deck, no
+// split, insurance or surrender, and its own dealer (see DealerDraws).
+struct TRules {
+    // A winning blackjack pays the stake and this share of the bet on top,
+    // counted in whole dollars (rounded down): 1/2 is "3 to 2".
+    int BlackjackBonusNumerator = 1;
+    int BlackjackBonusDenominator = 2;
+
+    bool operator==(const TRules&) const = default;
+};
+
+// The rules of this game.
+inline constexpr TRules ClassicRules{};
+
+// A hand as the round counts it.
+struct THandValue {
+    int Hard = 0; // every ace as 1
+    bool HasAce = false;
+    int Cards = 0;
+
+    bool operator==(const THandValue&) const = default;
+};
+
+// The hand with one more card of points 1 (an ace) to 10.
+THandValue AddCard(THandValue hand, int points);
+
+// One ace counted as 11 when that does not take the hand over 21.
+int BestTotal(int hard, bool hasAce);
+inline int BestTotal(const THandValue& hand) {
+    return BestTotal(hand.Hard, hand.HasAce);
+}
+// Whether an ace counts 11 in the best total ("soft 17").
+bool IsSoft(int hard, bool hasAce);
+inline bool IsSoft(const THandValue& hand) {
+    return IsSoft(hand.Hard, hand.HasAce);
+}
+// Over 21 with every ace as 1.
+inline bool IsBust(int hard) {
+    return hard > 21;
+}
+// An ace and a ten-point card as the first two cards.
+inline bool IsBlackjack(int hardOfTwoCards, bool hasAce) {
+    return hardOfTwoCards == 11 && hasAce;
+}
+// The total the settlement compares: the best total, a bust as 0.
+int SettledTotal(int hard, bool hasAce);
+
+// This game's dealer, asked before each card with the hard total so far and
+// whether an ace was among its two opening cards. With such an ace, 8 to 10
+// stand (as 18 to 20) and so does anything from 17 up, but a soft 17 (7) and
+// 11 (an ace and two fives, say) draw again; without one, every ace counts 1
+// and the dealer draws to 17.
+bool DealerDraws(int hard, bool aceInOpening);
+
+enum class TWinner { wPlayer, wDealer, wPush };
+
+// Who wins a round from the settled totals (bust as 0).
+TWinner WinnerOf(int playerSettled, int dealerSettled);
+
+// What a settled round does to the cash.
+struct TSettlement {
+    TWinner Winner = TWinner::wPush;
+    long long Stake = 0;      // the bet, twice it after a double down
+    long long CashChange = 0; // won (positive) or lost (negative), bonus included
+
+    bool operator==(const TSettlement&) const = default;
+};
+
+// Settles a round between the settled totals for a bet, after a double down
+// or not, with the player's blackjack (which pays its bonus only when it wins).
+TSettlement Settle(int playerSettled, int dealerSettled, int bet, bool doubledDown,
+                   bool playerBlackjack, const TRules& rules = ClassicRules);
+
+// The bonus a winning blackjack adds to a stake of one bet, as a share of the
+// bet (for the advice, which counts in bets rather than dollars).
+inline double BlackjackBonusShare(const TRules& rules = ClassicRules) {
+    return static_cast<double>(rules.BlackjackBonusNumerator) / rules.BlackjackBonusDenominator;
+}
+
+} // namespace Rules
