@@ -4,8 +4,9 @@
 
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
+#include "game/GameController.h"
+#include "game/GameSession.h"
 #include "game/GameStatistics.h"
-#include "game/Globals.h"
 #include "game/MainForm.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
@@ -109,7 +110,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
             ++Arrived;
-            if (MainForm->CommandRunning())
+            if (MainForm->Game().CommandRunning())
                 ++ArrivedDuringCommand;
         }
         return false;
@@ -132,7 +133,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(programDir.isValid());
-        ResetGameGlobals();
+        FreshProgramState();
         Platform::SetRandSeed(1234);
         // A modal window nobody answers would hang the test: close it and fail.
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
@@ -178,13 +179,12 @@ protected:
     // Builds the windows, shows the main window and waits for the start-up
     // sequence, answering the player-name window with name.
     void StartGame(const std::string& name = {}) {
-        ScoreFileName = "Topscores.scr";
         OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
-        MainForm->SetErrorReporter(
+        MainForm->Game().SetErrorReporter(
             [this](const std::string& message) { errors.push_back(message); });
-        QObject::connect(MainForm, &TMainForm::SoundStarted, [this](const QString& component) {
-            sounds.push_back(component.toStdString());
-        });
+        QObject::connect(
+            &MainForm->Game(), &TGameController::SoundStarted,
+            [this](const QString& component) { sounds.push_back(component.toStdString()); });
         TestSupport::OnNextModal([name](QWidget* modal) {
             auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal);
             if (!nameWindow)
@@ -519,10 +519,10 @@ TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
     EXPECT_FALSE(shown(MainForm->DealBtn)) << "below the window's edge at first";
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_TRUE(shown(MainForm->DealBtn)) << "scrolled into view";
-    const int played = GamesPlayed;
+    const int played = MainForm->Game().Session().GamesPlayed;
     QTest::mouseClick(MainForm->DealBtn, Qt::LeftButton);
     EXPECT_TRUE(WaitFor([played] {
-        return MainForm->HoldBtn->isEnabled() || GamesPlayed > played;
+        return MainForm->HoldBtn->isEnabled() || MainForm->Game().Session().GamesPlayed > played;
     })) << "the Deal clicked dealt a round";
     CloseGame();
 }
@@ -543,11 +543,11 @@ TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
     // The felt has the backdrop's colour, away from the deck.
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(100 | 150 << 8 | 120 << 16));
     EXPECT_EQ(sounds, std::vector<std::string>{"ShuffleSound"});
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(MainForm->SoundCombo->currentText(), "Sound On");
     EXPECT_EQ(MainForm->MessagePanel->text(), "Ready");
     EXPECT_EQ(MainForm->GamesPlayedPanel->text(), "Games Played: 0");
-    EXPECT_EQ(PlayerName, "Player");
+    EXPECT_EQ(MainForm->Game().Session().PlayerName, "Player");
     EXPECT_EQ(Stored("LastPlayer"), "Player");
     // The shuffled deck lies as a stack at its place.
     EXPECT_EQ(table->CardDeck()->CardsLeft(), 52);
@@ -563,7 +563,7 @@ TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
     Store("Sound", "1");
     StartGame();
     EXPECT_TRUE(sounds.empty());
-    EXPECT_EQ(SoundMode, 1);
+    EXPECT_FALSE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(MainForm->SoundCombo->currentText(), "Sound Off");
     MainForm->DealBtn->click();
     MainForm->BetArrows->UpButton->click();
@@ -574,7 +574,7 @@ TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
     EXPECT_TRUE(sounds.empty());
 
     MainForm->SoundCombo->setCurrentIndex(0);
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(Stored("Sound"), "0");
     MainForm->DealBtn->click();
     ASSERT_FALSE(sounds.empty());
@@ -736,9 +736,9 @@ TEST_F(MainFormTest, StoredValuesThatDoNotLoadCountAsNotStored) {
     EXPECT_EQ(MainForm->CardTable->CardDeck()->CardBack(), 1);
     EXPECT_EQ(MainForm->CardTable->CardSpeed(), 1);
     EXPECT_EQ(MainForm->CardTable->BackDrop()->StartR(), 100);
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(sounds, std::vector<std::string>{"ShuffleSound"});
-    EXPECT_EQ(PlayerName, "Player");
+    EXPECT_EQ(MainForm->Game().Session().PlayerName, "Player");
     EXPECT_EQ(MainForm->CardTable->CardDeck()->CardsLeft(), 52);
     // What was stored stays.
     EXPECT_EQ(Stored("Skin"), broken);
@@ -757,7 +757,7 @@ TEST_F(MainFormTest, StoredSettingsAreApplied) {
     EXPECT_EQ(table->BackDrop()->StartR(), 0x80);
     EXPECT_EQ(table->BackDrop()->StartG(), 0x40);
     EXPECT_EQ(table->BackDrop()->StartB(), 0x20);
-    EXPECT_EQ(PlayerName, "Ann");
+    EXPECT_EQ(MainForm->Game().Session().PlayerName, "Ann");
 }
 
 TEST_F(MainFormTest, StoredCardSpeedIsReadIntoTheCardSpeedWindowsRange) {
@@ -800,7 +800,7 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
         EXPECT_EQ(MainForm->MessagePanel->text(), "Ready.");
     }
     EXPECT_EQ(Stored("Sound"), "");
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     CloseGame();
     EXPECT_TRUE(errors.empty());
 }
@@ -915,7 +915,7 @@ TEST_F(MainFormTest, HiScoresFromTheMenuAddsNothing) {
         scores->OkButton->click();
     });
     EXPECT_EQ(lines, 5);
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
     EXPECT_FALSE(Platform::FileExists(ScoreFile()));
 }
 
@@ -927,8 +927,8 @@ TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
 
     CloseGame();
     EXPECT_FALSE(MainForm->isVisible());
-    EXPECT_EQ(MainForm->SettingsStore, nullptr);
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_EQ(MainForm->Game().SettingsStore, nullptr);
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
     const std::string scores = ReadText(ScoreFile());
     EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Mia\r\n"), std::string::npos)
         << scores;
@@ -948,7 +948,7 @@ TEST_F(MainFormTest, EndingWithoutWindowsEntersTheCashAndSavesTheStatistics) {
 
     MainForm->EndWithoutWindows();
     EXPECT_FALSE(MainForm->HiScoresWindow->WidgetsBuilt()) << "the Hi Scores window was shown";
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
     const std::string scores = ReadText(ScoreFile());
     EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Lou\r\n"), std::string::npos)
         << scores;
@@ -1002,8 +1002,9 @@ TEST_F(MainFormTest, RoundCommandsFollowTheRound) {
     EXPECT_TRUE(MainForm->DealBtn->isEnabled());
     EXPECT_FALSE(MainForm->HitBtn->isEnabled());
     EXPECT_EQ(MainForm->MessagePanel->text(), "Place Your Bet");
-    EXPECT_EQ(MainForm->GamesPlayedPanel->text(), QString("Games Played: %1").arg(GamesPlayed));
-    EXPECT_GE(GamesPlayed, 1);
+    EXPECT_EQ(MainForm->GamesPlayedPanel->text(),
+              QString("Games Played: %1").arg(MainForm->Game().Session().GamesPlayed));
+    EXPECT_GE(MainForm->Game().Session().GamesPlayed, 1);
 }
 
 TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
@@ -1027,7 +1028,7 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
     EXPECT_EQ(fileWhileShown.rfind("[Rank 1]\r\nScore=0\r\nName=Bo\r\n", 0), 0u) << fileWhileShown;
     EXPECT_NE(fileWhileShown.find("Name=Old4"), std::string::npos);
     EXPECT_EQ(fileWhileShown.find("Name=Old5"), std::string::npos);
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
 
     // A new game on a fresh, shuffled deck.
     const TBlackjackRound& round = MainForm->Round();
@@ -1040,7 +1041,7 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
     EXPECT_EQ(MainForm->ResultLine->text(), "");
     EXPECT_TRUE(MainForm->UserPic->isHidden());
     EXPECT_TRUE(MainForm->DealerPic->isHidden());
-    EXPECT_EQ(GamesPlayed, 1);
+    EXPECT_EQ(MainForm->Game().Session().GamesPlayed, 1);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), "ShuffleSound");
     const TCardTable* table = MainForm->CardTable;
@@ -1101,7 +1102,7 @@ TEST_F(MainFormTest, DealClickedAgainDuringADealIsHandledAfterIt) {
     // By then the round is open and Deal is not available: the click is lost.
     ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
     EXPECT_EQ(MainForm->Round().RoundCards.size(), 4u);
-    EXPECT_EQ(GamesPlayed, 0);
+    EXPECT_EQ(MainForm->Game().Session().GamesPlayed, 0);
     ExpectTableMatchesRound();
 }
 
@@ -1227,9 +1228,10 @@ TEST_F(MainFormTest, AdviceIsWorkedOutBesideTheCommandsAndAStaleOneIsDropped) {
     EXPECT_TRUE(panel->AdvicePending());
     EXPECT_FALSE(panel->isVisible()) << "nothing shown before the values are there";
     EXPECT_TRUE(MainForm->HoldBtn->isEnabled());
-    const int before = GamesPlayed;
+    const int before = MainForm->Game().Session().GamesPlayed;
     MainForm->HoldBtn->click();
-    EXPECT_EQ(GamesPlayed, before + 1) << "the Hold settled the round before the advice came";
+    EXPECT_EQ(MainForm->Game().Session().GamesPlayed, before + 1)
+        << "the Hold settled the round before the advice came";
     EXPECT_EQ(gate.Started(), 1) << "still the first advice, still held back";
     EXPECT_FALSE(panel->AdvicePending()) << "no advice between rounds";
 
@@ -1256,10 +1258,11 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     Trigger("AdviceItem");
     DealOpenRound();
     WaitForAdvice();
-    const int dealt = GamesPlayed; // blackjacks may have settled rounds already
+    const int dealt =
+        MainForm->Game().Session().GamesPlayed; // blackjacks may have settled rounds already
     const bool holdIsBest = MainForm->AdvicePanel->HoldLabel->text().endsWith("(best)");
     MainForm->HoldBtn->click();
-    ASSERT_EQ(GamesPlayed, dealt + 1);
+    ASSERT_EQ(MainForm->Game().Session().GamesPlayed, dealt + 1);
     Trigger("StatisticsItem");
     QCoreApplication::processEvents();
     TStatisticsForm* window = MainForm->StatisticsWindow;
@@ -1272,19 +1275,23 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     EXPECT_EQ(window->minimumSize(), window->size());
     EXPECT_EQ(window->maximumSize(), window->size());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->Figure(0, false)->text(), QString::number(GamesPlayed));
-    EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
+    EXPECT_EQ(window->Figure(0, false)->text(),
+              QString::number(MainForm->Game().Session().GamesPlayed));
+    EXPECT_EQ(window->Figure(0, true)->text(),
+              QString::number(MainForm->Game().Session().GamesPlayed));
     EXPECT_EQ(window->Figure(11, false)->text(), holdIsBest ? "1 of 1 (100%)" : "0 of 1 (0%)")
         << "the Hold was made with the advice shown";
 
     // Each settled round reaches the file at once and the open window.
     const std::string file = Path("Statistics.txt");
-    EXPECT_EQ(MainForm->StatisticsFile(), file);
-    EXPECT_NE(ReadText(file).find("rounds " + std::to_string(GamesPlayed) + "\n"),
+    EXPECT_EQ(MainForm->Game().StatisticsFile(), file);
+    EXPECT_NE(ReadText(file).find("rounds " +
+                                  std::to_string(MainForm->Game().Session().GamesPlayed) + "\n"),
               std::string::npos);
     DealOpenRound();
     MainForm->HoldBtn->click();
-    EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
+    EXPECT_EQ(window->Figure(0, true)->text(),
+              QString::number(MainForm->Game().Session().GamesPlayed));
 
     // Reset asks first: no keeps everything, yes clears the all-time figures.
     const auto answer = [](QMessageBox::StandardButton button) {
@@ -1296,11 +1303,13 @@ TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
     };
     answer(QMessageBox::No);
     window->ResetButton->click();
-    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, GamesPlayed);
+    EXPECT_EQ(MainForm->Game().Statistics().AllTime().Rounds,
+              MainForm->Game().Session().GamesPlayed);
     answer(QMessageBox::Yes);
     window->ResetButton->click();
-    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
-    EXPECT_EQ(MainForm->Statistics().Game().Rounds, GamesPlayed) << "the game's stay";
+    EXPECT_EQ(MainForm->Game().Statistics().AllTime().Rounds, 0);
+    EXPECT_EQ(MainForm->Game().Statistics().Game().Rounds, MainForm->Game().Session().GamesPlayed)
+        << "the game's stay";
     EXPECT_EQ(window->Figure(0, true)->text(), "0");
     EXPECT_NE(ReadText(file).find("rounds 0\n"), std::string::npos);
     window->CloseButton->click();
@@ -1312,7 +1321,7 @@ TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
     TestSupport::WriteFile(Path("Statistics.txt"), "VQBlackJack statistics 1\nrounds lots\n");
     StartGame();
     EXPECT_EQ(MainForm->MessagePanel->text(), "Statistics file damaged");
-    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
+    EXPECT_EQ(MainForm->Game().Statistics().AllTime().Rounds, 0);
     CloseGame();
     DeleteGameWindows();
 
@@ -1325,7 +1334,8 @@ TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
     EXPECT_EQ(MainForm->MessagePanel->text(), "Statistics file damaged");
     DealOpenRound();
     MainForm->HoldBtn->click();
-    EXPECT_NE(ReadText(Path("Statistics.txt")).find("rounds " + std::to_string(GamesPlayed)),
+    EXPECT_NE(ReadText(Path("Statistics.txt"))
+                  .find("rounds " + std::to_string(MainForm->Game().Session().GamesPlayed)),
               std::string::npos)
         << "the next round writes a good file";
     CloseGame();
