@@ -51,6 +51,15 @@ void TGameController::ReleaseSettingsStore() {
     SettingsStore = nullptr;
 }
 
+void TGameController::StoreSettings(
+    std::initializer_list<std::pair<const char*, std::string>> values) {
+    if (!SettingsStore)
+        return;
+    for (const auto& [name, value] : values)
+        SettingsStore->PutValue(name, value);
+    SettingsStore->SaveValues();
+}
+
 void TGameController::LoadSounds() {
     const struct {
         TLMDWaveComp** comp;

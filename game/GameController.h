@@ -13,8 +13,10 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 class ISettingsAccess;
 class TBlackjackRound;
@@ -38,6 +40,9 @@ public:
     TmRegistry* SettingsStore = nullptr;
     ISettingsAccess& SettingsAccess() { return *settingsAccess_; }
     void ReleaseSettingsStore();
+    // Stores the player's choices and saves the store at once (a failure is
+    // told as the store tells it); nothing once the store is gone.
+    void StoreSettings(std::initializer_list<std::pair<const char*, std::string>> values);
 
     // How the message of a failed command reaches the player.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);

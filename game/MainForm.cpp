@@ -428,11 +428,7 @@ void TMainForm::SoundComboChange() {
     RunCommand([this] {
         // The combo box's first item is "Sound On", stored as 0.
         game_->Session().SoundOn = SoundCombo->currentIndex() == 0;
-        if (game_->SettingsStore) {
-            game_->SettingsStore->PutValue(Settings::Sound,
-                                           std::to_string(SoundCombo->currentIndex()));
-            game_->SettingsStore->SaveValues();
-        }
+        game_->StoreSettings({{Settings::Sound, std::to_string(SoundCombo->currentIndex())}});
     });
 }
 
@@ -451,8 +447,7 @@ void TMainForm::GameSkinClick() {
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
         SkinData->LoadFromCompressedFile(path);
-        game_->SettingsStore->PutValue(Settings::Skin, path);
-        game_->SettingsStore->SaveValues();
+        game_->StoreSettings({{Settings::Skin, path}});
     });
 }
 
@@ -471,12 +466,11 @@ void TMainForm::SelectDeckClick() {
             return;
         }
         CardTable->RefreshBackground();
-        game_->SettingsStore->PutValue(Settings::Deck, CardTable->CardDeck()->DeckName());
         // Another deck starts on its first back; the stored back follows, or
         // the next start would show the old deck's number on the new deck.
-        game_->SettingsStore->PutValue(Settings::DeckBack,
-                                       std::to_string(CardTable->CardDeck()->CardBack()));
-        game_->SettingsStore->SaveValues();
+        game_->StoreSettings(
+            {{Settings::Deck, CardTable->CardDeck()->DeckName()},
+             {Settings::DeckBack, std::to_string(CardTable->CardDeck()->CardBack())}});
     });
 }
 
@@ -484,9 +478,8 @@ void TMainForm::CardBackClick() {
     RunCommand([this] {
         RunCardBackChooser();
         CardTable->RefreshBackground();
-        game_->SettingsStore->PutValue(Settings::DeckBack,
-                                       std::to_string(CardTable->CardDeck()->CardBack()));
-        game_->SettingsStore->SaveValues();
+        game_->StoreSettings(
+            {{Settings::DeckBack, std::to_string(CardTable->CardDeck()->CardBack())}});
     });
 }
 
@@ -521,9 +514,8 @@ void TMainForm::BackgroundColorClick() {
         // table would show its own green instead of the colour just chosen.
         CardTable->BackDrop()->SetEnabled(true);
         ApplyBackColor(color);
-        game_->SettingsStore->PutValue(Settings::BackColor, ColorToString(color));
-        game_->SettingsStore->PutValue(Settings::BackImage, "");
-        game_->SettingsStore->SaveValues();
+        game_->StoreSettings(
+            {{Settings::BackColor, ColorToString(color)}, {Settings::BackImage, ""}});
     });
 }
 
@@ -538,8 +530,7 @@ void TMainForm::BackgroundImageClick() {
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
         CardTable->SetBackgroundPicture(path);
-        game_->SettingsStore->PutValue(Settings::BackImage, path);
-        game_->SettingsStore->SaveValues();
+        game_->StoreSettings({{Settings::BackImage, path}});
     });
 }
 
@@ -576,10 +567,7 @@ void TMainForm::AboutClick() {
 
 void TMainForm::AdviceClick() {
     RunCommand([this] {
-        if (!game_->SettingsStore)
-            return;
-        game_->SettingsStore->PutValue(Settings::ShowAdvice, AdviceItem->isChecked() ? "1" : "0");
-        game_->SettingsStore->SaveValues();
+        game_->StoreSettings({{Settings::ShowAdvice, AdviceItem->isChecked() ? "1" : "0"}});
     });
 }
 
