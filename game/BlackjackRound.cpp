@@ -2,17 +2,17 @@
 
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
-#include "game/Globals.h"
+#include "game/GameSession.h"
 #include "game/rules/Rules.h"
 #include "table/CardTable.h"
 
 #include <algorithm>
 
-TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display)
-    : table_(table), display_(display) {}
+TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display, TGameSession& session)
+    : table_(table), display_(display), session_(session) {}
 
 void TBlackjackRound::Play(TRoundSound sound) const {
-    if (SoundMode == 0)
+    if (session_.SoundOn)
         display_.PlaySound(sound);
 }
 
@@ -203,12 +203,12 @@ void TBlackjackRound::Settle() {
     SetRoundCommands(false);
     display_.ShowStatus(TRoundStatus::rsPlaceYourBet);
     display_.EnableBetControls(true);
-    ++GamesPlayed;
-    display_.ShowGamesPlayed(GamesPlayed);
+    ++session_.GamesPlayed;
+    display_.ShowGamesPlayed(session_.GamesPlayed);
     display_.RoundSettled();
 
     if (Cash <= 0) {
-        SubmitScore = "True";
+        session_.SubmitScore = true;
         display_.ShowHiScores();
         Cash = StartCash;
         Bet = StartBet;

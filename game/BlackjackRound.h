@@ -12,6 +12,7 @@
 
 class TCard;
 class TCardTable;
+struct TGameSession;
 
 class TBlackjackRound {
 public:
@@ -39,7 +40,9 @@ public:
         phDealerTurn,
     };
 
-    TBlackjackRound(TCardTable& table, TRoundDisplay& display);
+    // The session counts the rounds, holds the sound switch and is asked to
+    // submit the cash at a bankruptcy.
+    TBlackjackRound(TCardTable& table, TRoundDisplay& display, TGameSession& session);
 
     // The player's commands. Each one is ignored when the round is not in the
     // phase it belongs to, so a stray call can never settle a round twice.
@@ -87,6 +90,7 @@ private:
 
     TCardTable& table_;
     TRoundDisplay& display_;
+    TGameSession& session_;
     TPhase phase_ = phBetweenRounds;
     bool doubleDownAllowed_ = false;
 };

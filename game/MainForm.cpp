@@ -14,8 +14,8 @@
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
+#include "game/GameController.h"
 #include "game/GameStatistics.h"
-#include "game/Globals.h"
 #include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
@@ -77,23 +77,6 @@ TColor ToColor(const QColor& color) {
            static_cast<TColor>(color.blue()) << 16;
 }
 
-// The small windows use the main window's store for as long as it exists.
-class TStoreAccess : public ISettingsAccess {
-public:
-    explicit TStoreAccess(TmRegistry* const& store) : store_(store) {}
-    std::string ReadValue(const std::string& name) override {
-        return store_ ? store_->ReadValue(name) : std::string();
-    }
-    void PutValue(const std::string& name, const std::string& value) override {
-        if (store_)
-            store_->PutValue(name, value);
-    }
-    bool SaveValues() override { return store_ && store_->SaveValues(); }
-
-private:
-    TmRegistry* const& store_;
-};
-
 } // namespace
 
 TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
@@ -114,16 +97,14 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    reportError_ = [this](const std::string& message) {
-        Platform::ShowErrorMessage(this, message);
-    };
-
-    SettingsStore = new TmRegistry(this);
-    SettingsStore->setObjectName("SettingsStore");
-    Settings::ConfigureStore(*SettingsStore, places.StoreFile);
-    settingsAccess_ = std::make_unique<TStoreAccess>(SettingsStore);
+    game_ = new TGameController(places, this);
+    game_->SetErrorReporter(
+        [this](const std::string& message) { Platform::ShowErrorMessage(this, message); });
+    // After each command the advice follows the round, and a close asked for
+    // meanwhile comes after what waited.
+    connect(game_, &TGameController::CommandsDone, this, &TMainForm::CommandsDone);
     // A save that failed or a damaged store set aside is told on the status line.
-    SettingsStore->SetProblemReporter([this](const std::string& problem) {
+    game_->SettingsStore->SetProblemReporter([this](const std::string& problem) {
         if (MessagePanel)
             SetStatusText(problem);
     });
@@ -138,15 +119,13 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 
     BuildMenus();
     BuildControls();
-    LoadSounds();
     // A save that failed before the window was built (the card sets' folder) shows too.
     Platform::SetFailedSavesListener([this] { ShowFailedSaves(); });
     ShowFailedSaves();
 
-    statistics_ = std::make_unique<TGameStatistics>();
-    round_ = std::make_unique<TBlackjackRound>(*CardTable, *this);
+    round_ = std::make_unique<TBlackjackRound>(*CardTable, *this, game_->Session());
     round_->ShowBankroll();
-    AdviceItem->setChecked(SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
+    AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
 
     if (const QScreen* screen = this->screen())
         FitToScreen(screen->availableGeometry());
@@ -170,17 +149,17 @@ void TMainForm::ShowFailedSaves() {
 }
 
 void TMainForm::TellLostSaves() {
-    if (Platform::SaveFailed(StatisticsFile()))
-        SaveStatistics();
-    if (SettingsStore && Platform::SaveFailed(SettingsStore->StoreFile()))
-        SettingsStore->SaveValues();
+    if (Platform::SaveFailed(game_->StatisticsFile()))
+        game_->SaveStatistics();
+    if (game_->SettingsStore && Platform::SaveFailed(game_->SettingsStore->StoreFile()))
+        game_->SettingsStore->SaveValues();
     // The Hi Scores window has just told its own failure.
     std::string lost;
     for (const auto& file : Platform::FailedSaves())
-        if (file != ScoreFileName)
+        if (file != game_->Session().ScoreFileName)
             lost += "\n" + file;
     if (!lost.empty())
-        reportError_("Not saved (is the disk full or the folder read-only?):" + lost);
+        game_->ReportError("Not saved (is the disk full or the folder read-only?):" + lost);
 }
 
 void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
@@ -249,72 +228,16 @@ int TMainForm::RunFileDialog(QFileDialog* dialog) {
     return result;
 }
 
-void TMainForm::LoadSounds() {
-    const struct {
-        TLMDWaveComp** comp;
-        const char* name;
-        const char* resource;
-    } sounds[] = {
-        {&CardSound, "CardSound", ":/sounds/card.wav"},
-        {&BetSound, "BetSound", ":/sounds/bet.wav"},
-        {&ShuffleSound, "ShuffleSound", ":/sounds/shuffle.wav"},
-        {&DealerWinsSound, "DealerWinsSound", ":/sounds/dealerwins.wav"},
-        {&PlayerWinsSound, "PlayerWinsSound", ":/sounds/playerwins.wav"},
-    };
-    for (const auto& sound : sounds) {
-        *sound.comp = new TLMDWaveComp(this);
-        (*sound.comp)->setObjectName(sound.name);
-        (*sound.comp)->SetPlayCondition([] { return SoundMode == 0; });
-        (*sound.comp)->SetStoredSound(sound.resource);
-    }
-}
-
-void TMainForm::SetErrorReporter(std::function<void(const std::string&)> reporter) {
-    reportError_ = std::move(reporter);
-}
-
 void TMainForm::RunCommand(const std::function<void()>& command) {
-    // One command at a time: one that arrives while another runs (from the
-    // event loop of a modal window that command shows) waits until it is done.
-    if (commandDepth_ > 0) {
-        waitingCommands_.push_back(command);
-        return;
-    }
-    ++commandDepth_;
-    try {
-        command();
-    } catch (const std::exception& error) {
-        try {
-            reportError_(error.what());
-        } catch (...) {
-        }
-    } catch (...) {
-        try {
-            reportError_("Unexpected error.");
-        } catch (...) {
-        }
-    }
-    --commandDepth_;
-    if (commandDepth_ == 0)
-        UpdateAdvice();
-    // What waited runs now, from the event loop, in the order it came; a close
-    // asked for meanwhile comes after it.
-    if (commandDepth_ == 0 && !waitingCommands_.empty())
-        QTimer::singleShot(0, this, &TMainForm::RunWaitingCommand);
-    else if (commandDepth_ == 0 && closePending_) {
+    game_->RunCommand(command);
+}
+
+void TMainForm::CommandsDone() {
+    UpdateAdvice();
+    if (closePending_ && !game_->CommandsWaiting()) {
         closePending_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
     }
-}
-
-void TMainForm::RunWaitingCommand() {
-    if (shutDown_)
-        waitingCommands_.clear(); // the game has ended: nothing more runs
-    if (waitingCommands_.empty() || commandDepth_ > 0)
-        return;
-    const std::function<void()> command = std::move(waitingCommands_.front());
-    waitingCommands_.pop_front();
-    RunCommand(command);
 }
 
 bool TMainForm::event(QEvent* e) {
@@ -344,7 +267,7 @@ void TMainForm::StartUpOnce() {
 }
 
 void TMainForm::FormActivate() {
-    TmRegistry& store = *SettingsStore;
+    TmRegistry& store = *game_->SettingsStore;
     const std::string skin = store.ReadValue(Settings::Skin);
     const std::string deckBack = store.ReadValue(Settings::DeckBack);
     const std::string deck = store.ReadValue(Settings::Deck);
@@ -359,7 +282,7 @@ void TMainForm::FormActivate() {
         try {
             step();
         } catch (const std::exception& error) {
-            reportError_(error.what());
+            game_->ReportError(error.what());
         }
     };
     if (!skin.empty()) {
@@ -394,15 +317,14 @@ void TMainForm::FormActivate() {
         activateWindow();
     }
 
-    SoundMode = StoredNumber(sound, 0) == 0 ? 0 : 1;
-    if (SoundMode == 0)
-        Play(ShuffleSound);
+    game_->Session().SoundOn = StoredNumber(sound, 0) == 0;
+    game_->Play(game_->ShuffleSound);
     cardDeck->Shuffle();
     CardTable->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
     CardTable->repaint();
-    GamesPlayed = 0;
+    game_->Session().GamesPlayed = 0;
     const QSignalBlocker quiet(SoundCombo);
-    SoundCombo->setCurrentIndex(SoundMode);
+    SoundCombo->setCurrentIndex(game_->Session().SoundOn ? 0 : 1);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
@@ -411,37 +333,38 @@ void TMainForm::closeEvent(QCloseEvent* e) {
         return;
     }
     // A command that shows a modal window finishes first.
-    if (commandDepth_ > 0) {
+    if (game_->CommandRunning()) {
         closePending_ = true;
         e->ignore();
         return;
     }
-    ++commandDepth_;
-    FormClose();
-    --commandDepth_;
+    {
+        const TGameController::TBusy closing(*game_);
+        FormClose();
+    }
     closePending_ = false;
     e->accept();
 }
 
 void TMainForm::FormClose() {
     EndSession(true);
-    delete SettingsStore;
-    SettingsStore = nullptr;
+    game_->ReleaseSettingsStore();
 }
 
 void TMainForm::EndWithoutWindows() {
     if (!startupDone_)
         return;
     if (shutDown_)
-        SaveStatistics(); // the cash is in, or being entered by the window shown
+        game_->SaveStatistics(); // the cash is in, or being entered by the window shown
     else
         EndSession(false);
 }
 
 void TMainForm::EndSession(bool showing) {
     shutDown_ = true;
+    game_->EndCommands();
     StopThemeDeckPreparation();
-    SubmitScore = "True";
+    game_->Session().SubmitScore = true;
     try {
         if (HiScoresWindow && showing)
             HiScoresWindow->exec();
@@ -449,11 +372,11 @@ void TMainForm::EndSession(bool showing) {
             HiScoresWindow->FormShow();
     } catch (const std::exception& error) {
         if (showing)
-            reportError_(error.what());
+            game_->ReportError(error.what());
         else
             std::fprintf(stderr, "%s\n", error.what());
     }
-    SaveStatistics();
+    game_->SaveStatistics();
     if (showing) {
         TellLostSaves();
     } else {
@@ -489,7 +412,7 @@ void TMainForm::BetUpClick() {
     RunCommand([this] {
         BetArrows->Max = round_->Cash;
         round_->ChangeBet(TBlackjackRound::BetStep);
-        Play(BetSound);
+        game_->Play(game_->BetSound);
     });
 }
 
@@ -497,17 +420,15 @@ void TMainForm::BetDownClick() {
     RunCommand([this] {
         BetArrows->Max = round_->Cash;
         round_->ChangeBet(-TBlackjackRound::BetStep);
-        Play(BetSound);
+        game_->Play(game_->BetSound);
     });
 }
 
 void TMainForm::SoundComboChange() {
     RunCommand([this] {
-        SoundMode = SoundCombo->currentIndex();
-        if (SettingsStore) {
-            SettingsStore->PutValue(Settings::Sound, std::to_string(SoundMode));
-            SettingsStore->SaveValues();
-        }
+        // The combo box's first item is "Sound On", stored as 0.
+        game_->Session().SoundOn = SoundCombo->currentIndex() == 0;
+        game_->StoreSettings({{Settings::Sound, std::to_string(SoundCombo->currentIndex())}});
     });
 }
 
@@ -526,8 +447,7 @@ void TMainForm::GameSkinClick() {
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
         SkinData->LoadFromCompressedFile(path);
-        SettingsStore->PutValue(Settings::Skin, path);
-        SettingsStore->SaveValues();
+        game_->StoreSettings({{Settings::Skin, path}});
     });
 }
 
@@ -546,12 +466,11 @@ void TMainForm::SelectDeckClick() {
             return;
         }
         CardTable->RefreshBackground();
-        SettingsStore->PutValue(Settings::Deck, CardTable->CardDeck()->DeckName());
         // Another deck starts on its first back; the stored back follows, or
         // the next start would show the old deck's number on the new deck.
-        SettingsStore->PutValue(Settings::DeckBack,
-                                std::to_string(CardTable->CardDeck()->CardBack()));
-        SettingsStore->SaveValues();
+        game_->StoreSettings(
+            {{Settings::Deck, CardTable->CardDeck()->DeckName()},
+             {Settings::DeckBack, std::to_string(CardTable->CardDeck()->CardBack())}});
     });
 }
 
@@ -559,9 +478,8 @@ void TMainForm::CardBackClick() {
     RunCommand([this] {
         RunCardBackChooser();
         CardTable->RefreshBackground();
-        SettingsStore->PutValue(Settings::DeckBack,
-                                std::to_string(CardTable->CardDeck()->CardBack()));
-        SettingsStore->SaveValues();
+        game_->StoreSettings(
+            {{Settings::DeckBack, std::to_string(CardTable->CardDeck()->CardBack())}});
     });
 }
 
@@ -596,9 +514,8 @@ void TMainForm::BackgroundColorClick() {
         // table would show its own green instead of the colour just chosen.
         CardTable->BackDrop()->SetEnabled(true);
         ApplyBackColor(color);
-        SettingsStore->PutValue(Settings::BackColor, ColorToString(color));
-        SettingsStore->PutValue(Settings::BackImage, "");
-        SettingsStore->SaveValues();
+        game_->StoreSettings(
+            {{Settings::BackColor, ColorToString(color)}, {Settings::BackImage, ""}});
     });
 }
 
@@ -613,8 +530,7 @@ void TMainForm::BackgroundImageClick() {
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
         CardTable->SetBackgroundPicture(path);
-        SettingsStore->PutValue(Settings::BackImage, path);
-        SettingsStore->SaveValues();
+        game_->StoreSettings({{Settings::BackImage, path}});
     });
 }
 
@@ -623,7 +539,7 @@ void TMainForm::RestoreDefaultsClick() {
         SkinData->LoadCompressedStoredSkin(*BuiltInSkin);
         ApplyBackColor(Settings::DefaultBackColor);
         CardTable->SetBackgroundPicture("");
-        Settings::StoreRestoredDefaults(*SettingsStore);
+        Settings::StoreRestoredDefaults(*game_->SettingsStore);
         CardTable->repaint();
     });
 }
@@ -651,10 +567,7 @@ void TMainForm::AboutClick() {
 
 void TMainForm::AdviceClick() {
     RunCommand([this] {
-        if (!SettingsStore)
-            return;
-        SettingsStore->PutValue(Settings::ShowAdvice, AdviceItem->isChecked() ? "1" : "0");
-        SettingsStore->SaveValues();
+        game_->StoreSettings({{Settings::ShowAdvice, AdviceItem->isChecked() ? "1" : "0"}});
     });
 }
 
@@ -675,37 +588,21 @@ void TMainForm::NotePlay(int play) {
     if (!advised || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||
         !AdvicePanel->isVisible())
         return;
-    statistics_->RecordPlay(play == *advised);
+    game_->NoteAdvisedPlay(play == *advised);
     // Holding ends the player's turn: the advice goes while the dealer plays.
     if (play != Advice::plHit)
         AdvicePanel->ShowPosition(std::nullopt);
 }
 
-std::string TMainForm::StatisticsFile() const {
-    // Beside the hi-score file, wherever the Hi Scores window keeps it.
-    const auto slash = ScoreFileName.rfind(Platform::PathDelim);
-    const std::string name = "Statistics.txt";
-    return slash == std::string::npos ? name : ScoreFileName.substr(0, slash + 1) + name;
-}
-
 void TMainForm::LoadStatistics() {
-    // Left by a copy of the game that died while saving (saves under way stay).
-    Platform::RemoveStaleTemporaryFiles(StatisticsFile());
-    if (!statistics_->LoadFromFile(StatisticsFile()))
+    if (!game_->LoadStatistics())
         SetStatusText("Statistics file damaged");
     if (StatisticsWindow)
         StatisticsWindow->Refresh();
 }
 
-void TMainForm::SaveStatistics() {
-    // A failed save keeps the old file whole, and the file is named on the status bar.
-    const std::string file = StatisticsFile();
-    Platform::NoteSave(file, statistics_->SaveToFile(file));
-}
-
 void TMainForm::RoundSettled() {
-    statistics_->RecordRound(RecordOfSettledRound(*round_, statistics_->Cash()));
-    SaveStatistics();
+    game_->RecordSettledRound(*round_);
     UpdateAdvice(); // the turn is over, also before a bankruptcy's Hi Scores window
     if (StatisticsWindow)
         StatisticsWindow->Refresh();
@@ -715,19 +612,12 @@ void TMainForm::StatisticsClick() {
     RunCommand([this] {
         if (!StatisticsWindow)
             StatisticsWindow = new TStatisticsForm(
-                *statistics_, [this] { SaveStatistics(); }, this);
+                game_->Statistics(), [this] { game_->SaveStatistics(); }, this);
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
         StatisticsWindow->raise();
         StatisticsWindow->activateWindow();
     });
-}
-
-void TMainForm::Play(TLMDWaveComp* wave) {
-    if (SoundMode != 0)
-        return;
-    wave->Play();
-    emit SoundStarted(wave->objectName());
 }
 
 void TMainForm::SetStatusText(const std::string& text) {
@@ -743,12 +633,15 @@ void TMainForm::ShowGamesPlayed(int count) {
 }
 
 void TMainForm::ShowEvent(TRoundEvent event) {
-    EventLine->setText(QString::fromStdString(RoundText::Event(event, PlayerName)));
+    EventLine->setText(
+        QString::fromStdString(RoundText::Event(event, game_->Session().PlayerName)));
 }
 
 void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
-    LastHandLine->setText(QString::fromStdString(RoundText::LastHand(outcome, PlayerName)));
-    ResultLine->setText(QString::fromStdString(RoundText::Result(outcome, PlayerName)));
+    LastHandLine->setText(
+        QString::fromStdString(RoundText::LastHand(outcome, game_->Session().PlayerName)));
+    ResultLine->setText(
+        QString::fromStdString(RoundText::Result(outcome, game_->Session().PlayerName)));
 }
 
 void TMainForm::ClearOutcome() {
@@ -812,20 +705,7 @@ void TMainForm::EnableBetControls(bool enabled) {
 }
 
 void TMainForm::PlaySound(TRoundSound sound) {
-    switch (sound) {
-    case TRoundSound::rsCard:
-        Play(CardSound);
-        break;
-    case TRoundSound::rsShuffle:
-        Play(ShuffleSound);
-        break;
-    case TRoundSound::rsDealerWins:
-        Play(DealerWinsSound);
-        break;
-    case TRoundSound::rsPlayerWins:
-        Play(PlayerWinsSound);
-        break;
-    }
+    game_->Play(sound);
 }
 
 void TMainForm::ShowHiScores() {
@@ -839,21 +719,23 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     auto window = std::make_unique<TMainForm>(places);
     TMainForm* const main = window.get();
     main->AboutWindow = new TAboutWindow(main);
-    main->HiScoresWindow = new THiScoresWindow({.SubmitScore = &SubmitScore,
-                                                .ScoreFileName = &ScoreFileName,
-                                                .Cash = [main] { return main->Round().Cash; },
-                                                .PlayerName = [] { return PlayerName; },
-                                                .ProgramDir = places.ProgramDir},
-                                               main);
+    TGameSession& session = main->Game().Session();
+    main->HiScoresWindow =
+        new THiScoresWindow({.SubmitScore = &session.SubmitScore,
+                             .ScoreFileName = &session.ScoreFileName,
+                             .Cash = [main] { return main->Round().Cash; },
+                             .PlayerName = [&session] { return session.PlayerName; },
+                             .ProgramDir = places.ProgramDir},
+                            main);
     main->LoadStatistics(); // beside the hi-score file, now placed
-    main->CardSpeedWindow = new TCardSpeedWindow(&main->SettingsAccess(), main);
+    main->CardSpeedWindow = new TCardSpeedWindow(&main->Game().SettingsAccess(), main);
     QObject::connect(main->CardSpeedWindow, &TCardSpeedWindow::CardSpeedChosen, main,
                      [main](int speed) {
                          main->CardTable->SetCardSpeed(speed);
                          main->CardTable->repaint();
                      });
-    main->PlayerNameWindow = new TPlayerNameWindow(&main->SettingsAccess(), main);
+    main->PlayerNameWindow = new TPlayerNameWindow(&main->Game().SettingsAccess(), main);
     QObject::connect(main->PlayerNameWindow, &TPlayerNameWindow::PlayerNameChosen, main,
-                     [](const std::string& name) { PlayerName = name; });
+                     [&session](const std::string& name) { session.PlayerName = name; });
     return window.release();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The game's main window: the card table, the button row, the information
 // panel with cash and bet, the cheat panel, the status bar with the sound
-// switch and the menu bar. It owns the round, the settings store, the five
-// sounds, the skin and the dialogs, applies the stored settings when it first
-// becomes active and offers the cash to the hi-score list when it closes. A
+// switch and the menu bar. It shows the round (it is the round's display),
+// owns the round, the skin, the dialogs and the game controller
+// (game/GameController: the session, the commands and their queue, the
+// settings store, the statistics file, the sounds), applies the stored
+// settings when it first becomes active and offers the cash to the hi-score
+// list when it closes. A
 // file whose save failed stays named on the status bar until a save of it
 // works (platform/FailedSaves), and one still failing at the close is told.
 //
@@ -18,13 +21,11 @@
 #include <QMainWindow>
 
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
-class ISettingsAccess;
 class QAction;
 class QComboBox;
 class QColorDialog;
@@ -40,7 +41,6 @@ class QSpinBox;
 class QStatusBar;
 class QToolButton;
 class TAdvicePanel;
-class TGameStatistics;
 class TStatisticsForm;
 class TBlackjackRound;
 class TCardTable;
@@ -48,8 +48,7 @@ class TAboutWindow;
 class THiScoresWindow;
 class TCardSpeedWindow;
 class TPlayerNameWindow;
-class TLMDWaveComp;
-class TmRegistry;
+class TGameController;
 class TspCompressedStoredSkin;
 class TspSkinData;
 
@@ -93,21 +92,12 @@ public:
     // The scrolling area of a small screen; null when the window fits.
     QScrollArea* ScrollArea = nullptr;
 
-    // The round, and the store the small windows share through SettingsAccess.
+    // The round, and the game behind the window: the session, the commands,
+    // the settings store, the statistics and the sounds. A failed command's
+    // message reaches the player in a message box titled with the
+    // application's title, unless Game().SetErrorReporter says otherwise.
     TBlackjackRound& Round() { return *round_; }
-    ISettingsAccess& SettingsAccess() { return *settingsAccess_; }
-    // Null once the shut-down has released it.
-    TmRegistry* SettingsStore = nullptr;
-
-    // How the message of a failed command reaches the player; a message box
-    // titled with the application's title by default.
-    void SetErrorReporter(std::function<void(const std::string&)> reporter);
-    // Runs a command, showing the message of anything it raises; nothing
-    // escapes into the event loop. A command asked for while another runs
-    // waits for it to finish and then runs against the state it left.
-    void RunCommand(const std::function<void()>& command);
-    // Whether a command is running now.
-    bool CommandRunning() const { return commandDepth_ > 0; }
+    TGameController& Game() { return *game_; }
 
     // Whether the start-up sequence has run (or is running).
     bool StartupStarted() const { return startupStarted_; }
@@ -172,12 +162,9 @@ public:
     void ShowHiScores() override;
     void RoundSettled() override;
 
-    // The player's statistics, kept in "Statistics.txt" beside the hi-score
-    // file. LoadStatistics reads them (once the hi-score file's place is
+    // Reads the player's statistics (once the hi-score file's place is
     // known); a damaged file gives fresh figures and a line in the status bar.
-    TGameStatistics& Statistics() { return *statistics_; }
     void LoadStatistics();
-    std::string StatisticsFile() const;
     TStatisticsForm* StatisticsWindow = nullptr; // made when first shown
 
     // The small windows, made by CreateStandingWindows and owned as children.
@@ -257,18 +244,9 @@ public:
     QFileDialog* OpenPictureDialog();
     QFileDialog* OpenSkinDialog();
 
-    // Skin and sounds.
+    // The skin.
     TspSkinData* SkinData = nullptr;
     TspCompressedStoredSkin* BuiltInSkin = nullptr;
-    TLMDWaveComp* CardSound = nullptr;       // card
-    TLMDWaveComp* BetSound = nullptr;        // bet
-    TLMDWaveComp* ShuffleSound = nullptr;    // shuffle
-    TLMDWaveComp* DealerWinsSound = nullptr; // dealer wins
-    TLMDWaveComp* PlayerWinsSound = nullptr; // player wins
-
-signals:
-    // A sound was started (sound on); the name of its wave component.
-    void SoundStarted(const QString& component);
 
 protected:
     bool event(QEvent* event) override;
@@ -280,19 +258,20 @@ private:
     void BuildControls();
     // Runs a file dialog and leaves nothing of it on the screen.
     int RunFileDialog(QFileDialog* dialog);
-    void LoadSounds();
-    void Play(TLMDWaveComp* wave);
+    // Hands a command to the game's queue (TGameController::RunCommand).
+    void RunCommand(const std::function<void()>& command);
+    // Every command has run: the advice follows the round, and a close asked
+    // for meanwhile comes now.
+    void CommandsDone();
     void ApplyBackColor(TColor color);
     void RunDeckChooser();
     void RunCardBackChooser();
     // Runs the start-up sequence once, from the event loop.
     void StartUpOnce();
-    void RunWaitingCommand();
     // Brings the advice panel up to date with the round.
     void UpdateAdvice();
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
-    void SaveStatistics();
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
     // At the close: saves that failed are tried once more, and what still
@@ -309,12 +288,8 @@ private:
     void ThemeDeckPrepared(int serial, const std::string& refusal);
     void StopThemeDeckPreparation();
 
+    TGameController* game_ = nullptr; // a child of the window
     std::unique_ptr<TBlackjackRound> round_;
-    std::unique_ptr<ISettingsAccess> settingsAccess_;
-    std::unique_ptr<TGameStatistics> statistics_;
-    std::function<void(const std::string&)> reportError_;
-    int commandDepth_ = 0;
-    std::deque<std::function<void()>> waitingCommands_;
     bool startupStarted_ = false;
     // Where the colour dialog starts: black, then the colour last chosen (a
     // cancelled choice is not one).

@@ -74,11 +74,12 @@ public:
     virtual void EnableBetControls(bool enabled) = 0;
 
     // Starts the sound and returns at once, cutting off one still playing.
-    // The round asks only while sounds are on (SoundMode 0).
+    // The round asks only while the session's sound is on.
     virtual void PlaySound(TRoundSound sound) = 0;
 
-    // At bankruptcy, with SubmitScore "True" and the cash already shown: shows
-    // the Hi Scores window modally, which submits the cash under PlayerName,
+    // At bankruptcy, with the session's SubmitScore set and the cash already
+    // shown: shows the Hi Scores window modally, which submits the cash under
+    // the player's name,
     // and returns when the player has closed it.
     virtual void ShowHiScores() = 0;
 

@@ -100,9 +100,9 @@ void THiScoresWindow::FillListBox() {
 }
 
 void THiScoresWindow::FormShow() {
-    if (*bindings_.SubmitScore != "True")
+    if (!*bindings_.SubmitScore)
         return;
-    bindings_.SubmitScore->clear();
+    *bindings_.SubmitScore = false;
     // The list shown is the one saved: with the results another copy of the
     // game saved meanwhile, also when the saving fails.
     const std::string& file = *bindings_.ScoreFileName;

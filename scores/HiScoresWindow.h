@@ -1,16 +1,12 @@
 #pragma once
 // The Hi Scores window: the five best results, one line per rank. It loads the
 // hi-score file beside the executable when it is created; a showing while the
-// game's submit flag is "True" first enters the player's cash into the list as
+// game's submit flag is set first enters the player's cash into the list as
 // the file now holds it (another copy of the game may have saved since), clears
 // the flag, shows the new list and rewrites the file.
 //
-// The main window hands it the game's values it works with:
-//     HiScoresWindow = new THiScoresWindow({.SubmitScore = &SubmitScore, .ScoreFileName =
-//     &ScoreFileName,
-//                         .Cash = [this] { return Cash; },
-//                         .PlayerName = [] { return PlayerName; }},
-//                        this);
+// The main window hands it the session's values it works with (the submit
+// flag, the file's name, the cash and the player's name: THiScoresBindings)
 // and shows it with exec(). The list box is built and filled on the first
 // showing.
 
@@ -27,8 +23,8 @@ class QPushButton;
 class TAnimationEffect;
 
 struct THiScoresBindings {
-    // The flag that asks the next showing to enter the cash ("True").
-    std::string* SubmitScore = nullptr;
+    // The flag that asks the next showing to enter the cash.
+    bool* SubmitScore = nullptr;
     // The file's bare name; the window puts the program folder in front of it.
     std::string* ScoreFileName = nullptr;
     std::function<int()> Cash;

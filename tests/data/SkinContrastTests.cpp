@@ -17,7 +17,7 @@
 #include "choosers/DeckPathForm.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
-#include "game/Globals.h"
+#include "game/GameController.h"
 #include "game/MainForm.h"
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
@@ -433,13 +433,10 @@ protected:
         ASSERT_TRUE(programDir.isValid());
         // The game finds its card sets in the folder it starts in.
         inProgramDir = std::make_unique<TestSupport::ScopedCurrentDir>(TestSupport::ProgramDir());
-        PlayerName.clear();
-        SoundMode = 1;
-        SubmitScore.clear();
-        ScoreFileName = "Topscores.scr";
         OpenGameWindows({.StoreFile = programDir.filePath("Settings.ini").toStdString(),
                          .ProgramDir = programDir.path().toStdString()});
-        MainForm->SetErrorReporter([](const std::string& message) { ADD_FAILURE() << message; });
+        MainForm->Game().SetErrorReporter(
+            [](const std::string& message) { ADD_FAILURE() << message; });
         TestSupport::OnNextModal([](QWidget* modal) {
             if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal))
                 nameWindow->OkButton->click();
@@ -580,8 +577,8 @@ TEST_P(SkinLegibility, SmallWindows) {
     ExpectLegible(MainForm->AboutWindow, "About");
     MainForm->AboutWindow->hide();
 
-    PlayerName = "Ann";
-    SubmitScore = "True";
+    MainForm->Game().Session().PlayerName = "Ann";
+    MainForm->Game().Session().SubmitScore = true;
     Show(MainForm->HiScoresWindow);
     ASSERT_GT(MainForm->HiScoresWindow->ScoreListBox->count(), 0);
     ExpectLegible(MainForm->HiScoresWindow, "Hi Scores");

@@ -7,7 +7,6 @@
 #include "cards/CardDeck.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
-#include "game/Globals.h"
 #include "game/RoundDisplay.h"
 #include "game/advice/Advice.h"
 #include "tests/game/TinyTable.h"

@@ -4,7 +4,7 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/BlackjackRound.h"
-#include "game/Globals.h"
+#include "game/GameSession.h"
 #include "game/RoundDisplay.h"
 #include "game/RoundText.h"
 #include "platform/Bitmap.h"
@@ -34,11 +34,13 @@ public:
     // The values the round reports, and the texts the window makes of them.
     void ShowStatus(TRoundStatus status) override { statuses.push_back(RoundText::Status(status)); }
     void ShowGamesPlayed(int count) override { gamesPlayed = RoundText::GamesPlayed(count); }
-    void ShowEvent(TRoundEvent event) override { outcome = RoundText::Event(event, PlayerName); }
+    void ShowEvent(TRoundEvent event) override {
+        outcome = RoundText::Event(event, session->PlayerName);
+    }
     void ShowOutcome(const TRoundOutcome& settled) override {
         outcomes.push_back(settled);
-        result = RoundText::Result(settled, PlayerName);
-        lastHand = RoundText::LastHand(settled, PlayerName);
+        result = RoundText::Result(settled, session->PlayerName);
+        lastHand = RoundText::LastHand(settled, session->PlayerName);
     }
     void ClearOutcome() override { outcome = result = ""; }
     void ShowNewGame() override {
@@ -59,14 +61,15 @@ public:
     void PlaySound(TRoundSound sound) override { sounds.push_back(sound); }
     // Like the Hi Scores window: takes the cash shown and clears the flag.
     void ShowHiScores() override {
-        submitted.push_back({cash, SubmitScore});
-        SubmitScore.clear();
+        submitted.push_back({cash, session->SubmitScore});
+        session->SubmitScore = false;
     }
 
     int Count(TRoundSound sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
 
+    TGameSession* session = nullptr; // the round's, for the player's name and the flag
     std::vector<std::string> statuses;
     std::string gamesPlayed, outcome, result, lastHand;
     std::vector<TRoundOutcome> outcomes;
@@ -76,7 +79,7 @@ public:
     std::vector<TRoundSound> sounds;
     struct TSubmission {
         int cash;
-        std::string submitScore;
+        bool submitScore;
     };
     std::vector<TSubmission> submitted;
 };
@@ -117,11 +120,9 @@ protected:
         TCardTable::SetAnimationPacing(false);
         table_ = new TCardTable(owner_.get());
         table_->SetTableBounds(0, 0, 660, 429);
-        round_ = std::make_unique<TBlackjackRound>(*table_, display_);
-        PlayerName = "Ann";
-        SoundMode = 0;
-        GamesPlayed = 0;
-        SubmitScore.clear();
+        session_.PlayerName = "Ann";
+        display_.session = &session_;
+        round_ = std::make_unique<TBlackjackRound>(*table_, display_, session_);
     }
     void TearDown() override {
         round_.reset();
@@ -191,6 +192,7 @@ protected:
     std::unique_ptr<TestSupport::ScopedCurrentDir> cwd_;
     std::unique_ptr<QWidget> owner_;
     TCardTable* table_ = nullptr; // owned by owner_
+    TGameSession session_;
     TRecordingDisplay display_;
     std::unique_ptr<TBlackjackRound> round_;
 };
@@ -454,7 +456,7 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
         EXPECT_TRUE(display_.betControls);
         EXPECT_EQ(display_.statuses.back(), "Place Your Bet");
         EXPECT_EQ(display_.gamesPlayed, "Games Played: " + std::to_string(++games));
-        EXPECT_EQ(GamesPlayed, games);
+        EXPECT_EQ(session_.GamesPlayed, games);
     }
 }
 
@@ -504,12 +506,12 @@ TEST_F(RoundTest, CommandsFollowThePlayersTurn) {
 
     round_->Hold();
     EXPECT_EQ(round_->Cash, 90); // 9 against 17: one bet, not two
-    EXPECT_EQ(GamesPlayed, 1);
+    EXPECT_EQ(session_.GamesPlayed, 1);
     // A stray Hold or Hit between rounds settles nothing again.
     round_->Hold();
     round_->DealPlayerCard();
     round_->DoubleDown();
-    EXPECT_EQ(GamesPlayed, 1);
+    EXPECT_EQ(session_.GamesPlayed, 1);
     EXPECT_EQ(round_->Cash, 90);
     EXPECT_EQ(round_->RoundCards.size(), 5u);
 }
@@ -558,7 +560,7 @@ TEST_F(RoundTest, BankruptcyAtZeroSubmitsAndStartsANewGame) {
 
     ASSERT_EQ(display_.submitted.size(), 1u);
     EXPECT_EQ(display_.submitted[0].cash, 0);
-    EXPECT_EQ(display_.submitted[0].submitScore, "True");
+    EXPECT_TRUE(display_.submitted[0].submitScore);
     EXPECT_EQ(round_->Cash, 100);
     EXPECT_EQ(round_->Bet, 10);
     EXPECT_EQ(display_.cash, 100);
@@ -580,7 +582,7 @@ TEST_F(RoundTest, BankruptcyAtZeroSubmitsAndStartsANewGame) {
     for (int i = 1; i <= 52; ++i)
         EXPECT_FALSE(Deck().Cards[i]->FaceUp);
     EXPECT_TRUE(display_.deal);
-    EXPECT_EQ(GamesPlayed, 1);
+    EXPECT_EQ(session_.GamesPlayed, 1);
 }
 
 TEST_F(RoundTest, ABetAboveTheCashDrivesItBelowZero) {
@@ -604,7 +606,7 @@ TEST_F(RoundTest, ABetAboveTheCashDrivesItBelowZero) {
 }
 
 TEST_F(RoundTest, GamesPlayedCountsEveryRoundAcrossBankruptcy) {
-    GamesPlayed = 0;
+    session_.GamesPlayed = 0;
     const std::vector<std::vector<TCardValue>> rounds = {
         {cvAce, cvAce, cvKing, cvQueen},         // push of blackjacks
         {cvTen, cvNine, cvSix, cvSeven, cvKing}, // bust
@@ -617,19 +619,19 @@ TEST_F(RoundTest, GamesPlayedCountsEveryRoundAcrossBankruptcy) {
         }
     // The first bust bankrupted the player; the count went on.
     EXPECT_EQ(display_.submitted.size(), 1u);
-    EXPECT_EQ(GamesPlayed, 4);
+    EXPECT_EQ(session_.GamesPlayed, 4);
     EXPECT_EQ(display_.gamesPlayed, "Games Played: 4");
     EXPECT_EQ(round_->Cash, 90);
 }
 
 TEST_F(RoundTest, NoSoundWhileSoundIsOff) {
-    SoundMode = 1;
+    session_.SoundOn = false;
     NewDeckLeaving(8, {});
     round_->DealRound(); // with a reshuffle
     if (round_->Phase() == TBlackjackRound::phPlayerTurn)
         round_->Hold();
     EXPECT_TRUE(display_.sounds.empty());
-    EXPECT_EQ(GamesPlayed, 1);
+    EXPECT_EQ(session_.GamesPlayed, 1);
 }
 
 TEST_F(RoundTest, BetArrowsClampBetweenZeroAndTheCash) {

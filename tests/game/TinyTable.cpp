@@ -1,7 +1,6 @@
 #include "tests/game/TinyTable.h"
 
 #include "cards/Card.h"
-#include "game/Globals.h"
 #include "platform/Bitmap.h"
 #include "platform/FileSystem.h"
 
@@ -40,11 +39,9 @@ void TinyTableTest::SetUp() {
     table_->SetTableBounds(0, 0, 120, 120);
     table_->SetCardSpeed(10000);
     table_->SetTurnOverAnimationSpeed(0);
-    round_ = std::make_unique<TBlackjackRound>(*table_, display_);
-    PlayerName = "Ann";
-    SoundMode = 1;
-    GamesPlayed = 0;
-    SubmitScore.clear();
+    session_.PlayerName = "Ann";
+    session_.SoundOn = false;
+    round_ = std::make_unique<TBlackjackRound>(*table_, display_, session_);
 }
 
 void TinyTableTest::TearDown() {

@@ -5,6 +5,7 @@
 
 #include "cards/CardDeck.h"
 #include "game/BlackjackRound.h"
+#include "game/GameSession.h"
 #include "game/RoundDisplay.h"
 #include "table/CardTable.h"
 #include "tests/support/TestSupport.h"
@@ -69,5 +70,6 @@ protected:
     std::unique_ptr<QWidget> owner_;
     TCardTable* table_ = nullptr; // owned by owner_
     TQuietDisplay display_;
+    TGameSession session_;
     std::unique_ptr<TBlackjackRound> round_;
 };

@@ -2,339 +2,11 @@
 // stored settings, the bet arrows, the look commands, the menus that show the
 // small windows, the cheat panel and closing the game.
 
-#include "game/AdvicePanel.h"
-#include "game/BlackjackRound.h"
-#include "game/GameStatistics.h"
-#include "game/Globals.h"
-#include "game/MainForm.h"
-#include "game/Settings.h"
-#include "game/StatisticsForm.h"
-#include "platform/Bitmap.h"
-#include "platform/FileSystem.h"
-#include "platform/Random.h"
-#include "platform/Registry.h"
-#include "platform/SkinData.h"
-#include "platform/WindowPlacement.h"
-#include "scores/HiScoresWindow.h"
-#include "table/CardTable.h"
-#include "tests/mainform/FreshGame.h"
-#include "tests/support/FileFaults.h"
-#include "tests/support/StandingGame.h"
-#include "tests/support/TestSupport.h"
-#include "windows/AboutWindow.h"
-#include "windows/CardSpeedWindow.h"
-#include "windows/PlayerNameWindow.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QColorDialog>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QThread>
-#include <QTimer>
-#include <QToolButton>
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <mutex>
-#include <sstream>
+#include "tests/mainform/MainFormFixture.h"
 
 namespace {
 
-using TestSupport::DeleteGameWindows;
-using TestSupport::MainForm;
-using TestSupport::OpenGameWindows;
-
-using namespace std::chrono_literals;
-
-using TestSupport::WaitFor;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Input that waits in the event queue until the game gets back to it, as the
-// player's clicks and keys do while a command runs.
-void PostClick(QWidget* target) {
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    const QPointF global = target->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            target,
-            new QMouseEvent(type, at, global, Qt::LeftButton,
-                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                            Qt::NoModifier));
-}
-
-void PostKey(QWidget* target, Qt::Key key) {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::NoModifier));
-}
-
-// Notes when queued input reaches a control, and whether a command of the main
-// window was running then.
-class TInputWatch : public QObject {
-public:
-    explicit TInputWatch(QWidget* target) { target->installEventFilter(this); }
-    int Arrived = 0;
-    int ArrivedDuringCommand = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
-            ++Arrived;
-            if (MainForm->CommandRunning())
-                ++ArrivedDuringCommand;
-        }
-        return false;
-    }
-};
-
-// Closes the next modal window the way its own button does.
-void PressOkOnNextModal(std::string* seenName = nullptr) {
-    TestSupport::OnNextModal([seenName](QWidget* modal) {
-        if (seenName)
-            *seenName = modal->objectName().toStdString();
-        if (auto* ok = modal->findChild<QPushButton*>("OkButton"))
-            ok->click();
-        else if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-    });
-}
-
-class MainFormTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(programDir.isValid());
-        ResetGameGlobals();
-        Platform::SetRandSeed(1234);
-        // A modal window nobody answers would hang the test: close it and fail.
-        QObject::connect(&watchdog, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != watchedModal) {
-                watchedModal = modal;
-                watchedSince = std::chrono::steady_clock::now();
-            } else if (modal && std::chrono::steady_clock::now() - watchedSince > 15s) {
-                ADD_FAILURE() << "modal window left open: " << modal->objectName().toStdString()
-                              << " \"" << modal->windowTitle().toStdString() << "\" "
-                              << modal->metaObject()->className();
-                modal->close();
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-            }
-        });
-        watchdog.start(100);
-    }
-
-    void TearDown() override {
-        watchdog.stop();
-        DeleteGameWindows();
-    }
-
-    std::string Path(const std::string& name) const {
-        return Platform::PathJoin(programDir.path().toStdString(), name);
-    }
-    std::string StoreFile() const { return Path("Settings.ini"); }
-    std::string ScoreFile() const { return Path("Topscores.scr"); }
-
-    void Store(const std::string& name, const std::string& value) {
-        TmRegistry store(nullptr, StoreFile());
-        Settings::ConfigureStore(store, StoreFile());
-        store.PutValue(name, value);
-        ASSERT_TRUE(store.SaveValues());
-    }
-    std::string Stored(const std::string& name) const {
-        TmRegistry store(nullptr, StoreFile());
-        Settings::ConfigureStore(store, StoreFile());
-        return store.ReadValue(name);
-    }
-
-    // Builds the windows, shows the main window and waits for the start-up
-    // sequence, answering the player-name window with name.
-    void StartGame(const std::string& name = {}) {
-        ScoreFileName = "Topscores.scr";
-        OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
-        MainForm->SetErrorReporter(
-            [this](const std::string& message) { errors.push_back(message); });
-        QObject::connect(MainForm, &TMainForm::SoundStarted, [this](const QString& component) {
-            sounds.push_back(component.toStdString());
-        });
-        TestSupport::OnNextModal([name](QWidget* modal) {
-            auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal);
-            if (!nameWindow)
-                return;
-            if (!name.empty())
-                nameWindow->NameEdit->setText(QString::fromStdString(name));
-            nameWindow->OkButton->click();
-        });
-        MainForm->show();
-        ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
-    }
-
-    // Leaves the game with its close button, pressing Ok in the Hi Scores window.
-    void CloseGame() {
-        std::string seen;
-        PressOkOnNextModal(&seen);
-        MainForm->close();
-        EXPECT_EQ(seen, "HiScoresWindow");
-    }
-
-    template <class T> T* Control(const char* name) const {
-        T* control = MainForm->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
-    void Trigger(const char* actionName) {
-        QAction* action = Control<QAction>(actionName);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-    }
-
-    // Runs a menu command whose dialog is answered by answer.
-    void TriggerWithModal(const char* actionName, std::function<void(QWidget*)> answer) {
-        bool answered = false;
-        TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
-            answer(modal);
-            answered = true;
-        });
-        Trigger(actionName);
-        ASSERT_TRUE(WaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
-        QCoreApplication::processEvents();
-    }
-
-    void ChooseFile(const char* actionName, const std::string& path) {
-        TriggerWithModal(actionName, [path](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            // Typed into the file name field, as the player would.
-            auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(fileName, nullptr);
-            fileName->setText(QString::fromStdString(path));
-            static_cast<QDialog*>(dialog)->accept();
-        });
-    }
-
-    void ChooseColor(const QColor& color) {
-        TriggerWithModal("BackgroundColorItem", [color](QWidget* modal) {
-            auto* dialog = qobject_cast<QColorDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle(), "Set color");
-            dialog->setCurrentColor(color);
-            dialog->accept();
-        });
-    }
-
-    // Deals until a round is open (a blackjack settles at once).
-    void DealOpenRound() {
-        for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
-            MainForm->DealBtn->click();
-        ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
-    }
-
-    // The advice is worked out off the event loop's thread: waits for it.
-    void WaitForAdvice() {
-        ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel->AdvicePending(); }));
-    }
-
-    // The table shows the round the game thinks it plays: the round's cards
-    // and no others dealt and lying on the table, the rest face down in the
-    // stack, and the commands and totals that belong to the round's phase.
-    void ExpectTableMatchesRound() {
-        const TBlackjackRound& round = MainForm->Round();
-        const TCardTable* table = MainForm->CardTable;
-        const TCardDeck* deck = table->CardDeck();
-        const int dealt = static_cast<int>(round.RoundCards.size());
-        EXPECT_EQ(deck->DealtCount, dealt);
-        EXPECT_EQ(table->TableCount(), dealt);
-        for (int i = 0; i < dealt; ++i) {
-            EXPECT_EQ(table->TableCard(i + 1), round.RoundCards[static_cast<size_t>(i)]) << i;
-            EXPECT_EQ(deck->Cards[static_cast<size_t>(i + 1)].get(),
-                      round.RoundCards[static_cast<size_t>(i)])
-                << i;
-        }
-        for (int i = dealt + 1; i <= deck->CardCount; ++i) {
-            EXPECT_FALSE(deck->Cards[static_cast<size_t>(i)]->FaceUp) << "stack card " << i;
-            EXPECT_EQ(deck->Cards[static_cast<size_t>(i)]->State, 0) << "stack card " << i;
-        }
-        const bool open = round.Phase() == TBlackjackRound::phPlayerTurn;
-        EXPECT_EQ(MainForm->HitBtn->isEnabled(), open);
-        EXPECT_EQ(MainForm->HoldBtn->isEnabled(), open);
-        EXPECT_EQ(MainForm->DealBtn->isEnabled(), !open);
-        if (!open)
-            return;
-        int player = 0;
-        for (int i = 0; i < dealt; ++i) {
-            const TCard* card = round.RoundCards[static_cast<size_t>(i)];
-            // The hole card is the dealer's first.
-            EXPECT_EQ(card->FaceUp, i != 1) << i;
-            if (i % 2 == 0 || i > 3)
-                player += CardPoints(*card);
-        }
-        EXPECT_EQ(round.PlayerTotal, player);
-        EXPECT_EQ(MainForm->PlayLbl->text().toInt(), player);
-    }
-
-    // A round that ends in bankruptcy: the cash and the bet are 0, so whatever
-    // the cards, the settlement leaves nothing. answer closes the Hi Scores
-    // window.
-    void PlayToBankruptcy(std::function<void(THiScoresWindow*)> answer) {
-        TBlackjackRound& round = MainForm->Round();
-        round.Cash = 0;
-        round.Bet = 0;
-        bool answered = false;
-        TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
-            auto* scores = qobject_cast<THiScoresWindow*>(modal);
-            ASSERT_NE(scores, nullptr) << modal->objectName().toStdString();
-            answer(scores);
-            answered = true;
-        });
-        MainForm->DealBtn->click();
-        if (round.Phase() == TBlackjackRound::phPlayerTurn)
-            MainForm->HoldBtn->click();
-        ASSERT_TRUE(answered);
-    }
-
-    QTimer watchdog;
-    QWidget* watchedModal = nullptr;
-    std::chrono::steady_clock::time_point watchedSince;
-    QTemporaryDir programDir;
-    TestSupport::ScopedCurrentDir inProgramDir{TestSupport::ProgramDir()};
-    std::vector<std::string> errors;
-    std::vector<std::string> sounds;
-};
-
-struct TPlace {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-};
+using namespace MainFormTesting;
 
 TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
@@ -519,10 +191,10 @@ TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
     EXPECT_FALSE(shown(MainForm->DealBtn)) << "below the window's edge at first";
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_TRUE(shown(MainForm->DealBtn)) << "scrolled into view";
-    const int played = GamesPlayed;
+    const int played = MainForm->Game().Session().GamesPlayed;
     QTest::mouseClick(MainForm->DealBtn, Qt::LeftButton);
     EXPECT_TRUE(WaitFor([played] {
-        return MainForm->HoldBtn->isEnabled() || GamesPlayed > played;
+        return MainForm->HoldBtn->isEnabled() || MainForm->Game().Session().GamesPlayed > played;
     })) << "the Deal clicked dealt a round";
     CloseGame();
 }
@@ -543,11 +215,11 @@ TEST_F(MainFormTest, FirstRunWithNothingStoredUsesTheDefaults) {
     // The felt has the backdrop's colour, away from the deck.
     EXPECT_EQ(table->TableImage().PixelColor(5, 5), TColor(100 | 150 << 8 | 120 << 16));
     EXPECT_EQ(sounds, std::vector<std::string>{"ShuffleSound"});
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(MainForm->SoundCombo->currentText(), "Sound On");
     EXPECT_EQ(MainForm->MessagePanel->text(), "Ready");
     EXPECT_EQ(MainForm->GamesPlayedPanel->text(), "Games Played: 0");
-    EXPECT_EQ(PlayerName, "Player");
+    EXPECT_EQ(MainForm->Game().Session().PlayerName, "Player");
     EXPECT_EQ(Stored("LastPlayer"), "Player");
     // The shuffled deck lies as a stack at its place.
     EXPECT_EQ(table->CardDeck()->CardsLeft(), 52);
@@ -563,7 +235,7 @@ TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
     Store("Sound", "1");
     StartGame();
     EXPECT_TRUE(sounds.empty());
-    EXPECT_EQ(SoundMode, 1);
+    EXPECT_FALSE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(MainForm->SoundCombo->currentText(), "Sound Off");
     MainForm->DealBtn->click();
     MainForm->BetArrows->UpButton->click();
@@ -574,7 +246,7 @@ TEST_F(MainFormTest, SoundStoredOffStaysQuietUntilSwitchedOn) {
     EXPECT_TRUE(sounds.empty());
 
     MainForm->SoundCombo->setCurrentIndex(0);
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(Stored("Sound"), "0");
     MainForm->DealBtn->click();
     ASSERT_FALSE(sounds.empty());
@@ -736,9 +408,9 @@ TEST_F(MainFormTest, StoredValuesThatDoNotLoadCountAsNotStored) {
     EXPECT_EQ(MainForm->CardTable->CardDeck()->CardBack(), 1);
     EXPECT_EQ(MainForm->CardTable->CardSpeed(), 1);
     EXPECT_EQ(MainForm->CardTable->BackDrop()->StartR(), 100);
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     EXPECT_EQ(sounds, std::vector<std::string>{"ShuffleSound"});
-    EXPECT_EQ(PlayerName, "Player");
+    EXPECT_EQ(MainForm->Game().Session().PlayerName, "Player");
     EXPECT_EQ(MainForm->CardTable->CardDeck()->CardsLeft(), 52);
     // What was stored stays.
     EXPECT_EQ(Stored("Skin"), broken);
@@ -757,7 +429,7 @@ TEST_F(MainFormTest, StoredSettingsAreApplied) {
     EXPECT_EQ(table->BackDrop()->StartR(), 0x80);
     EXPECT_EQ(table->BackDrop()->StartG(), 0x40);
     EXPECT_EQ(table->BackDrop()->StartB(), 0x20);
-    EXPECT_EQ(PlayerName, "Ann");
+    EXPECT_EQ(MainForm->Game().Session().PlayerName, "Ann");
 }
 
 TEST_F(MainFormTest, StoredCardSpeedIsReadIntoTheCardSpeedWindowsRange) {
@@ -800,7 +472,7 @@ TEST_F(MainFormTest, StoreTroublesAreToldOnTheStatusLineOnce) {
         EXPECT_EQ(MainForm->MessagePanel->text(), "Ready.");
     }
     EXPECT_EQ(Stored("Sound"), "");
-    EXPECT_EQ(SoundMode, 0);
+    EXPECT_TRUE(MainForm->Game().Session().SoundOn);
     CloseGame();
     EXPECT_TRUE(errors.empty());
 }
@@ -915,7 +587,7 @@ TEST_F(MainFormTest, HiScoresFromTheMenuAddsNothing) {
         scores->OkButton->click();
     });
     EXPECT_EQ(lines, 5);
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
     EXPECT_FALSE(Platform::FileExists(ScoreFile()));
 }
 
@@ -927,8 +599,8 @@ TEST_F(MainFormTest, ClosingInTheMiddleOfARoundSubmitsTheCashBeforeIt) {
 
     CloseGame();
     EXPECT_FALSE(MainForm->isVisible());
-    EXPECT_EQ(MainForm->SettingsStore, nullptr);
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_EQ(MainForm->Game().SettingsStore, nullptr);
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
     const std::string scores = ReadText(ScoreFile());
     EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Mia\r\n"), std::string::npos)
         << scores;
@@ -948,7 +620,7 @@ TEST_F(MainFormTest, EndingWithoutWindowsEntersTheCashAndSavesTheStatistics) {
 
     MainForm->EndWithoutWindows();
     EXPECT_FALSE(MainForm->HiScoresWindow->WidgetsBuilt()) << "the Hi Scores window was shown";
-    EXPECT_EQ(SubmitScore, "");
+    EXPECT_FALSE(MainForm->Game().Session().SubmitScore);
     const std::string scores = ReadText(ScoreFile());
     EXPECT_NE(scores.find("Score=" + std::to_string(cash) + "\r\nName=Lou\r\n"), std::string::npos)
         << scores;
@@ -1002,362 +674,8 @@ TEST_F(MainFormTest, RoundCommandsFollowTheRound) {
     EXPECT_TRUE(MainForm->DealBtn->isEnabled());
     EXPECT_FALSE(MainForm->HitBtn->isEnabled());
     EXPECT_EQ(MainForm->MessagePanel->text(), "Place Your Bet");
-    EXPECT_EQ(MainForm->GamesPlayedPanel->text(), QString("Games Played: %1").arg(GamesPlayed));
-    EXPECT_GE(GamesPlayed, 1);
+    EXPECT_EQ(MainForm->GamesPlayedPanel->text(),
+              QString("Games Played: %1").arg(MainForm->Game().Session().GamesPlayed));
+    EXPECT_GE(MainForm->Game().Session().GamesPlayed, 1);
 }
-
-TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
-    // A list of losers: a result of 0 enters at the top.
-    std::string file;
-    for (int rank = 1; rank <= 5; ++rank)
-        file += "[Rank " + std::to_string(rank) + "]\r\nScore=-50\r\nName=Old" +
-                std::to_string(rank) + "\r\n";
-    TestSupport::WriteFile(ScoreFile(), file);
-    StartGame("Bo");
-    sounds.clear();
-    std::string cashShown, firstLine, fileWhileShown;
-    PlayToBankruptcy([&](THiScoresWindow* scores) {
-        cashShown = MainForm->CashLabel->text().toStdString();
-        firstLine = scores->ScoreListBox->item(0)->text().toStdString();
-        fileWhileShown = ReadText(ScoreFile());
-        scores->OkButton->click();
-    });
-    EXPECT_EQ(cashShown, "0");
-    EXPECT_EQ(firstLine, "     0  Bo");
-    EXPECT_EQ(fileWhileShown.rfind("[Rank 1]\r\nScore=0\r\nName=Bo\r\n", 0), 0u) << fileWhileShown;
-    EXPECT_NE(fileWhileShown.find("Name=Old4"), std::string::npos);
-    EXPECT_EQ(fileWhileShown.find("Name=Old5"), std::string::npos);
-    EXPECT_EQ(SubmitScore, "");
-
-    // A new game on a fresh, shuffled deck.
-    const TBlackjackRound& round = MainForm->Round();
-    EXPECT_EQ(round.Cash, 100);
-    EXPECT_EQ(round.Bet, 10);
-    EXPECT_EQ(MainForm->CashLabel->text(), "100");
-    EXPECT_EQ(MainForm->BetEdit->value(), 10);
-    EXPECT_EQ(MainForm->LastHandLine->text(), "New Game");
-    EXPECT_EQ(MainForm->EventLine->text(), "");
-    EXPECT_EQ(MainForm->ResultLine->text(), "");
-    EXPECT_TRUE(MainForm->UserPic->isHidden());
-    EXPECT_TRUE(MainForm->DealerPic->isHidden());
-    EXPECT_EQ(GamesPlayed, 1);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back(), "ShuffleSound");
-    const TCardTable* table = MainForm->CardTable;
-    EXPECT_EQ(table->TableCount(), 0);
-    EXPECT_EQ(table->CardDeck()->CardsLeft(), 52);
-    const TCard* bottom = table->CardDeck()->Cards[52].get();
-    EXPECT_TRUE(bottom->Drawn);
-    EXPECT_EQ(bottom->X, 500);
-    EXPECT_EQ(bottom->Y, 250);
-    for (int i = 1; i <= 52; ++i) {
-        EXPECT_FALSE(table->CardDeck()->Cards[static_cast<size_t>(i)]->FaceUp) << i;
-        EXPECT_EQ(table->CardDeck()->Cards[static_cast<size_t>(i)]->State, 0) << i;
-    }
-    EXPECT_TRUE(MainForm->DealBtn->isEnabled());
-    EXPECT_FALSE(MainForm->HitBtn->isEnabled());
-    EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(MainFormTest, DealQueuedWhileTheBankruptcysHiScoresCloseRunsAfterTheReset) {
-    StartGame("Bo");
-    PlayToBankruptcy([](THiScoresWindow* scores) {
-        // The click arrives as the window goes away.
-        PostClick(MainForm->DealBtn);
-        scores->OkButton->click();
-    });
-    TBlackjackRound& round = MainForm->Round();
-    const TCardDeck* deck = MainForm->CardTable->CardDeck();
-    ASSERT_TRUE(WaitFor([&] { return deck->DealtCount > 0; }));
-    QCoreApplication::processEvents();
-    // One round on the new game's deck, dealt after the reset had gathered it.
-    EXPECT_EQ(round.RoundCards.size(), 4u);
-    ExpectTableMatchesRound();
-    // It plays on to its end.
-    if (round.Phase() == TBlackjackRound::phPlayerTurn) {
-        EXPECT_EQ(round.Cash, 100);
-        EXPECT_EQ(MainForm->LastHandLine->text(), "New Game");
-        MainForm->HoldBtn->click();
-        EXPECT_EQ(round.Phase(), TBlackjackRound::phBetweenRounds);
-        ExpectTableMatchesRound();
-    }
-    EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(MainFormTest, DealClickedAgainDuringADealIsHandledAfterIt) {
-    StartGame();
-    TInputWatch watch(MainForm->DealBtn);
-    bool posted = false;
-    MainForm->CardTable->SetAnimationObserver([&](const TAnimationStep&) {
-        if (!posted)
-            PostClick(MainForm->DealBtn);
-        posted = true;
-    });
-    MainForm->DealBtn->click();
-    ASSERT_TRUE(posted);
-    ASSERT_TRUE(WaitFor([&] { return watch.Arrived == 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(watch.ArrivedDuringCommand, 0);
-    // By then the round is open and Deal is not available: the click is lost.
-    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
-    EXPECT_EQ(MainForm->Round().RoundCards.size(), 4u);
-    EXPECT_EQ(GamesPlayed, 0);
-    ExpectTableMatchesRound();
-}
-
-TEST_F(MainFormTest, KeyPressedDuringASlideWaitsAndActsOnTheRoundItFinds) {
-    StartGame();
-    TInputWatch watch(MainForm->HitBtn);
-    bool posted = false;
-    MainForm->CardTable->SetAnimationObserver([&](const TAnimationStep&) {
-        // Hit is not available while the cards are dealt.
-        if (!posted)
-            PostKey(MainForm->HitBtn, Qt::Key_Space);
-        posted = true;
-    });
-    MainForm->DealBtn->click();
-    ASSERT_TRUE(posted);
-    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
-    ASSERT_TRUE(WaitFor([&] { return watch.Arrived == 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(watch.ArrivedDuringCommand, 0);
-    // It reached the open round: a Hit.
-    EXPECT_EQ(MainForm->Round().RoundCards.size(), 5u);
-    ExpectTableMatchesRound();
-}
-
-TEST_F(MainFormTest, AdviceItemShowsTheValuesDuringThePlayersTurnAndIsStored) {
-    StartGame();
-    EXPECT_TRUE(MainForm->AdviceItem->isCheckable());
-    EXPECT_FALSE(MainForm->AdviceItem->isChecked()) << "off by default";
-    DealOpenRound();
-    EXPECT_FALSE(MainForm->AdvicePanel->isVisible());
-    Trigger("AdviceItem");
-    EXPECT_EQ(Stored(Settings::ShowAdvice), "1");
-    WaitForAdvice();
-    EXPECT_TRUE(MainForm->AdvicePanel->isVisible()) << "shown mid-round";
-
-    const auto seen = SeenPosition(MainForm->Round(), *MainForm->CardTable->CardDeck());
-    ASSERT_TRUE(seen);
-    const auto advice = Advice::Evaluate(*seen);
-    ASSERT_TRUE(advice);
-    const QString hold = MainForm->AdvicePanel->HoldLabel->text();
-    EXPECT_TRUE(hold.startsWith(QString::fromStdString("Hold: " + FormatAdviceValue(advice->Hold))))
-        << hold.toStdString();
-    int marked = 0;
-    for (QLabel* play : {MainForm->AdvicePanel->HitLabel, MainForm->AdvicePanel->HoldLabel,
-                         MainForm->AdvicePanel->DoubleDownLabel})
-        marked += play->text().endsWith("(best)");
-    EXPECT_EQ(marked, 1);
-    EXPECT_TRUE(MainForm->AdvicePanel->DealerLabel->text().contains("bust "));
-    EXPECT_TRUE(MainForm->AdvicePanel->toolTip().contains("face-down card is not used"));
-
-    // A Hit closes Double Down: its value goes with it (below 12 nothing busts).
-    if (MainForm->Round().PlayerTotal < 12) {
-        MainForm->HitBtn->click();
-        WaitForAdvice();
-        EXPECT_TRUE(MainForm->AdvicePanel->isVisible());
-        EXPECT_FALSE(MainForm->AdvicePanel->DoubleDownLabel->isVisible());
-    }
-    if (MainForm->Round().Phase() == TBlackjackRound::phPlayerTurn)
-        MainForm->HoldBtn->click();
-    EXPECT_FALSE(MainForm->AdvicePanel->isVisible()) << "only during the player's turn";
-
-    CloseGame();
-    DeleteGameWindows();
-    StartGame();
-    EXPECT_TRUE(MainForm->AdviceItem->isChecked()) << "the stored choice comes back";
-    Trigger("AdviceItem");
-    EXPECT_EQ(Stored(Settings::ShowAdvice), "0");
-}
-
-// Holds back each advice the main window's panel works out until the test
-// lets it go, and marks it with its place in line as its Hold value (+1.00,
-// +2.00 ...). Lets everything go when it ends, so the panel's thread can stop.
-class TAdviceGate {
-public:
-    explicit TAdviceGate(TAdviceWorker& worker) : state_(std::make_shared<TState>()) {
-        worker.SetEvaluator([state = state_](const Advice::TPosition& position) {
-            std::unique_lock lock(state->mutex);
-            const int place = ++state->started;
-            state->changed.notify_all();
-            state->changed.wait(lock, [&] { return state->released >= place; });
-            auto advice = Advice::Evaluate(position);
-            if (advice)
-                advice->Hold = place;
-            return advice;
-        });
-    }
-    ~TAdviceGate() { Release(1000); }
-    void Release(int count = 1) {
-        const std::lock_guard lock(state_->mutex);
-        state_->released += count;
-        state_->changed.notify_all();
-    }
-    int Started() const {
-        const std::lock_guard lock(state_->mutex);
-        return state_->started;
-    }
-    // Whether count positions have reached the gate within a few seconds.
-    bool WaitStarted(int count) const {
-        std::unique_lock lock(state_->mutex);
-        return state_->changed.wait_for(lock, 10s, [&] { return state_->started >= count; });
-    }
-
-private:
-    struct TState {
-        std::mutex mutex;
-        std::condition_variable changed;
-        int started = 0;
-        int released = 0;
-    };
-    std::shared_ptr<TState> state_;
-};
-
-TEST_F(MainFormTest, AdviceIsWorkedOutBesideTheCommandsAndAStaleOneIsDropped) {
-    StartGame();
-    Trigger("AdviceItem");
-    TAdviceGate gate(MainForm->AdvicePanel->Worker());
-    TAdvicePanel* panel = MainForm->AdvicePanel;
-
-    // The deal's advice is held back: the deal is done all the same, and so is
-    // the Hold that follows it, while the panel waits.
-    DealOpenRound();
-    ASSERT_TRUE(gate.WaitStarted(1));
-    EXPECT_TRUE(panel->AdvicePending());
-    EXPECT_FALSE(panel->isVisible()) << "nothing shown before the values are there";
-    EXPECT_TRUE(MainForm->HoldBtn->isEnabled());
-    const int before = GamesPlayed;
-    MainForm->HoldBtn->click();
-    EXPECT_EQ(GamesPlayed, before + 1) << "the Hold settled the round before the advice came";
-    EXPECT_EQ(gate.Started(), 1) << "still the first advice, still held back";
-    EXPECT_FALSE(panel->AdvicePending()) << "no advice between rounds";
-
-    // The next round's advice is asked for; the first one comes back only then
-    // (its result is handed over before the panel's thread starts on the next)
-    // and belongs to a round gone by: dropped.
-    DealOpenRound();
-    gate.Release();
-    ASSERT_TRUE(gate.WaitStarted(2));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(panel->AdvicePending());
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_FALSE(panel->ShownBest());
-
-    gate.Release();
-    WaitForAdvice();
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->HoldLabel->text().startsWith("Hold: +2.00")) << "the second advice";
-    EXPECT_TRUE(panel->ShownBest());
-}
-
-TEST_F(MainFormTest, StatisticsWindowFollowsTheRoundsAndKeepsItsFile) {
-    StartGame();
-    Trigger("AdviceItem");
-    DealOpenRound();
-    WaitForAdvice();
-    const int dealt = GamesPlayed; // blackjacks may have settled rounds already
-    const bool holdIsBest = MainForm->AdvicePanel->HoldLabel->text().endsWith("(best)");
-    MainForm->HoldBtn->click();
-    ASSERT_EQ(GamesPlayed, dealt + 1);
-    Trigger("StatisticsItem");
-    QCoreApplication::processEvents();
-    TStatisticsForm* window = MainForm->StatisticsWindow;
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->isModal()) << "it stays up beside the game";
-    EXPECT_EQ(window->windowTitle(), "Statistics");
-    // Its size is what its rows and chart ask for, not to be stretched or
-    // maximised into empty space.
-    EXPECT_EQ(window->minimumSize(), window->size());
-    EXPECT_EQ(window->maximumSize(), window->size());
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->Figure(0, false)->text(), QString::number(GamesPlayed));
-    EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
-    EXPECT_EQ(window->Figure(11, false)->text(), holdIsBest ? "1 of 1 (100%)" : "0 of 1 (0%)")
-        << "the Hold was made with the advice shown";
-
-    // Each settled round reaches the file at once and the open window.
-    const std::string file = Path("Statistics.txt");
-    EXPECT_EQ(MainForm->StatisticsFile(), file);
-    EXPECT_NE(ReadText(file).find("rounds " + std::to_string(GamesPlayed) + "\n"),
-              std::string::npos);
-    DealOpenRound();
-    MainForm->HoldBtn->click();
-    EXPECT_EQ(window->Figure(0, true)->text(), QString::number(GamesPlayed));
-
-    // Reset asks first: no keeps everything, yes clears the all-time figures.
-    const auto answer = [](QMessageBox::StandardButton button) {
-        TestSupport::OnNextModal([button](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            box->button(button)->click();
-        });
-    };
-    answer(QMessageBox::No);
-    window->ResetButton->click();
-    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, GamesPlayed);
-    answer(QMessageBox::Yes);
-    window->ResetButton->click();
-    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
-    EXPECT_EQ(MainForm->Statistics().Game().Rounds, GamesPlayed) << "the game's stay";
-    EXPECT_EQ(window->Figure(0, true)->text(), "0");
-    EXPECT_NE(ReadText(file).find("rounds 0\n"), std::string::npos);
-    window->CloseButton->click();
-    EXPECT_FALSE(window->isVisible());
-    CloseGame();
-}
-
-TEST_F(MainFormTest, DamagedStatisticsFileGivesFreshFiguresAndAStatusLine) {
-    TestSupport::WriteFile(Path("Statistics.txt"), "VQBlackJack statistics 1\nrounds lots\n");
-    StartGame();
-    EXPECT_EQ(MainForm->MessagePanel->text(), "Statistics file damaged");
-    EXPECT_EQ(MainForm->Statistics().AllTime().Rounds, 0);
-    CloseGame();
-    DeleteGameWindows();
-
-    // A FIFO under the file's name is no file: the start goes on at once.
-    TestSupport::MakeFifo(Path("Statistics.txt"));
-    {
-        TestSupport::TWatchdog watchdog("a start with a FIFO for the statistics", 20);
-        StartGame();
-    }
-    EXPECT_EQ(MainForm->MessagePanel->text(), "Statistics file damaged");
-    DealOpenRound();
-    MainForm->HoldBtn->click();
-    EXPECT_NE(ReadText(Path("Statistics.txt")).find("rounds " + std::to_string(GamesPlayed)),
-              std::string::npos)
-        << "the next round writes a good file";
-    CloseGame();
-}
-
-TEST_F(MainFormTest, StartUpRemovesTheStatisticsTemporaryFilesOfADeadSave) {
-    const std::string left = Path("Statistics.txt.tmp-Ab12Cd");
-    TestSupport::WriteFile(left, "VQBlackJack statistics 1\nrounds");
-    StartGame();
-    EXPECT_FALSE(Platform::FileExists(left));
-    CloseGame();
-}
-
-TEST(ProgramStart, MissingCardSetsEndTheStartWithTheirMessage) {
-    QTemporaryDir empty;
-    TestSupport::ScopedCurrentDir there(empty.path().toStdString());
-    const std::string path = Platform::GetEnvironmentVariableNoCase("PATH");
-    ::setenv("PATH", empty.path().toLocal8Bit().constData(), 1);
-    // The player is asked for the card sets and gives up.
-    TestSupport::OnNextModal([](QWidget* modal) {
-        if (auto* cancel = modal->findChild<QPushButton*>("Button2"))
-            cancel->click();
-    });
-    try {
-        OpenGameWindows({.StoreFile = empty.filePath("s.ini").toStdString(),
-                         .ProgramDir = empty.path().toStdString()});
-        ADD_FAILURE() << "the windows were built without card sets";
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Cardsets directory not found.");
-    }
-    ::setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(MainForm, nullptr) << "no window is left behind";
-}
-
 } // namespace

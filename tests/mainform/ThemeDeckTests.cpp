@@ -9,7 +9,7 @@
 #include "cards/CardTheme.h"
 #include "cards/ThemeImport.h"
 #include "game/BlackjackRound.h"
-#include "game/Globals.h"
+#include "game/GameController.h"
 #include "game/MainForm.h"
 #include "game/Settings.h"
 #include "platform/FileSystem.h"
@@ -45,7 +45,7 @@ class ThemeDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
-        ResetGameGlobals();
+        FreshProgramState();
         SetThemeImportProgram(VQ_PROGRAM_DIR "/vqblackjack-import-deck");
         SetThemeImportLimits({});
         TestSupport::WriteCardTheme(Path("data"), "test-theme", "Test Theme");
@@ -63,7 +63,7 @@ protected:
     void StartGame() {
         OpenGameWindows(
             {.StoreFile = Path("Settings.ini"), .ProgramDir = tmp.path().toStdString()});
-        MainForm->SetErrorReporter(
+        MainForm->Game().SetErrorReporter(
             [this](const std::string& message) { errors.push_back(message); });
         TestSupport::OnNextModal([](QWidget* modal) {
             if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal))

@@ -1,5 +1,5 @@
 // The Hi Scores window: loading beside the program, the submission of a
-// showing with the flag "True", showings that add nothing, and a failed save.
+// showing with the submit flag set, showings that add nothing, and a failed save.
 
 #include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
@@ -71,7 +71,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::string submitScore;
+    bool submitScore = false;
     std::string scoreFileName = "Topscores.scr";
     int cash = 100;
     std::string playerName = "Pat";
@@ -107,7 +107,7 @@ TEST_F(HiScoresTest, FirstShowingListsTheFileLoadedAtCreation) {
 
 TEST_F(HiScoresTest, SubmissionBeforeTheWidgetsAreBuiltIsListedWhenTheyAre) {
     auto form = Create();
-    submitScore = "True";
+    submitScore = true;
     cash = 40;
     form->FormShow();
     EXPECT_FALSE(form->WidgetsBuilt());
@@ -150,10 +150,10 @@ TEST_F(HiScoresTest, FileLiesBesideTheExecutableWhateverTheWorkingDirectory) {
 TEST_F(HiScoresTest, SubmittingShowingEntersTheCashClearsTheFlagAndRewritesTheFile) {
     WriteRanks({{400, "Ann"}, {300, "Bob"}, {200, "Cy"}, {150, "Dee"}, {100, "Ed"}});
     auto form = Create();
-    submitScore = "True";
+    submitScore = true;
     cash = 150;
     ShowAndOk(*form);
-    EXPECT_EQ(submitScore, "");
+    EXPECT_FALSE(submitScore);
     EXPECT_EQ(Lines(*form), (QStringList{"   400  Ann", "   300  Bob", "   200  Cy", "   150  Dee",
                                          "   150  Pat"}));
     EXPECT_EQ(ReadAll(FilePath()), "[Rank 1]\r\nScore=400\r\nName=Ann\r\n"
@@ -171,15 +171,14 @@ TEST_F(HiScoresTest, SubmittingShowingEntersTheCashClearsTheFlagAndRewritesTheFi
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(HiScoresTest, OnlyTheExactFlagSubmits) {
+TEST_F(HiScoresTest, ShowingsWithoutTheFlagSubmitNothing) {
     auto form = Create();
     cash = 500;
-    for (const char* flag : {"", "true", "TRUE", "True "}) {
-        SCOPED_TRACE(flag);
-        submitScore = flag;
+    for (int showing = 0; showing < 2; ++showing) {
+        submitScore = false;
         form->show();
         form->hide();
-        EXPECT_EQ(submitScore, flag);
+        EXPECT_FALSE(submitScore);
         EXPECT_EQ(Lines(*form).first(), "     0  ");
         EXPECT_FALSE(Platform::FileExists(FilePath()));
     }
@@ -194,7 +193,7 @@ TEST_F(HiScoresTest, BankruptcyThatEntersNothingStillRewritesTheFile) {
     TestSupport::WriteFile(FilePath(), "[Rank 1]\nScore=50\nName=A\n[Rank 2]\nScore=40\nName=B\n"
                                        "[Rank 3]\nScore=30\nName=C\n[Rank 4]\nScore=20\nName=D\n"
                                        "[Rank 5]\nScore=0\nName=E\n");
-    submitScore = "True";
+    submitScore = true;
     cash = 0;
     form->show();
     form->hide();
@@ -206,7 +205,7 @@ TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
     WriteRanks({{300, "Ann"}, {200, "Bob"}, {150, "Cy"}});
     auto first = Create();
     std::string secondFileName = "Topscores.scr";
-    std::string secondSubmit;
+    bool secondSubmit = false;
     auto second = std::make_unique<THiScoresWindow>(
         THiScoresBindings{.SubmitScore = &secondSubmit,
                           .ScoreFileName = &secondFileName,
@@ -214,11 +213,11 @@ TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
                           .PlayerName = [] { return std::string("Bravo"); },
                           .ProgramDir = dir.path().toStdString()});
 
-    submitScore = "True";
+    submitScore = true;
     cash = 250;
     playerName = "Alpha";
     ShowAndOk(*first);
-    secondSubmit = "True";
+    secondSubmit = true;
     ShowAndOk(*second);
     const QStringList both{"   300  Ann", "   250  Alpha", "   200  Bob", "   150  Cy",
                            "   120  Bravo"};
@@ -234,17 +233,17 @@ TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
 TEST_F(HiScoresTest, FailedSaveIsReportedAfterTheListShowsTheNewResult) {
     const std::string missing = dir.path().toStdString() + "/gone";
     auto form = Create(missing);
-    submitScore = "True";
+    submitScore = true;
     cash = 70;
     form->show();
     EXPECT_EQ(Lines(*form).first(), "    70  Pat");
-    EXPECT_EQ(submitScore, "");
+    EXPECT_FALSE(submitScore);
     QTRY_COMPARE(errors.size(), size_t(1));
     EXPECT_EQ(errors[0], "Unable to write to " + missing + "/Topscores.scr");
     form->hide();
 
     // Called directly, the handler lets the error out.
-    submitScore = "True";
+    submitScore = true;
     EXPECT_THROW(form->FormShow(), EFCreateError);
 }
 

@@ -43,7 +43,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::string submitScore;
+    bool submitScore = false;
     std::string scoreFileName = "Topscores.scr";
     FakeSettings settings;
 };

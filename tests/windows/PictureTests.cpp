@@ -81,7 +81,8 @@ TEST_F(PictureTest, AboutWindowShowsTheAceWithItsCornerSeeThrough) {
 
 TEST_F(PictureTest, HiScoresRowsShowTheHeadPicture) {
     QTemporaryDir dir;
-    std::string flag, file = "Topscores.scr";
+    bool flag = false;
+    std::string file = "Topscores.scr";
     THiScoresWindow form({.SubmitScore = &flag,
                           .ScoreFileName = &file,
                           .Cash = [] { return 0; },

@@ -1,0 +1,21 @@
+#pragma once
+// What the game knows of the player's session: the name, the rounds played,
+// the sound switch and whether the cash is due for the hi-score list. The
+// game's controller holds one; the round, the windows and the tests reach it
+// through their owner, never as loose globals.
+
+#include <string>
+
+struct TGameSession {
+    // The player's name, set by the player-name window when it closes.
+    std::string PlayerName;
+    // Rounds settled since start-up; not reset at bankruptcy.
+    int GamesPlayed = 0;
+    // The sound switch of the status bar.
+    bool SoundOn = true;
+    // The Hi Scores window enters the cash the next time it is shown, then
+    // clears this.
+    bool SubmitScore = false;
+    // The hi-score file; the Hi Scores window puts the program folder in front.
+    std::string ScoreFileName = "Topscores.scr";
+};
