@@ -5,6 +5,7 @@
 // Outside any namespace, as the resource initialiser requires.
 static void InitVqDataResources() {
     Q_INIT_RESOURCE(vq_data_resources);
+    Q_INIT_RESOURCE(vq_help_resources);
 }
 
 void InitDataResources() {

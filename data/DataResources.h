@@ -8,6 +8,8 @@
 //       colour of its corner pixels is the transparent one)
 //   :/pictures/hiscores.png                        (16 x 16, transparent)
 //   :/skins/MetalGreen.skn                         (the built-in skin)
+//   :/help/how-to-play.md                          (the How to Play window's
+//       text, UTF-8 Markdown; the README's "How to play" and "The odds")
 
 // Registers them; call once before using any of them.
 void InitDataResources();

@@ -6,9 +6,11 @@
 #include "tests/windows/FakeSettings.h"
 #include "windows/AboutWindow.h"
 #include "windows/CardSpeedWindow.h"
+#include "windows/HowToPlayWindow.h"
 #include "windows/PlayerNameWindow.h"
 
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,8 @@ protected:
                                   .Cash = [] { return 0; },
                                   .PlayerName = [] { return std::string(); },
                                   .ProgramDir = dir.path().toStdString()});
+        if (name == "HowToPlayWindow")
+            return std::make_unique<THowToPlayWindow>();
         if (name == "CardSpeedWindow")
             return std::make_unique<TCardSpeedWindow>(&settings);
         return std::make_unique<TPlayerNameWindow>(&settings);
@@ -54,6 +58,7 @@ TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
         {"HiScoresWindow", QSize(386, 224), "ScoreListBox", QRect(40, 37, 305, 129), nullptr},
         {"CardSpeedWindow", QSize(216, 131), "SpeedEdit", QRect(56, 24, 89, 18), "OkButton"},
         {"PlayerNameWindow", QSize(385, 259), "NameEdit", QRect(112, 26, 153, 18), "NameEdit"},
+        {"HowToPlayWindow", QSize(480, 420), "HelpText", QRect(2, 2, 460, 367), "HelpText"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +88,15 @@ TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
         EXPECT_EQ(form->findChildren<QWidget*>(), built);
         form->hide();
     }
+}
+
+// This binary carries none of the program's resources: a build without the
+// help text says so in the window instead of showing it empty.
+TEST(HowToPlayWithoutResourcesTest, SaysTheTextIsMissing) {
+    THowToPlayWindow form;
+    form.EnsureWidgets();
+    EXPECT_EQ(form.HelpText->toPlainText(),
+              "The help text is missing from this build of the game.");
 }
 
 } // namespace
