@@ -33,6 +33,7 @@
 #include "table/CardTable.h"
 #include "windows/AboutWindow.h"
 #include "windows/CardSpeedWindow.h"
+#include "windows/HowToPlayWindow.h"
 #include "windows/PlayerNameWindow.h"
 #include "windows/SettingsAccess.h"
 
@@ -558,6 +559,13 @@ void TMainForm::HiScoresClick() {
     });
 }
 
+void TMainForm::HowToPlayClick() {
+    RunCommand([this] {
+        if (HowToPlayWindow)
+            HowToPlayWindow->exec();
+    });
+}
+
 void TMainForm::AboutClick() {
     RunCommand([this] {
         if (AboutWindow)
@@ -719,6 +727,7 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     auto window = std::make_unique<TMainForm>(places);
     TMainForm* const main = window.get();
     main->AboutWindow = new TAboutWindow(main);
+    main->HowToPlayWindow = new THowToPlayWindow(main);
     TGameSession& session = main->Game().Session();
     main->HiScoresWindow =
         new THiScoresWindow({.SubmitScore = &session.SubmitScore,

@@ -45,6 +45,7 @@ class TStatisticsForm;
 class TBlackjackRound;
 class TCardTable;
 class TAboutWindow;
+class THowToPlayWindow;
 class THiScoresWindow;
 class TCardSpeedWindow;
 class TPlayerNameWindow;
@@ -134,6 +135,7 @@ public:
     void CardSpeedClick();
     void HiScoresClick();
     void AboutClick();
+    void HowToPlayClick();  // Help → How to Play, F1
     void AdviceClick();     // shows or hides the advice panel and stores the choice
     void StatisticsClick(); // shows the statistics window beside the game
 
@@ -169,6 +171,7 @@ public:
 
     // The small windows, made by CreateStandingWindows and owned as children.
     TAboutWindow* AboutWindow = nullptr;
+    THowToPlayWindow* HowToPlayWindow = nullptr;
     THiScoresWindow* HiScoresWindow = nullptr;
     TCardSpeedWindow* CardSpeedWindow = nullptr;
     TPlayerNameWindow* PlayerNameWindow = nullptr;
@@ -232,6 +235,7 @@ public:
     QAction* BackgroundImageItem = nullptr;
     QAction* RestoreDefaultsItem = nullptr;
     QMenu* HelpMenu = nullptr;
+    QAction* HowToPlayItem = nullptr;
     QAction* CheatItem = nullptr;
     QAction* AboutItem = nullptr;
 
@@ -304,8 +308,8 @@ private:
     std::atomic<bool> themeWorkerCancel_{false};
 };
 
-// Creates the main window and, in this order, its About, Hi Scores, card
-// speed and player-name windows, which belong to it; raises what building them
+// Creates the main window and, in this order, its About, How to Play, Hi
+// Scores, card speed and player-name windows, which belong to it; raises what building them
 // raises, leaving no window behind. The caller owns the main window: deleting
 // it takes the small windows with it.
 TMainForm* CreateStandingWindows(const TProgramPlaces& places = {});

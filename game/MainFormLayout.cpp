@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -145,6 +146,9 @@ void TMainForm::BuildMenus() {
 
     HelpMenu = MenuBar->addMenu("&Help");
     HelpMenu->setObjectName("HelpMenu");
+    HowToPlayItem = MakeItem(HelpMenu, "HowToPlayItem", "&How to Play");
+    HowToPlayItem->setShortcut(QKeySequence(Qt::Key_F1));
+    HelpMenu->addSeparator();
     CheatItem = MakeItem(HelpMenu, "CheatItem", "&Cheat");
     CheatItem->setCheckable(true);
     HelpMenu->addSeparator();
@@ -168,6 +172,7 @@ void TMainForm::BuildMenus() {
     bind(BackgroundImageItem, &TMainForm::BackgroundImageClick);
     bind(RestoreDefaultsItem, &TMainForm::RestoreDefaultsClick);
     bind(AboutItem, &TMainForm::AboutClick);
+    bind(HowToPlayItem, &TMainForm::HowToPlayClick);
     connect(CheatItem, &QAction::toggled, this, &TMainForm::CheatClick);
     connect(AdviceItem, &QAction::triggered, this, &TMainForm::AdviceClick);
     bind(StatisticsItem, &TMainForm::StatisticsClick);

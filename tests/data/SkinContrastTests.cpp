@@ -29,6 +29,7 @@
 #include "tests/support/TestSupport.h"
 #include "windows/AboutWindow.h"
 #include "windows/CardSpeedWindow.h"
+#include "windows/HowToPlayWindow.h"
 #include "windows/PlayerNameWindow.h"
 #include "windows/ScrollText.h"
 #include "windows/TrackEdit.h"
@@ -576,6 +577,10 @@ TEST_P(SkinLegibility, SmallWindows) {
     MainForm->AboutWindow->CreditsText->SetActive(false);
     ExpectLegible(MainForm->AboutWindow, "About");
     MainForm->AboutWindow->hide();
+
+    Show(MainForm->HowToPlayWindow);
+    ExpectLegible(MainForm->HowToPlayWindow, "How to Play");
+    MainForm->HowToPlayWindow->hide();
 
     MainForm->Game().Session().PlayerName = "Ann";
     MainForm->Game().Session().SubmitScore = true;

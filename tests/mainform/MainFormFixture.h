@@ -25,6 +25,7 @@
 #include "tests/support/TestSupport.h"
 #include "windows/AboutWindow.h"
 #include "windows/CardSpeedWindow.h"
+#include "windows/HowToPlayWindow.h"
 #include "windows/PlayerNameWindow.h"
 
 #include <QAction>

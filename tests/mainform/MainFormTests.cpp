@@ -95,7 +95,8 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_EQ(MainForm->SoundCombo->itemText(1), "Sound Off");
     EXPECT_FALSE(MainForm->SoundCombo->isEditable());
 
-    // Menus: every item with its text, accelerator and state, no shortcut keys.
+    // Menus: every item with its text, accelerator and state, no shortcut keys
+    // but How to Play's F1.
     const struct {
         const char* menu;
         QStringList items; // "-" is a separator
@@ -103,7 +104,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "E&xit"}},
         {"View", {"Hi Scores", "Advice", "Statistics"}},
         {"Options", {"Card Speed", "Game Graphics"}},
-        {"&Help", {"&Cheat", "-", "&About"}},
+        {"&Help", {"&How to Play", "-", "&Cheat", "-", "&About"}},
     };
     const QList<QAction*> top = MainForm->MenuBar->actions();
     ASSERT_EQ(top.size(), 4);
@@ -112,7 +113,8 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         QStringList texts;
         for (QAction* item : top[m]->menu()->actions()) {
             texts << (item->isSeparator() ? "-" : item->text());
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+            EXPECT_EQ(item->shortcut().isEmpty(), item != MainForm->HowToPlayItem)
+                << item->text().toStdString();
         }
         EXPECT_EQ(texts, menus[m].items) << menus[m].menu;
     }
@@ -554,6 +556,30 @@ TEST_F(MainFormTest, RestoreDefaultsBringsBackTheDefaultLookOnly) {
     EXPECT_EQ(Stored("DeckBack"), "2");
     EXPECT_EQ(Stored("Sound"), "1");
     EXPECT_EQ(Stored("LastPlayer"), "Player");
+}
+
+// F1 is Help → How to Play: the window opens over the game, modal, and
+// Escape closes it.
+TEST_F(MainFormTest, F1ShowsHowToPlayAndEscapeClosesIt) {
+    StartGame();
+    EXPECT_EQ(MainForm->HowToPlayItem->shortcut(), QKeySequence(Qt::Key_F1));
+    std::string seen;
+    bool answered = false;
+    TestSupport::OnNextModal([&](QWidget* modal) {
+        seen = modal->objectName().toStdString();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+        answered = true;
+    });
+    // A window's shortcuts work while it is the active window. Qt's offscreen
+    // platform leaves the hidden player-name window active; a window manager
+    // activates the main window once it has gone.
+    QApplication::setActiveWindow(MainForm);
+    ASSERT_EQ(QApplication::activeWindow(), MainForm);
+    QTest::keyClick(MainForm, Qt::Key_F1);
+    ASSERT_TRUE(WaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(seen, "HowToPlayWindow");
+    EXPECT_FALSE(MainForm->HowToPlayWindow->isVisible());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MainFormTest, MenusShowTheSmallWindowsModally) {
