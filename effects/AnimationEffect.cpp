@@ -8,10 +8,7 @@
 
 #include <QWidget>
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -58,86 +55,14 @@ QRect ScreenRect(QWidget* form) {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Processor speed
-
-TSpeedClocks SystemSpeedClocks() {
-    return {Platform::HighResFrequency, Platform::HighResCounter, Platform::CycleCounter};
-}
-
-std::int32_t SnapProcessorSpeed(std::int32_t speed) {
-    static constexpr int Marks[] = {0, 20, 33, 50, 60, 66, 80, 90, 100};
-    const int m = speed % 100;
-    int lower = 0;
-    for (int mark : Marks) {
-        if (mark > m)
-            return m - lower < mark - m ? speed - m + lower : speed - m + mark;
-        lower = mark;
-    }
-    return speed;
-}
-
-std::int32_t MeasureProcessorSpeed(const TSpeedClocks& clocks) {
-    const std::int64_t frequency = clocks.Frequency ? clocks.Frequency() : 0;
-    if (frequency < 10 || !clocks.Counter || !clocks.Cycles)
-        return DefaultProcessorSpeed;
-    // A counter that stops would otherwise keep the start-up waiting for ever.
-    constexpr long MaxReads = 100'000'000;
-    double totalMicroseconds = 0;
-    double totalCycles = 0;
-    std::int64_t speeds[3] = {0, 0, 0};
-    for (int tries = 1; tries <= 20; ++tries) {
-        std::int64_t t0 = clocks.Counter();
-        std::int64_t t1 = t0;
-        std::uint64_t c0 = 0;
-        std::uint64_t c1 = 0;
-        long reads = 0;
-        {
-            Platform::TPriorityBoost boost;
-            do {
-                t1 = clocks.Counter();
-                c0 = clocks.Cycles();
-            } while (t1 - t0 < 50 && ++reads < MaxReads);
-            t0 = t1;
-            do {
-                t1 = clocks.Counter();
-                c1 = clocks.Cycles();
-            } while (t1 - t0 < 1000 && ++reads < MaxReads);
-        }
-        if (reads >= MaxReads)
-            return DefaultProcessorSpeed;
-        const auto cycles = static_cast<std::uint32_t>(c1 - c0);
-        const auto ticks = static_cast<std::uint32_t>(t1 - t0);
-        const double microseconds =
-            std::nearbyint(static_cast<double>(ticks) * 100000.0 / (frequency / 10.0));
-        if (microseconds <= 0)
-            return DefaultProcessorSpeed;
-        totalMicroseconds += microseconds;
-        totalCycles += cycles;
-        speeds[0] = speeds[1];
-        speeds[1] = speeds[2];
-        speeds[2] = static_cast<std::int64_t>(std::nearbyint(cycles / microseconds));
-        if (tries >= 3) {
-            const std::int64_t sum = speeds[0] + speeds[1] + speeds[2];
-            if (std::all_of(std::begin(speeds), std::end(speeds),
-                            [sum](std::int64_t x) { return std::llabs(3 * x - sum) <= 3; }))
-                break;
-        }
-    }
-    // nearbyint rounds a tie to the even neighbour.
-    const double speed = std::nearbyint(totalCycles / totalMicroseconds);
-    if (!(speed >= 1 && speed <= INT32_MAX - 100))
-        return DefaultProcessorSpeed;
-    return SnapProcessorSpeed(static_cast<std::int32_t>(speed));
-}
-
-std::int32_t ProcessorSpeed = MeasureProcessorSpeed();
+// Pauses
 
 TPauseClock SystemPauseClock() {
     return {Platform::HighResFrequency, Platform::HighResCounter};
 }
 
 std::int64_t PauseTicks(std::uint16_t delay, std::int64_t frequency) {
-    if (static_cast<std::int64_t>(delay) * ProcessorSpeed <= 0 || frequency <= 0)
+    if (delay == 0 || frequency <= 0)
         return 0;
     // Rounded up, so a slow counter still waits at least one tick.
     const std::int64_t microseconds = delay * PauseMicroseconds;

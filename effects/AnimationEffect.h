@@ -19,9 +19,7 @@
 // An animation keeps the user-interface thread busy for its whole length: its
 // pauses are busy waits on the high-resolution counter, PauseMicroseconds for
 // every unit of Delay, so a show or hide with the defaults lasts about 0.3 s on
-// any processor. ProcessorSpeed, the processor clock measured once when the
-// program starts, is kept for what it tells (and a speed of 0 or less still
-// means no pauses).
+// any processor.
 
 #include "effects/EffectGeometry.h"
 #include "effects/EffectUtils.h"
@@ -44,24 +42,6 @@ enum TAnimationEffectType : std::uint8_t {
     etFireworks
 };
 
-// The processor clock in MHz, measured when the program starts. Tests may set it.
-extern std::int32_t ProcessorSpeed;
-
-// The speed assumed when the clocks cannot be measured (no high-resolution
-// counter, or one so fast that a try lasts 0 microseconds).
-constexpr std::int32_t DefaultProcessorSpeed = 2000;
-
-// The clocks the measurement reads; the system's by default.
-struct TSpeedClocks {
-    std::function<std::int64_t()> Frequency; // counter ticks per second
-    std::function<std::int64_t()> Counter;
-    std::function<std::uint64_t()> Cycles;
-};
-TSpeedClocks SystemSpeedClocks();
-std::int32_t MeasureProcessorSpeed(const TSpeedClocks& clocks = SystemSpeedClocks());
-// Moves a speed in MHz to the nearest usual clock rate (..00, 20, 33, 50, 60,
-// 66, 80, 90); a tie goes up.
-std::int32_t SnapProcessorSpeed(std::int32_t speed);
 // The length of one unit of Delay. With the default Delay of 100, a show's 101
 // pauses and a hide's 100 last about 0.3 s each.
 constexpr std::int64_t PauseMicroseconds = 30;
@@ -74,7 +54,7 @@ struct TPauseClock {
 };
 TPauseClock SystemPauseClock();
 // How many counter ticks one pause of length delay waits, on a counter of that
-// frequency: none when delay or ProcessorSpeed is 0 or less.
+// frequency: none when delay is 0.
 std::int64_t PauseTicks(std::uint16_t delay, std::int64_t frequency);
 
 class TAnimationEffect : public TFormAnimationEffect {

@@ -2,11 +2,6 @@
 
 #include <ctime>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <x86intrin.h>
-#define VQ_HAVE_RDTSC 1
-#endif
-
 namespace Platform {
 namespace {
 
@@ -24,22 +19,6 @@ std::int64_t HighResFrequency() {
 
 std::int64_t HighResCounter() {
     return MonotonicNanoseconds() / 100;
-}
-
-std::uint64_t CycleCounter() {
-#ifdef VQ_HAVE_RDTSC
-    return __rdtsc();
-#else
-    return static_cast<std::uint64_t>(MonotonicNanoseconds());
-#endif
-}
-
-const char* CycleCounterSource() {
-#ifdef VQ_HAVE_RDTSC
-    return "time-stamp counter (rdtsc)";
-#else
-    return "monotonic clock in nanoseconds (no cycle counter on this processor)";
-#endif
 }
 
 } // namespace Platform

@@ -3,6 +3,8 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +25,7 @@ std::string Home() {
     return account.empty() ? QDir::homePath().toStdString() : account;
 }
 
+// Not QStandardPaths: Qt 6.4 keeps a relative value and, without HOME, says //.config.
 std::string BaseDir(const char* variable, const char* fallbackUnderHome) {
     const char* value = std::getenv(variable);
     if (value && value[0] == PathDelim)
@@ -60,13 +63,15 @@ std::string XdgCacheHome() {
 }
 
 std::vector<std::string> XdgDataDirs() {
-    const char* value = std::getenv("XDG_DATA_DIRS");
-    std::vector<std::string> dirs;
-    for (const std::string& entry :
-         SplitPathList(value && *value ? value : "/usr/local/share:/usr/share"))
-        if (entry[0] == PathDelim)
-            dirs.push_back(entry);
-    return dirs;
+    QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // The first is the data home, which the callers look in on their own terms.
+    if (!dirs.isEmpty() &&
+        dirs.front() == QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        dirs.removeFirst();
+    std::vector<std::string> result;
+    for (const QString& dir : dirs)
+        result.push_back(QFile::encodeName(dir).toStdString());
+    return result;
 }
 
 std::string InstalledDataDir() {

@@ -21,7 +21,8 @@ std::string AccountHome();
 std::string XdgConfigHome();
 std::string XdgDataHome();
 std::string XdgCacheHome();
-// $XDG_DATA_DIRS, else /usr/local/share and /usr/share; relative entries dropped.
+// $XDG_DATA_DIRS, else /usr/local/share and /usr/share, as QStandardPaths reads
+// it: relative entries dropped, each folder once, in its plain form.
 std::vector<std::string> XdgDataDirs();
 
 // The installed layout: the program in PREFIX/bin and its data in

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <set>
 #include <thread>
 
@@ -355,8 +354,6 @@ std::int64_t TicksWaited(std::uint16_t delay, std::int64_t frequency, bool show,
 }
 
 TEST(AnimationEffect, PauseWaitsDelayTimesAFixedTimeOnTheCounter) {
-    const std::int32_t saved = ProcessorSpeed;
-    ProcessorSpeed = 2400;
     EXPECT_EQ(PauseTicks(1, 1'000'000), PauseMicroseconds);
     EXPECT_EQ(PauseTicks(100, 10'000'000), 100 * PauseMicroseconds * 10);
     EXPECT_EQ(PauseTicks(65535, 10'000'000), 65535LL * PauseMicroseconds * 10);
@@ -374,83 +371,10 @@ TEST(AnimationEffect, PauseWaitsDelayTimesAFixedTimeOnTheCounter) {
     const double showSeconds = 101.0 * pause / frequency;
     EXPECT_GT(showSeconds, 0.25);
     EXPECT_LT(showSeconds, 0.35);
-    ProcessorSpeed = 5;
-    EXPECT_EQ(TicksWaited(100, frequency, true), 101 * (pause + 1));
 
-    // Delay 0, a speed of 0 and Steps 0 wait nothing.
+    // Delay 0 and Steps 0 wait nothing.
     EXPECT_EQ(TicksWaited(0, frequency, true), 0);
     EXPECT_EQ(TicksWaited(100, frequency, true, 0), 0);
-    ProcessorSpeed = 0;
-    EXPECT_EQ(PauseTicks(100, frequency), 0);
-    EXPECT_EQ(TicksWaited(100, frequency, true), 0);
-    ProcessorSpeed = saved;
-}
-
-TEST(ProcessorSpeed, SnapsToUsualClockRates) {
-    const std::pair<int, int> cases[] = {{1995, 2000}, {2394, 2390}, {2010, 2020}, {2463, 2466},
-                                         {2200, 2200}, {2427, 2433}, {2341, 2333}, {2099, 2100},
-                                         {85, 90},     {7, 0}};
-    for (const auto& [measured, snapped] : cases)
-        EXPECT_EQ(SnapProcessorSpeed(measured), snapped) << measured;
-}
-
-namespace {
-
-// A counter that advances one tick per read and a cycle count that advances
-// by cyclesPerRead(try) per read.
-struct FakeClocks {
-    std::int64_t frequency = 1'000'000;
-    std::function<std::uint64_t(int)> cyclesPerRead;
-    std::int64_t reads = 0;
-    std::uint64_t cycles = 0;
-    // 1 + 50 + 1000 counter reads make one try.
-    int Try() const { return static_cast<int>((reads - 1) / 1051); }
-    TSpeedClocks Clocks() {
-        return {[this] { return frequency; }, [this] { return reads++; },
-                [this] { return cycles += cyclesPerRead(Try()); }};
-    }
-};
-
-} // namespace
-
-TEST(ProcessorSpeed, MeasuresCyclesPerMicrosecondUntilThreeTriesAgree) {
-    // At 1 MHz a try lasts 1000 microseconds and counts 1000 x 2394 cycles.
-    FakeClocks steady;
-    steady.cyclesPerRead = [](int) { return 2394; };
-    EXPECT_EQ(MeasureProcessorSpeed(steady.Clocks()), 2390);
-    EXPECT_EQ(steady.reads, 3 * 1051);
-
-    // Tries that never agree: 20 of them, averaged over all.
-    FakeClocks jumpy;
-    jumpy.cyclesPerRead = [](int t) { return t % 2 ? 3000 : 1000; };
-    EXPECT_EQ(MeasureProcessorSpeed(jumpy.Clocks()), 2000);
-    EXPECT_EQ(jumpy.reads, 20 * 1051);
-
-    // 1900 1900 2500 2500 2500: the last three agree after the fifth try;
-    // (2 x 1900 + 3 x 2500) / 5 = 2260.
-    FakeClocks settling;
-    settling.cyclesPerRead = [](int t) { return t < 2 ? 1900 : 2500; };
-    EXPECT_EQ(MeasureProcessorSpeed(settling.Clocks()), 2260);
-    EXPECT_EQ(settling.reads, 5 * 1051);
-}
-
-TEST(ProcessorSpeed, MissingOrTooFastCounterGivesTheDefault) {
-    FakeClocks none;
-    none.frequency = 0;
-    none.cyclesPerRead = [](int) { return 1; };
-    EXPECT_EQ(MeasureProcessorSpeed(none.Clocks()), DefaultProcessorSpeed);
-    // 1000 ticks of a 100 GHz counter round to 0 microseconds.
-    FakeClocks fast;
-    fast.frequency = 100'000'000'000;
-    fast.cyclesPerRead = [](int) { return 1; };
-    EXPECT_EQ(MeasureProcessorSpeed(fast.Clocks()), DefaultProcessorSpeed);
-    EXPECT_EQ(MeasureProcessorSpeed(TSpeedClocks{}), DefaultProcessorSpeed);
-}
-
-TEST(ProcessorSpeed, IsMeasuredAtStartUp) {
-    std::cout << "ProcessorSpeed measured at start-up: " << ProcessorSpeed << " MHz\n";
-    EXPECT_GT(ProcessorSpeed, 0);
-    EXPECT_EQ(SnapProcessorSpeed(ProcessorSpeed), ProcessorSpeed);
 }
 
 TEST(ProcessPriority, BoostNeverLeavesThePriorityChanged) {

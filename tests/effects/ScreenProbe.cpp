@@ -1,6 +1,6 @@
 // Runs window animations on a real X screen and checks what reaches it:
-//   effects_screen_probe speed         prints the measured processor clock and how
-//                                      long a default show and hide keep the program busy
+//   effects_screen_probe speed         prints how long a default show and hide keep
+//                                      the program busy
 //   effects_screen_probe screen        plain X screen: outlines invert the screen
 //   effects_screen_probe composited    with a compositing manager: outlines on an overlay
 //   effects_screen_probe framed        with a window manager: a dialog's first show
@@ -8,7 +8,6 @@
 // Exits 0 when every check passes; prints what failed otherwise.
 
 #include "effects/AnimationEffect.h"
-#include "platform/HighResCounter.h"
 #include "platform/ScreenCanvas.h"
 #include "platform/WindowPlacement.h"
 #include "tests/effects/RecordingCanvas.h"
@@ -368,8 +367,6 @@ int RunFramed() {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "speed") {
-        std::printf("ProcessorSpeed %d MHz (cycle counter: %s)\n", ProcessorSpeed,
-                    Platform::CycleCounterSource());
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         QWidget window;

@@ -76,6 +76,27 @@ TEST(UserFolders, DataDirsKeepTheirOrderAndDropRelativeEntries) {
               (std::vector<std::string>{"/opt/games/share", "/usr/share"}));
 }
 
+// The data folders as QStandardPaths reads them: the same folders, each once
+// and in its plain form, and never the data home in its own place, also when
+// the list names it or when there is no HOME.
+TEST(UserFolders, DataDirsNameEachFolderOnceWithoutTheDataHome) {
+    ScopedEnv home("HOME", "/home/lee");
+    ScopedEnv dataHome("XDG_DATA_HOME", std::nullopt);
+    {
+        ScopedEnv set("XDG_DATA_DIRS", "/usr/share/:/opt//games/share:/usr/share");
+        EXPECT_EQ(Platform::XdgDataDirs(),
+                  (std::vector<std::string>{"/usr/share", "/opt/games/share"}));
+    }
+    ScopedEnv set("XDG_DATA_DIRS", "/home/lee/.local/share:/usr/share");
+    EXPECT_EQ(Platform::XdgDataDirs(),
+              (std::vector<std::string>{"/home/lee/.local/share", "/usr/share"}));
+    ScopedEnv noHome("HOME", std::nullopt);
+    EXPECT_EQ(Platform::XdgDataDirs(),
+              (std::vector<std::string>{"/home/lee/.local/share", "/usr/share"}));
+    ScopedEnv onlyRelative("XDG_DATA_DIRS", "share:./data");
+    EXPECT_EQ(Platform::XdgDataDirs(), std::vector<std::string>{});
+}
+
 TEST(UserFolders, ATestBinaryIsNoInstallationAndItsDataIsBesideIt) {
     EXPECT_EQ(Platform::InstalledDataDir(), "");
     EXPECT_FALSE(Platform::ProgramDataDir().empty());
