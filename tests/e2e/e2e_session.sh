@@ -61,6 +61,21 @@ expect_cash_entered() {
     grep -q "^LastPlayer=$NAME" "$folder/Settings.ini" || fail "$mode: the settings were not saved"
 }
 
+# Waits until the start-up has laid the deck on the table (its stack at the
+# deck's place), which it does last: a busy machine may take a while.
+wait_deck_placed() {
+    local mode=$1 main=$2 end=$((SECONDS + 30)) stack
+    while [ $SECONDS -lt $end ]; do
+        stack=$(pixels_unlike "$main" 40x60+511+283 "$FELT")
+        if [ "${stack:-0}" -gt 1800 ]; then
+            sleep 0.3
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "$mode: the deck was never laid on the table"
+}
+
 # Deals a round and holds; returns once the round is settled.
 play_round() {
     local mode=$1 main=$2 end dealer player
@@ -84,7 +99,7 @@ run_signal() {
     seed_scores "$folder/Topscores.scr"
     start_x nowm "$WORK/$mode"
     start_to_main_window "$mode" "$folder" "$NAME"
-    sleep 0.5
+    wait_deck_placed "$mode" "$MAIN_WINDOW"
     local cash=100
     if [ "$signal" = TERM ]; then
         play_round "$mode" "$MAIN_WINDOW"
@@ -113,7 +128,7 @@ run_display_lost() {
     seed_scores "$folder/Topscores.scr"
     start_x nowm "$WORK/$mode"
     start_to_main_window "$mode" "$folder" "$NAME"
-    sleep 0.5
+    wait_deck_placed "$mode" "$MAIN_WINDOW"
     kill "${X_PIDS[0]}"
     wait "${X_PIDS[0]}" 2>/dev/null
     X_PIDS=()
