@@ -230,7 +230,7 @@ public:
     // bus (AT-SPI, what a screen reader reads) what lies on it: one group a hand,
     // named by AccessibleHandName ("You: 18", "Dealer shows 6"), whose children
     // are its cards that lie on the table, each named by CardSpokenName ("8 of
-    // Hearts", "face-down card"); and one notification whose name is the last
+    // Hearts", "face-down card"); and a notification that carries the last
     // thing announced. A hidden table shows neither.
     //
     // The owner sets the hands after every card it deals, moves or turns. A new
@@ -243,10 +243,10 @@ public:
     // The hand's cards a reader is shown: those lying on the table.
     TCardList ShownCards(const TAccessibleHand& hand) const;
     static std::string AccessibleHandName(const TAccessibleHand& hand);
-    // Announces a sentence ("You win $10") through the table's notification:
-    // it takes the text as its name and is shown again, which a screen reader
-    // speaks wherever the focus is (the toolkit of this game has no
-    // announcement event of its own). Empty text is ignored.
+    // Announces a sentence ("You win $10"): a new notification named by it is
+    // shown on the table, which a screen reader speaks wherever the focus is
+    // (the toolkit this game is built on has no announcement event of its
+    // own). Empty text is ignored.
     void Announce(const std::string& text);
     const std::string& LastAnnouncement() const { return announcement_; }
     // Called with each accessibility event the table raises, also when no

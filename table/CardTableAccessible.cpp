@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -145,11 +146,11 @@ private:
 
 class TNotice : public TTablePart {
 public:
-    using TTablePart::TTablePart;
+    TNotice(TCardTable* table, std::string text) : TTablePart(table), text_(std::move(text)) {}
 
     bool isValid() const override {
         TCardTableAccessibility* a = State();
-        return a && a->NoticeShown();
+        return a && a->Exposed();
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
@@ -159,10 +160,13 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return isValid() && t == QAccessible::Name ? Text(table_->LastAnnouncement()) : QString();
+        return isValid() && t == QAccessible::Name ? Text(text_) : QString();
     }
     QRect rect() const override { return isValid() ? ToGlobal(*table_, table_->rect()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Notification; }
+
+private:
+    std::string text_;
 };
 
 // The table: its hands, then the notification, then its shown child controls.
@@ -266,8 +270,8 @@ TCardTableAccessibility::~TCardTableAccessibility() {
             QAccessible::deleteAccessibleInterface(id);
     for (const auto& [key, id] : cards_)
         QAccessible::deleteAccessibleInterface(id);
-    if (notice_)
-        QAccessible::deleteAccessibleInterface(notice_);
+    for (QAccessible::Id id : notices_)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 TCardTableAccessibility* TCardTableAccessibility::Of(QObject* object) {
@@ -309,9 +313,7 @@ QAccessibleInterface* TCardTableAccessibility::CardItem(const TCard* key) {
 }
 
 QAccessibleInterface* TCardTableAccessibility::Notice() {
-    if (!notice_)
-        notice_ = QAccessible::registerAccessibleInterface(new TNotice(&table_));
-    return QAccessible::accessibleInterface(notice_);
+    return notices_.empty() ? nullptr : QAccessible::accessibleInterface(notices_.back());
 }
 
 bool TCardTableAccessibility::Find(const TCard* key, int& hand, int& index) const {
@@ -418,14 +420,19 @@ void TCardTableAccessibility::Update() {
         table_.Announce(Join(announce, "; "));
 }
 
-void TCardTableAccessibility::Announced(bool first) {
+void TCardTableAccessibility::Announced() {
+    // Nobody to tell: no notification is made.
     if (!Told())
         return;
+    notices_.push_back(
+        QAccessible::registerAccessibleInterface(new TNotice(&table_, table_.announcement_)));
+    if (notices_.size() > KeptNotices) {
+        QAccessible::deleteAccessibleInterface(notices_.front());
+        notices_.pop_front();
+    }
     QAccessibleInterface* notice = Notice();
-    if (first)
-        Raise(notice, QAccessible::ObjectCreated);
-    Raise(notice, QAccessible::NameChanged);
-    // A screen reader speaks a notification as it is shown.
+    Raise(notice, QAccessible::ObjectCreated);
+    // A screen reader speaks a notification as it is shown, wherever the focus is.
     Raise(notice, QAccessible::ObjectShow);
 }
 
@@ -453,7 +460,6 @@ std::string TCardTable::AccessibleHandName(const TAccessibleHand& hand) {
 void TCardTable::Announce(const std::string& text) {
     if (text.empty())
         return;
-    const bool first = announcement_.empty();
     announcement_ = text;
-    accessibility_->Announced(first);
+    accessibility_->Announced();
 }

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QRect>
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,16 +50,17 @@ public:
     // The table's hands changed: takes the new snapshot, tells the bus what
     // changed and announces the hands whose cards or names changed.
     void Update();
-    void Announced(bool first); // the table's announcement changed; first: it had none
+    // The table announced its LastAnnouncement: a new notification is shown.
+    void Announced();
 
     // What the interfaces read; nothing while the table is hidden.
     bool Exposed() const;
     const std::vector<TShownHand>& Hands() const { return shown_; }
-    bool NoticeShown() const { return Exposed() && !table_.announcement_.empty(); }
+    bool NoticeShown() const { return Exposed() && !notices_.empty(); }
     // The interfaces, made on first use and kept in the toolkit's cache.
     QAccessibleInterface* Group(int hand);
     QAccessibleInterface* CardItem(const TCard* key);
-    QAccessibleInterface* Notice();
+    QAccessibleInterface* Notice(); // the latest notification, or nullptr
     // Where a shown card is: its hand and place, or false.
     bool Find(const TCard* key, int& hand, int& index) const;
     TCardTable& Table() { return table_; }
@@ -73,5 +76,10 @@ private:
     std::vector<TShownHand> shown_;
     std::vector<QAccessible::Id> groups_;
     std::map<const TCard*, QAccessible::Id> cards_;
-    QAccessible::Id notice_ = 0;
+    // Every announcement is a notification of its own whose text never
+    // changes: a screen reader asks for the text some time after the event, by
+    // when a deal has announced more. The latest is the table's child; the
+    // few before it still answer until they are dropped.
+    static constexpr std::size_t KeptNotices = 8;
+    std::deque<QAccessible::Id> notices_;
 };

@@ -56,6 +56,16 @@ if grep -q '^panel' "$TABLE"; then
     fail "hands read before any card was dealt"
 fi
 
+# What a screen reader would speak: the notifications shown, from here on.
+SPOKEN="$WORK/spoken.txt"
+"$PYTHON" "$HERE/listen_announcements.py" 60 >"$SPOKEN" 2>"$WORK/listener.log" &
+LISTENER=$!
+for _ in $(seq 1 50); do
+    grep -q '^listening$' "$SPOKEN" && break
+    sleep 0.1
+done
+grep -q '^listening$' "$SPOKEN" || fail "the listener did not start"
+
 click_at "$MAIN_WINDOW" 81 480 # "&Deal"
 # The hole card is down, or a blackjack has turned it at once.
 wait_table "^panel: You: [0-9]+ \| $CARD \| $CARD\$" \
@@ -80,5 +90,15 @@ wait_table "^panel: Dealer: [0-9]+( \| $CARD){2,}\$" "^panel: You: [0-9]+( \| $C
     { cat "$TABLE" >&2; fail "the settled round does not read as two hands face up"; }
 log "settled: $(tr '\n' ';' <"$TABLE")"
 grep -q 'face-down card' "$TABLE" && fail "a card still reads face down after the round"
+
+# Each card dealt was spoken with its hand, the last one the dealer's whole hand.
+sleep 1
+kill "$LISTENER" 2>/dev/null
+wait "$LISTENER" 2>/dev/null
+log "spoken: $(tr '\n' ';' <"$SPOKEN")"
+grep -Eq "^You: $CARD, [0-9]+\$" "$SPOKEN" || fail "the player's first card was not spoken"
+grep -Eq "^You: $CARD, $CARD, [0-9]+\$" "$SPOKEN" || fail "the player's second card was not spoken"
+dealer=$(sed -nE 's/^panel: (Dealer: .*)$/\1/p' "$TABLE" | sed -E 's/ \| /, /g; s/^Dealer: ([0-9]+), (.*)$/Dealer: \2, \1/')
+grep -qxF "$dealer" "$SPOKEN" || fail "the dealer's hand was not spoken as '$dealer'"
 
 log "passed"

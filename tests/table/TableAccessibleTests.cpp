@@ -223,7 +223,7 @@ TEST_F(TableAccessibleTest, DealingTurningAndTheResultAreRaisedAndAnnounced) {
     std::vector<TRaised>& raised = StartRecording();
     const auto notice = [](const std::string& text) {
         return std::vector<TRaised>{
-            {QAccessible::NameChanged, QAccessible::Notification, text},
+            {QAccessible::ObjectCreated, QAccessible::Notification, text},
             {QAccessible::ObjectShow, QAccessible::Notification, text},
         };
     };
@@ -235,7 +235,6 @@ TEST_F(TableAccessibleTest, DealingTurningAndTheResultAreRaisedAndAnnounced) {
         {QAccessible::ObjectCreated, QAccessible::Grouping, "Dealer"},
         {QAccessible::ObjectCreated, QAccessible::Grouping, "You: 8"},
         {QAccessible::ObjectCreated, QAccessible::Graphic, "8 of Hearts"},
-        {QAccessible::ObjectCreated, QAccessible::Notification, "You: 8 of Hearts, 8"},
     };
     for (const TRaised& r : notice("You: 8 of Hearts, 8"))
         expected.push_back(r);
@@ -287,6 +286,26 @@ TEST_F(TableAccessibleTest, DealingTurningAndTheResultAreRaisedAndAnnounced) {
     table_->Announce("");
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(table_->LastAnnouncement(), "You win $10");
+}
+
+TEST_F(TableAccessibleTest, EachAnnouncementKeepsItsTextWhileANewerOneIsRead) {
+    StartRecording();
+    table_->Announce("Dealer shows 6");
+    QAccessibleInterface* first = Table()->child(0);
+    ASSERT_EQ(first->role(), QAccessible::Notification);
+    const QAccessible::Id firstId = QAccessible::uniqueId(first);
+    // A screen reader asks for the text after the event, when the deal has
+    // announced more: what it asks of the first still reads the first.
+    table_->Announce("You win $10");
+    EXPECT_EQ(Table()->childCount(), 1);
+    EXPECT_EQ(NameOf(Table()->child(0)), "You win $10");
+    EXPECT_EQ(NameOf(first), "Dealer shows 6");
+    EXPECT_EQ(first->parent(), Table());
+    // Only the last few are kept.
+    for (int i = 0; i < 8; ++i)
+        table_->Announce("round " + std::to_string(i));
+    EXPECT_EQ(QAccessible::accessibleInterface(firstId), nullptr);
+    EXPECT_EQ(NameOf(Table()->child(0)), "round 7");
 }
 
 TEST_F(TableAccessibleTest, AHiddenTableRaisesAndAnnouncesNothing) {
