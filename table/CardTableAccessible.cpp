@@ -445,8 +445,10 @@ void TCardTable::SetAccessibleHands(std::vector<TAccessibleHand> hands) {
 
 TCardList TCardTable::ShownCards(const TAccessibleHand& hand) const {
     TCardList shown;
+    // Only a card the table holds is read: a pointer the owner kept to a card
+    // that is gone is compared, never followed.
     for (TCard* card : hand.Cards)
-        if (card && card->Drawn && IsTableCard(card))
+        if (card && IsTableCard(card) && card->Drawn)
             shown.push_back(card);
     return shown;
 }

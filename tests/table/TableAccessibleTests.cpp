@@ -208,6 +208,22 @@ TEST_F(TableAccessibleTest, ClearingTheTableEndsTheHandsAndTheirCardsGoInvalid) 
     EXPECT_EQ(QAccessible::accessibleInterface(itemId), nullptr);
 }
 
+TEST_F(TableAccessibleTest, ATableGoneTakesItsInterfacesWithIt) {
+    StartRecording();
+    TCard* card = Lay(1, cvEight, csHeart, true, 20, 225);
+    table_->SetAccessibleHands({{"You", "8", false, {card}}});
+    QAccessibleInterface* table = Table();
+    ASSERT_EQ(table->childCount(), 2); // the hand and the announcement
+    const std::vector<QAccessible::Id> ids = {
+        QAccessible::uniqueId(table), QAccessible::uniqueId(table->child(0)),
+        QAccessible::uniqueId(table->child(0)->child(0)), QAccessible::uniqueId(table->child(1))};
+    delete table_;
+    table_ = nullptr;
+    // What a screen reader still names by id is gone, not a freed table's.
+    for (QAccessible::Id id : ids)
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
+}
+
 TEST_F(TableAccessibleTest, CardsLiftedWithoutNewHandsLeaveTheGroup) {
     TCard* a = Lay(1, cvEight, csHeart, true, 20, 225);
     TCard* b = Lay(2, cvTwo, csHeart, true, 55, 225);
