@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 
 #include <cstdint>
+#include <string>
 
 enum TCardSuit : std::uint8_t { csClub = 0, csDiamond = 1, csHeart = 2, csSpade = 3 };
 
@@ -51,3 +52,7 @@ public:
 
 // Blackjack points of a card: ace 1, two to ten their number, court cards 10.
 int CardPoints(const TCard& card);
+
+// The card as a screen reader says it: "8 of Hearts", "Queen of Spades"; a card
+// lying face down is "face-down card", so its side is never given away.
+std::string CardSpokenName(const TCard& card);

@@ -7,6 +7,8 @@
 #include "table/CardTable.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display, TGameSession& session)
     : table_(table), display_(display), session_(session) {}
@@ -103,6 +105,7 @@ void TBlackjackRound::DealPlayerCard() {
         PlayerHasAce = true;
     PlayerTotal += CardPoints(*card);
     display_.SetPlayerTotal(PlayerTotal);
+    ShowHandsToReaders();
     if (Rules::IsBust(PlayerTotal)) {
         display_.ShowEvent(TRoundEvent::rePlayerBusted);
         RevealCards();
@@ -129,6 +132,7 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
         DealerHasAce = true;
     DealerTotal += CardPoints(*card);
     display_.SetDealerTotal(DealerTotal);
+    ShowHandsToReaders();
     if (Rules::IsBust(DealerTotal))
         display_.ShowEvent(TRoundEvent::reDealerBusted);
 }
@@ -162,9 +166,39 @@ void TBlackjackRound::DoubleDown() {
 }
 
 void TBlackjackRound::RevealCards() {
+    bool turned = false;
     for (TCard* card : RoundCards)
-        if (!card->FaceUp)
+        if (!card->FaceUp) {
             table_.TurnOverCard(card);
+            turned = true;
+        }
+    if (turned)
+        ShowHandsToReaders();
+}
+
+void TBlackjackRound::ShowHandsToReaders() {
+    TAccessibleHand dealer{"Dealer", {}, false, {}};
+    TAccessibleHand player{"You", {}, false, {}};
+    Rules::THandValue dealerShown; // the dealer's face-up cards
+    for (TCard* card : RoundCards) {
+        if (card->Y == DealerRowY) {
+            dealer.Cards.push_back(card);
+            if (card->FaceUp)
+                dealerShown = Rules::AddCard(dealerShown, CardPoints(*card));
+            else
+                dealer.Partial = true;
+        } else {
+            player.Cards.push_back(card);
+        }
+    }
+    // While the hole card is down the dealer shows only what lies face up.
+    if (dealer.Partial && dealerShown.Cards > 0)
+        dealer.Total = std::to_string(Rules::BestTotal(dealerShown));
+    else if (!dealer.Partial && !dealer.Cards.empty())
+        dealer.Total = std::to_string(Rules::BestTotal(DealerTotal, DealerHasAce));
+    if (!player.Cards.empty())
+        player.Total = std::to_string(Rules::BestTotal(PlayerTotal, PlayerHasAce));
+    table_.SetAccessibleHands({std::move(dealer), std::move(player)});
 }
 
 void TBlackjackRound::Settle() {

@@ -87,6 +87,10 @@ private:
     void ShuffleAndPlace();
     // With the stack used up a Hit could deal nothing: the player can only hold.
     void StopDrawingWhenDeckIsEmpty();
+    // Tells the table which cards make the dealer's and the player's hands and
+    // what each shows, for a screen reader (TCardTable::SetAccessibleHands):
+    // after every card dealt or turned.
+    void ShowHandsToReaders();
 
     TCardTable& table_;
     TRoundDisplay& display_;

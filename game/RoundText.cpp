@@ -58,6 +58,29 @@ std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName
     return {};
 }
 
+std::string Spoken(const TRoundOutcome& outcome) {
+    // Totals are settled ones, a bust as 0.
+    std::string lead;
+    if (outcome.PlayerBlackjack)
+        lead = "Blackjack! ";
+    else if (outcome.DealerBlackjack)
+        lead = "Dealer has blackjack. ";
+    else if (outcome.PlayerTotal == 0)
+        lead = "You bust. ";
+    else if (outcome.DealerTotal == 0)
+        lead = "Dealer busts. ";
+    const long long money = outcome.CashChange < 0 ? -outcome.CashChange : outcome.CashChange;
+    switch (outcome.Winner) {
+    case Rules::TWinner::wPlayer:
+        return lead + "You win $" + std::to_string(money);
+    case Rules::TWinner::wDealer:
+        return lead + "You lose $" + std::to_string(money);
+    case Rules::TWinner::wPush:
+        return lead + "Push, no money changes hands";
+    }
+    return {};
+}
+
 std::string NewGame() {
     return "New Game";
 }

@@ -18,6 +18,10 @@ std::string Event(TRoundEvent event, const std::string& playerName);
 std::string Result(const TRoundOutcome& outcome, const std::string& playerName);
 // The line under the panel: "Last Hand: Ann won!", "Last Hand: " after a push.
 std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName);
+// The settlement as a screen reader says it (TCardTable::Announce): "You win
+// $10", "Dealer busts. You win $10", "You bust. You lose $10", "Push, no money
+// changes hands".
+std::string Spoken(const TRoundOutcome& outcome);
 // The line under the panel once a bankruptcy has started a new game.
 std::string NewGame();
 

@@ -5,6 +5,8 @@
 
 #include "table/CardTable.h"
 
+#include "table/CardTableAccessible.h"
+
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
@@ -40,6 +42,9 @@ TAnimationClock* animationClock = &systemClock;
 // --- Construction -------------------------------------------------------------
 
 TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
+    // Before anything that may ask for the table's accessible interface.
+    accessibility_ = std::make_unique<TCardTableAccessibility>(*this);
+    TCardTableAccessibility::InstallFactory();
     setObjectName("CardTable");
     // The table paints every pixel itself; nothing is erased before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,6 +63,8 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
 }
 
 TCardTable::~TCardTable() {
+    // The interfaces a screen reader may still hold go before the table does.
+    accessibility_.reset();
     if (hookedWindow_)
         hookedWindow_->removeEventFilter(this);
     if (hookedParent_)
@@ -561,6 +568,9 @@ void TCardTable::ClearTableCards() {
         Invalidate();
         RepaintSiblingLabels();
     }
+    // The hands were made of the cards just lifted.
+    if (!accessibleHands_.empty())
+        SetAccessibleHands({});
 }
 
 void TCardTable::GatherDeck(TCardDeck* deck) {

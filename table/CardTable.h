@@ -54,6 +54,22 @@ struct TAnimationStep {
     int Progress = 0; // turns: rows folded so far (p)
 };
 
+// One hand as a screen reader reads it on the table (see
+// TCardTable::SetAccessibleHands). The table knows cards and places only; the
+// game, which knows whose card is where, says which cards make each hand and
+// what the hand counts.
+struct TAccessibleHand {
+    std::string Label;    // whose hand: "You", "Dealer"
+    std::string Total;    // what it counts as shown: "18"; empty before it counts anything
+    bool Partial = false; // some of it lies face down: read "Dealer shows 6", not "Dealer: 6"
+    TCardList Cards;      // in the order they are read; cards not on the table are left out
+
+    bool operator==(const TAccessibleHand&) const = default;
+};
+
+class QAccessibleEvent;
+class TCardTableAccessibility;
+
 // The time animations are paced by: the system's steady clock, or a test's.
 class TAnimationClock {
 public:
@@ -208,6 +224,37 @@ public:
     // Moves and sizes the table (at most MaxSide a side); a new size rebuilds
     // the background.
     void SetTableBounds(int left, int top, int width, int height);
+
+    // --- Accessibility (table/CardTableAccessible.cpp) ----------------------------
+    // The table paints its cards itself, so it tells the desktop's accessibility
+    // bus (AT-SPI, what a screen reader reads) what lies on it: one group a hand,
+    // named by AccessibleHandName ("You: 18", "Dealer shows 6"), whose children
+    // are its cards that lie on the table, each named by CardSpokenName ("8 of
+    // Hearts", "face-down card"); and a notification that carries the last
+    // thing announced. A hidden table shows neither.
+    //
+    // The owner sets the hands after every card it deals, moves or turns. A new
+    // call tells the bus what changed (a group made or gone, a card shown or
+    // gone, a card turned, a new name) and announces each hand that changed, as
+    // "You: 8 of Hearts, Jack of Clubs, 18". Clearing the table's cards
+    // (ClearTableCards, GatherDeck, ResetTable) ends the hands.
+    void SetAccessibleHands(std::vector<TAccessibleHand> hands);
+    const std::vector<TAccessibleHand>& AccessibleHands() const { return accessibleHands_; }
+    // The hand's cards a reader is shown: those lying on the table.
+    TCardList ShownCards(const TAccessibleHand& hand) const;
+    static std::string AccessibleHandName(const TAccessibleHand& hand);
+    // Announces a sentence ("You win $10"): a new notification named by it is
+    // shown on the table, which a screen reader speaks wherever the focus is
+    // (the toolkit this game is built on has no announcement event of its
+    // own). Empty text is ignored.
+    void Announce(const std::string& text);
+    const std::string& LastAnnouncement() const { return announcement_; }
+    // Called with each accessibility event the table raises, also when no
+    // screen reader listens (the toolkit then drops them): for the tests.
+    using AccessibleEventObserver = std::function<void(QAccessibleEvent&)>;
+    void SetAccessibleEventObserver(AccessibleEventObserver observer) {
+        accessibleObserver_ = std::move(observer);
+    }
 
     // --- Pacing and observation ------------------------------------------------
     // Animations are paced by time: each step of a slide is due SlideStep after
@@ -389,4 +436,12 @@ private:
     QRect pendingBlit_;
     std::chrono::nanoseconds lastCopy_{};
     const TAnimationClock* lastCopyClock_ = nullptr; // the clock lastCopy_ was read on
+
+    // Accessibility: the hands as last set, the last announcement, and the
+    // interfaces handed to the toolkit for the groups, cards and notification.
+    friend class TCardTableAccessibility;
+    std::vector<TAccessibleHand> accessibleHands_;
+    std::string announcement_;
+    AccessibleEventObserver accessibleObserver_;
+    std::unique_ptr<TCardTableAccessibility> accessibility_;
 };

@@ -751,3 +751,68 @@ TEST_F(RoundTest, ALongRoundRunsOutOfCardsWithoutDealingOneTwice) {
 }
 
 } // namespace
+
+namespace {
+
+// The hands the table reads to a screen reader, as names and card counts.
+std::vector<std::pair<std::string, std::size_t>> ReadHands(const TCardTable& table) {
+    std::vector<std::pair<std::string, std::size_t>> hands;
+    for (const TAccessibleHand& hand : table.AccessibleHands())
+        hands.emplace_back(TCardTable::AccessibleHandName(hand), table.ShownCards(hand).size());
+    return hands;
+}
+
+TEST_F(RoundTest, TheTableReadsTheHandsAsTheRoundDealsAndTurnsThem) {
+    using Hands = std::vector<std::pair<std::string, std::size_t>>;
+    owner_->show(); // announcements reach only a shown table
+    // Player ace and six (soft 17), dealer ten down and six up, then a five.
+    NewDeck({cvAce, cvTen, cvSix, cvSix, cvFive, cvTwo});
+    round_->DealRound();
+    EXPECT_EQ(ReadHands(*table_), (Hands{{"Dealer shows 6", 2}, {"You: 17", 2}}));
+    // The hole card is read as face down, whatever it is.
+    const TAccessibleHand& dealer = table_->AccessibleHands()[0];
+    ASSERT_EQ(dealer.Cards.size(), 2u);
+    EXPECT_EQ(CardSpokenName(*dealer.Cards[0]), "face-down card");
+    EXPECT_EQ(table_->LastAnnouncement().rfind("Dealer: face-down card, 6 of ", 0), 0u)
+        << table_->LastAnnouncement();
+
+    round_->Hold(); // 16 draws the five: 21
+    EXPECT_EQ(ReadHands(*table_), (Hands{{"Dealer: 21", 3}, {"You: 17", 2}}));
+    const std::string last = table_->LastAnnouncement();
+    EXPECT_EQ(last.rfind("Dealer: 10 of ", 0), 0u) << last;
+    EXPECT_EQ(last.substr(last.size() - 4), ", 21") << last;
+
+    // The next deal clears the table: the hands start again with its cards.
+    round_->DealRound();
+    EXPECT_EQ(table_->AccessibleHands().size(), 2u);
+    for (const TAccessibleHand& hand : table_->AccessibleHands())
+        EXPECT_EQ(table_->ShownCards(hand).size(), 2u);
+}
+
+TEST_F(RoundTest, ABustedHandReadsItsTotalOverTwentyOne) {
+    using Hands = std::vector<std::pair<std::string, std::size_t>>;
+    NewDeck({cvTen, cvNine, cvSix, cvSeven, cvKing});
+    round_->DealRound();
+    round_->DealPlayerCard(); // 26: the hole card turns at the bust
+    EXPECT_EQ(ReadHands(*table_), (Hands{{"Dealer: 16", 2}, {"You: 26", 3}}));
+}
+
+TEST(RoundTextTest, SpokenSettlementSaysWhoWonAndTheMoney) {
+    using W = Rules::TWinner;
+    const struct {
+        TRoundOutcome Outcome;
+        const char* Spoken;
+    } cases[] = {
+        {{W::wPlayer, 19, 18, false, false, false, 10}, "You win $10"},
+        {{W::wPlayer, 18, 0, false, false, false, 10}, "Dealer busts. You win $10"},
+        {{W::wDealer, 0, 16, false, false, false, -10}, "You bust. You lose $10"},
+        {{W::wDealer, 17, 20, false, false, true, -20}, "You lose $20"},
+        {{W::wPlayer, 21, 16, true, false, false, 15}, "Blackjack! You win $15"},
+        {{W::wDealer, 17, 21, false, true, false, -10}, "Dealer has blackjack. You lose $10"},
+        {{W::wPush, 18, 18, false, false, false, 0}, "Push, no money changes hands"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundText::Spoken(c.Outcome), c.Spoken);
+}
+
+} // namespace
