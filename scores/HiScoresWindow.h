@@ -12,7 +12,10 @@
 //                         .PlayerName = [] { return PlayerName; }},
 //                        this);
 // and shows it with exec(). The list box is built and filled on the first
-// showing.
+// showing. It has a heading per column (rank, name, cash); a rank without an
+// entry shows its number alone, and the result a showing has just entered is
+// selected and bold, with a line under the list that says where it went or
+// that it did not make the list.
 
 #include "platform/DeferredDialog.h"
 #include "scores/ScoreList.h"
@@ -22,7 +25,7 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 class TAnimationEffect;
 
@@ -53,8 +56,17 @@ public:
     // How an error of a showing reaches the player; a message box by default.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);
 
+    // The rank the last showing's result entered at, 0 when none entered or
+    // the last showing submitted nothing: the row marked as new.
+    int MarkedRank() const { return markedRank_; }
+
+    // The columns of the list box.
+    enum { RankColumn, NameColumn, CashColumn };
+
     QLabel* TitleLabel = nullptr;
-    QListWidget* ScoreListBox = nullptr;
+    QTreeWidget* ScoreListBox = nullptr;
+    // What the last submission did; empty when the showing submitted nothing.
+    QLabel* ResultLabel = nullptr;
     QPushButton* OkButton = nullptr;
     TAnimationEffect* Animation = nullptr;
 
@@ -65,8 +77,11 @@ protected:
 private:
     void FormCreate();
     void FillListBox();
+    void SetResult(int cash, int rank);
 
     THiScoresBindings bindings_;
     TScores scores_;
     std::function<void(const std::string&)> reportError_;
+    int markedRank_ = 0;
+    std::string result_;
 };
