@@ -124,7 +124,9 @@ void THiScoresWindow::FillListBox() {
     ScoreListBox->clear();
     for (const TScoreRow& row : scores_.Rows(markedRank_)) {
         auto* item = new QTreeWidgetItem(ScoreListBox);
-        item->setText(RankColumn, QString::number(row.Rank));
+        // The result just entered: an arrow at its rank and bold type, not the
+        // selection, which a click would move and which reads worse.
+        item->setText(RankColumn, (row.Entered ? NewMark : QString()) + QString::number(row.Rank));
         item->setTextAlignment(RankColumn, Qt::AlignCenter);
         item->setTextAlignment(CashColumn, Qt::AlignRight | Qt::AlignVCenter);
         if (!row.Empty) {
@@ -139,7 +141,8 @@ void THiScoresWindow::FillListBox() {
             bold.setBold(true);
             for (int column = 0; column < ScoreListBox->columnCount(); ++column)
                 item->setFont(column, bold);
-            ScoreListBox->setCurrentItem(item);
+            // Keyboard and screen reader start on it.
+            ScoreListBox->setCurrentItem(item, RankColumn, QItemSelectionModel::NoUpdate);
         }
     }
     ResultLabel->setText(QString::fromStdString(result_));

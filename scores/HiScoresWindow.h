@@ -14,11 +14,13 @@
 // and shows it with exec(). The list box is built and filled on the first
 // showing. It has a heading per column (rank, name, cash); a rank without an
 // entry shows its number alone, and the result a showing has just entered is
-// selected and bold, with a line under the list that says where it went or
-// that it did not make the list.
+// bold with NewMark before its rank, with a line under the list that says
+// where it went or that it did not make the list.
 
 #include "platform/DeferredDialog.h"
 #include "scores/ScoreList.h"
+
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -62,6 +64,8 @@ public:
 
     // The columns of the list box.
     enum { RankColumn, NameColumn, CashColumn };
+    // In front of the rank of the result just entered.
+    static inline const QString NewMark = QStringLiteral("\u25B6 ");
 
     QLabel* TitleLabel = nullptr;
     QTreeWidget* ScoreListBox = nullptr;

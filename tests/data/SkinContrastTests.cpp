@@ -53,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -583,7 +584,11 @@ TEST_P(SkinLegibility, SmallWindows) {
     PlayerName = "Ann";
     SubmitScore = "True";
     Show(MainForm->HiScoresWindow);
-    ASSERT_GT(MainForm->HiScoresWindow->ScoreListBox->count(), 0);
+    ASSERT_GT(MainForm->HiScoresWindow->ScoreListBox->topLevelItemCount(), 0);
+    // The new entry is marked (selected and bold) and the line under the list
+    // says where it went: both must read as well as the rest.
+    ASSERT_GT(MainForm->HiScoresWindow->MarkedRank(), 0);
+    ASSERT_FALSE(MainForm->HiScoresWindow->ResultLabel->text().isEmpty());
     ExpectLegible(MainForm->HiScoresWindow, "Hi Scores");
     MainForm->HiScoresWindow->hide();
 }

@@ -49,6 +49,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -909,9 +910,12 @@ TEST_F(MainFormTest, HiScoresFromTheMenuAddsNothing) {
     TriggerWithModal("HiScoresItem", [&lines](QWidget* modal) {
         auto* scores = qobject_cast<THiScoresWindow*>(modal);
         ASSERT_NE(scores, nullptr);
-        lines = scores->ScoreListBox->count();
+        lines = scores->ScoreListBox->topLevelItemCount();
+        // Empty ranks: the rank number alone.
         for (int i = 0; i < lines; ++i)
-            EXPECT_EQ(scores->ScoreListBox->item(i)->text(), "     0  ");
+            for (int column : {THiScoresWindow::NameColumn, THiScoresWindow::CashColumn})
+                EXPECT_EQ(scores->ScoreListBox->topLevelItem(i)->text(column), "");
+        EXPECT_EQ(scores->MarkedRank(), 0);
         scores->OkButton->click();
     });
     EXPECT_EQ(lines, 5);
@@ -1016,14 +1020,20 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
     StartGame("Bo");
     sounds.clear();
     std::string cashShown, firstLine, fileWhileShown;
+    int markedRank = 0;
     PlayToBankruptcy([&](THiScoresWindow* scores) {
         cashShown = MainForm->CashLabel->text().toStdString();
-        firstLine = scores->ScoreListBox->item(0)->text().toStdString();
+        const QTreeWidgetItem* first = scores->ScoreListBox->topLevelItem(0);
+        firstLine = (first->text(THiScoresWindow::NameColumn) + "  " +
+                     first->text(THiScoresWindow::CashColumn))
+                        .toStdString();
+        markedRank = scores->MarkedRank();
         fileWhileShown = ReadText(ScoreFile());
         scores->OkButton->click();
     });
     EXPECT_EQ(cashShown, "0");
-    EXPECT_EQ(firstLine, "     0  Bo");
+    EXPECT_EQ(firstLine, "Bo  0");
+    EXPECT_EQ(markedRank, 1);
     EXPECT_EQ(fileWhileShown.rfind("[Rank 1]\r\nScore=0\r\nName=Bo\r\n", 0), 0u) << fileWhileShown;
     EXPECT_NE(fileWhileShown.find("Name=Old4"), std::string::npos);
     EXPECT_EQ(fileWhileShown.find("Name=Old5"), std::string::npos);

@@ -54,18 +54,22 @@ protected:
         return form;
     }
 
-    // Each row as "rank|name|cash", with "|*" after a row shown as new
-    // (selected and bold).
+    // Each row as "rank|name|cash", with "|*" after the row marked as new
+    // (bold, with the mark before its rank). Nothing is selected.
     static QStringList RowsOf(QTreeWidget* box) {
         QStringList rows;
         for (int i = 0; box && i < box->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = box->topLevelItem(i);
-            QString row = item->text(THiScoresWindow::RankColumn) + "|" +
-                          item->text(THiScoresWindow::NameColumn) + "|" +
+            QString rank = item->text(THiScoresWindow::RankColumn);
+            const bool marked = rank.startsWith(THiScoresWindow::NewMark);
+            if (marked)
+                rank.remove(0, THiScoresWindow::NewMark.size());
+            QString row = rank + "|" + item->text(THiScoresWindow::NameColumn) + "|" +
                           item->text(THiScoresWindow::CashColumn);
-            const bool bold = item->font(THiScoresWindow::NameColumn).bold();
-            EXPECT_EQ(bold, item->isSelected()) << row.toStdString();
-            if (bold)
+            for (int column = 0; column < box->columnCount(); ++column)
+                EXPECT_EQ(item->font(column).bold(), marked) << row.toStdString() << column;
+            EXPECT_FALSE(item->isSelected()) << row.toStdString();
+            if (marked)
                 row += "|*";
             rows << row;
         }
@@ -225,11 +229,11 @@ TEST_F(HiScoresTest, TheResultJustEnteredIsMarkedAtItsRankAndSaidUnderTheList) {
         EXPECT_EQ(form->MarkedRank(), c.rank);
         EXPECT_EQ(Lines(*form), c.rows);
         EXPECT_EQ(form->ResultLabel->text(), c.said);
-        QTreeWidgetItem* current = form->ScoreListBox->currentItem();
-        if (c.rank > 0)
-            EXPECT_EQ(current, form->ScoreListBox->topLevelItem(c.rank - 1));
-        else
-            EXPECT_TRUE(form->ScoreListBox->selectedItems().isEmpty());
+        // The keyboard starts on the new row.
+        if (c.rank > 0) {
+            EXPECT_EQ(form->ScoreListBox->currentItem(),
+                      form->ScoreListBox->topLevelItem(c.rank - 1));
+        }
         form->hide();
     }
 }
