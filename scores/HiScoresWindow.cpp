@@ -137,10 +137,14 @@ void THiScoresWindow::FillListBox() {
             item->setText(CashColumn, QString::fromStdString(row.Cash));
         }
         if (row.Entered) {
+            // The skin's font, made bold; the skin cannot change while the
+            // mark is shown, as no other window takes input then.
+            ScoreListBox->ensurePolished();
             QFont bold = ScoreListBox->font();
             bold.setBold(true);
             for (int column = 0; column < ScoreListBox->columnCount(); ++column)
                 item->setFont(column, bold);
+            item->setData(RankColumn, Qt::AccessibleTextRole, QString("%1, new").arg(row.Rank));
             // Keyboard and screen reader start on it.
             ScoreListBox->setCurrentItem(item, RankColumn, QItemSelectionModel::NoUpdate);
         }

@@ -69,6 +69,9 @@ protected:
             for (int column = 0; column < box->columnCount(); ++column)
                 EXPECT_EQ(item->font(column).bold(), marked) << row.toStdString() << column;
             EXPECT_FALSE(item->isSelected()) << row.toStdString();
+            EXPECT_EQ(item->data(THiScoresWindow::RankColumn, Qt::AccessibleTextRole).toString(),
+                      marked ? rank + ", new" : QString())
+                << row.toStdString();
             if (marked)
                 row += "|*";
             rows << row;
