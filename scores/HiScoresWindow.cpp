@@ -8,18 +8,21 @@
 #include "platform/SkinData.h"
 #include "platform/WindowPlacement.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
 constexpr int DefaultItemHeight = 20;
+constexpr int RankColumnWidth = 36;
+constexpr int CashColumnWidth = 84;
 
 // Rows keep the list box's item height, whatever the font would give.
 class TItemHeightDelegate : public QStyledItemDelegate {
@@ -58,14 +61,40 @@ void THiScoresWindow::BuildWidgets() {
     TitleLabel->setFrameShape(QFrame::Box);
     TitleLabel->setAlignment(Qt::AlignCenter);
 
-    ScoreListBox = new QListWidget(this);
+    // Five rows of 20 pixels and the headings fit the box without scrolling.
+    ScoreListBox = new QTreeWidget(this);
     ScoreListBox->setObjectName("ScoreListBox");
     ScoreListBox->setGeometry(40, 37, 305, 129);
+    ScoreListBox->setColumnCount(3);
+    ScoreListBox->setHeaderLabels({"#", "Name", "Cash"});
+    ScoreListBox->headerItem()->setTextAlignment(RankColumn, Qt::AlignCenter);
+    ScoreListBox->headerItem()->setTextAlignment(CashColumn, Qt::AlignRight | Qt::AlignVCenter);
+    ScoreListBox->setRootIsDecorated(false);
+    ScoreListBox->setItemsExpandable(false);
+    ScoreListBox->setUniformRowHeights(true);
+    ScoreListBox->setAllColumnsShowFocus(true);
     ScoreListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ScoreListBox->setSortingEnabled(false);
-    ScoreListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScoreListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScoreListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScoreListBox->setTextElideMode(Qt::ElideRight);
     ScoreListBox->setIconSize(QSize(16, 16));
     ScoreListBox->setItemDelegate(new TItemHeightDelegate(ScoreListBox));
+    QHeaderView* header = ScoreListBox->header();
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(RankColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(CashColumn, QHeaderView::Fixed);
+    header->resizeSection(RankColumn, RankColumnWidth);
+    header->resizeSection(CashColumn, CashColumnWidth);
+
+    ResultLabel = new QLabel(this);
+    ResultLabel->setObjectName("ResultLabel");
+    TspSkinData::SetSkinRole(ResultLabel, "stdLabel");
+    ResultLabel->setGeometry(40, 170, 305, 17);
+    ResultLabel->setAlignment(Qt::AlignCenter);
 
     OkButton = new QPushButton("Ok", this);
     OkButton->setObjectName("OkButton");
@@ -90,25 +119,67 @@ void THiScoresWindow::FillListBox() {
     // Not built yet: the building fills it from the list as it is then.
     if (!WidgetsBuilt())
         return;
-    std::vector<std::string> lines;
-    scores_.FillLines(lines);
     // A missing picture leaves the rows without one.
     const QIcon head(":/pictures/hiscores.png");
     ScoreListBox->clear();
-    for (const auto& line : lines)
-        ScoreListBox->addItem(new QListWidgetItem(head, QString::fromStdString(line)));
+    for (const TScoreRow& row : scores_.Rows(markedRank_)) {
+        auto* item = new QTreeWidgetItem(ScoreListBox);
+        // The result just entered: an arrow at its rank and bold type, not the
+        // selection, which a click would move and which reads worse.
+        item->setText(RankColumn, (row.Entered ? NewMark : QString()) + QString::number(row.Rank));
+        item->setTextAlignment(RankColumn, Qt::AlignCenter);
+        item->setTextAlignment(CashColumn, Qt::AlignRight | Qt::AlignVCenter);
+        if (!row.Empty) {
+            const QString name = QString::fromStdString(row.Name);
+            item->setIcon(NameColumn, head);
+            item->setText(NameColumn, name);
+            item->setToolTip(NameColumn, name);
+            item->setText(CashColumn, QString::fromStdString(row.Cash));
+        }
+        if (row.Entered) {
+            // The skin's font, made bold; the skin cannot change while the
+            // mark is shown, as no other window takes input then.
+            ScoreListBox->ensurePolished();
+            QFont bold = ScoreListBox->font();
+            bold.setBold(true);
+            for (int column = 0; column < ScoreListBox->columnCount(); ++column)
+                item->setFont(column, bold);
+            item->setData(RankColumn, Qt::AccessibleTextRole, QString("%1, new").arg(row.Rank));
+            // Keyboard and screen reader start on it.
+            ScoreListBox->setCurrentItem(item, RankColumn, QItemSelectionModel::NoUpdate);
+        }
+    }
+    ResultLabel->setText(QString::fromStdString(result_));
+}
+
+void THiScoresWindow::SetResult(int cash, int rank) {
+    markedRank_ = rank;
+    result_ =
+        rank > 0 ? "Your " + std::to_string(cash) + " entered at rank " + std::to_string(rank) + "."
+                 : "Your " + std::to_string(cash) + " did not make the top " +
+                       std::to_string(scores_.MaxCount) + ".";
 }
 
 void THiScoresWindow::FormShow() {
-    if (!*bindings_.SubmitScore)
+    if (!*bindings_.SubmitScore) {
+        // Only the showing that entered a result marks it.
+        if (markedRank_ != 0 || !result_.empty()) {
+            markedRank_ = 0;
+            result_.clear();
+            FillListBox();
+        }
         return;
+    }
     *bindings_.SubmitScore = false;
     // The list shown is the one saved: with the results another copy of the
     // game saved meanwhile, also when the saving fails.
     const std::string& file = *bindings_.ScoreFileName;
+    const int cash = bindings_.Cash();
     try {
-        scores_.SubmitToFile(bindings_.Cash(), bindings_.PlayerName(), file);
+        SetResult(cash, scores_.SubmitToFile(cash, bindings_.PlayerName(), file));
     } catch (...) {
+        // The list holds the result although the file does not.
+        SetResult(cash, scores_.EnteredRank());
         FillListBox();
         Platform::NoteSave(file, false);
         throw;

@@ -8,17 +8,22 @@
 // The main window hands it the session's values it works with (the submit
 // flag, the file's name, the cash and the player's name: THiScoresBindings)
 // and shows it with exec(). The list box is built and filled on the first
-// showing.
+// showing. It has a heading per column (rank, name, cash); a rank without an
+// entry shows its number alone, and the result a showing has just entered is
+// bold with NewMark before its rank, with a line under the list that says
+// where it went or that it did not make the list.
 
 #include "platform/DeferredDialog.h"
 #include "scores/ScoreList.h"
+
+#include <QString>
 
 #include <functional>
 #include <string>
 
 class QFrame;
 class QLabel;
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 class TAnimationEffect;
 
@@ -49,8 +54,19 @@ public:
     // How an error of a showing reaches the player; a message box by default.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);
 
+    // The rank the last showing's result entered at, 0 when none entered or
+    // the last showing submitted nothing: the row marked as new.
+    int MarkedRank() const { return markedRank_; }
+
+    // The columns of the list box.
+    enum { RankColumn, NameColumn, CashColumn };
+    // In front of the rank of the result just entered.
+    static inline const QString NewMark = QStringLiteral("\u25B6 ");
+
     QLabel* TitleLabel = nullptr;
-    QListWidget* ScoreListBox = nullptr;
+    QTreeWidget* ScoreListBox = nullptr;
+    // What the last submission did; empty when the showing submitted nothing.
+    QLabel* ResultLabel = nullptr;
     QPushButton* OkButton = nullptr;
     TAnimationEffect* Animation = nullptr;
 
@@ -61,8 +77,11 @@ protected:
 private:
     void FormCreate();
     void FillListBox();
+    void SetResult(int cash, int rank);
 
     THiScoresBindings bindings_;
     TScores scores_;
     std::function<void(const std::string&)> reportError_;
+    int markedRank_ = 0;
+    std::string result_;
 };

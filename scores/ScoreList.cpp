@@ -75,10 +75,12 @@ int TScores::Submit(int score, const std::string& name) {
     if (position < MaxCount) {
         if (Count() > MaxCount)
             items_.erase(items_.begin() + MaxCount);
-        return position + 1;
+        enteredRank_ = position + 1;
+    } else {
+        items_.erase(items_.begin() + position);
+        enteredRank_ = 0;
     }
-    items_.erase(items_.begin() + position);
-    return 0;
+    return enteredRank_;
 }
 
 int TScores::SubmitToFile(int score, const std::string& name, const std::string& fileName) {
@@ -100,4 +102,23 @@ void TScores::FillLines(std::vector<std::string>& lines) const {
     for (int index = 0; index < MaxCount; ++index)
         lines.push_back(index < Count() ? FormatScoreLine(Items(index).Score, Items(index).Name)
                                         : FormatScoreLine(0, ""));
+}
+
+std::vector<TScoreRow> TScores::Rows(int enteredRank) const {
+    std::vector<TScoreRow> rows;
+    for (int index = 0; index < MaxCount; ++index) {
+        TScoreRow row;
+        row.Rank = index + 1;
+        row.Entered = row.Rank == enteredRank;
+        if (index < Count()) {
+            const TScoreObj& item = Items(index);
+            row.Empty = item.Score == 0 && item.Name.empty() && !row.Entered;
+            if (!row.Empty) {
+                row.Name = item.Name;
+                row.Cash = std::to_string(item.Score);
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -21,6 +21,18 @@ struct TScoreObj {
     int Score = 0;
 };
 
+// One rank as the Hi Scores window shows it. The file keeps a rank without an
+// entry as score 0 with no name; such a rank shows its number alone.
+struct TScoreRow {
+    int Rank = 0;
+    bool Empty = true;
+    std::string Name;
+    // The score in decimal; empty for an empty rank.
+    std::string Cash;
+    // The result the last submission entered.
+    bool Entered = false;
+};
+
 // Owns its entries: an entry removed from the list is freed.
 class TScores {
 public:
@@ -30,7 +42,10 @@ public:
 
     int Count() const { return static_cast<int>(items_.size()); }
     const TScoreObj& Items(int index) const { return *items_.at(static_cast<size_t>(index)); }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        enteredRank_ = 0;
+    }
 
     // Inserts the entry in front of the first one with a strictly smaller score
     // (so below every equal score) and returns its 0-based position.
@@ -53,6 +68,9 @@ public:
     // Enters a result; returns its 1-based rank, or 0 when it does not beat
     // the lowest of the full list.
     int Submit(int score, const std::string& name);
+    // The rank the last Submit gave, until the list is loaded again: 0 when
+    // that result did not enter or nothing was submitted since.
+    int EnteredRank() const { return enteredRank_; }
     // Enters a result into the list as the file holds it now, which another
     // copy of the game may have changed since it was loaded, and writes the
     // file; the file's lock (Platform::TFileLock) is held from the reading to
@@ -63,9 +81,14 @@ public:
     // One line per rank: the score right-aligned in 6 characters, two blanks,
     // the name.
     void FillLines(std::vector<std::string>& lines) const;
+    // The MaxCount ranks for the window, enteredRank (1-based; 0: none)
+    // marked. Score 0 with no name is an empty rank, unless it is the entered
+    // result.
+    std::vector<TScoreRow> Rows(int enteredRank) const;
 
 private:
     std::vector<std::unique_ptr<TScoreObj>> items_;
+    int enteredRank_ = 0;
 };
 
 // "%6d  %s".

@@ -54,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -585,7 +586,11 @@ TEST_P(SkinLegibility, SmallWindows) {
     MainForm->Game().Session().PlayerName = "Ann";
     MainForm->Game().Session().SubmitScore = true;
     Show(MainForm->HiScoresWindow);
-    ASSERT_GT(MainForm->HiScoresWindow->ScoreListBox->count(), 0);
+    ASSERT_GT(MainForm->HiScoresWindow->ScoreListBox->topLevelItemCount(), 0);
+    // The new entry is marked (selected and bold) and the line under the list
+    // says where it went: both must read as well as the rest.
+    ASSERT_GT(MainForm->HiScoresWindow->MarkedRank(), 0);
+    ASSERT_FALSE(MainForm->HiScoresWindow->ResultLabel->text().isEmpty());
     ExpectLegible(MainForm->HiScoresWindow, "Hi Scores");
     MainForm->HiScoresWindow->hide();
 }

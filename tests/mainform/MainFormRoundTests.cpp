@@ -18,14 +18,20 @@ TEST_F(MainFormTest, BankruptcyOffersTheCashRewritesTheListAndStartsANewGame) {
     StartGame("Bo");
     sounds.clear();
     std::string cashShown, firstLine, fileWhileShown;
+    int markedRank = 0;
     PlayToBankruptcy([&](THiScoresWindow* scores) {
         cashShown = MainForm->CashLabel->text().toStdString();
-        firstLine = scores->ScoreListBox->item(0)->text().toStdString();
+        const QTreeWidgetItem* first = scores->ScoreListBox->topLevelItem(0);
+        firstLine = (first->text(THiScoresWindow::NameColumn) + "  " +
+                     first->text(THiScoresWindow::CashColumn))
+                        .toStdString();
+        markedRank = scores->MarkedRank();
         fileWhileShown = ReadText(ScoreFile());
         scores->OkButton->click();
     });
     EXPECT_EQ(cashShown, "0");
-    EXPECT_EQ(firstLine, "     0  Bo");
+    EXPECT_EQ(firstLine, "Bo  0");
+    EXPECT_EQ(markedRank, 1);
     EXPECT_EQ(fileWhileShown.rfind("[Rank 1]\r\nScore=0\r\nName=Bo\r\n", 0), 0u) << fileWhileShown;
     EXPECT_NE(fileWhileShown.find("Name=Old4"), std::string::npos);
     EXPECT_EQ(fileWhileShown.find("Name=Old5"), std::string::npos);

@@ -607,9 +607,12 @@ TEST_F(MainFormTest, HiScoresFromTheMenuAddsNothing) {
     TriggerWithModal("HiScoresItem", [&lines](QWidget* modal) {
         auto* scores = qobject_cast<THiScoresWindow*>(modal);
         ASSERT_NE(scores, nullptr);
-        lines = scores->ScoreListBox->count();
+        lines = scores->ScoreListBox->topLevelItemCount();
+        // Empty ranks: the rank number alone.
         for (int i = 0; i < lines; ++i)
-            EXPECT_EQ(scores->ScoreListBox->item(i)->text(), "     0  ");
+            for (int column : {THiScoresWindow::NameColumn, THiScoresWindow::CashColumn})
+                EXPECT_EQ(scores->ScoreListBox->topLevelItem(i)->text(column), "");
+        EXPECT_EQ(scores->MarkedRank(), 0);
         scores->OkButton->click();
     });
     EXPECT_EQ(lines, 5);

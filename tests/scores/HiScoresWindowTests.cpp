@@ -1,5 +1,6 @@
 // The Hi Scores window: loading beside the program, the submission of a
-// showing with the submit flag set, showings that add nothing, and a failed save.
+// showing with the submit flag set, showings that add nothing, and a failed save;
+// the columns, empty ranks and the mark of the result just entered.
 
 #include "effects/AnimationEffect.h"
 #include "platform/Exceptions.h"
@@ -9,10 +10,10 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,33 @@ protected:
         return form;
     }
 
+    // Each row as "rank|name|cash", with "|*" after the row marked as new
+    // (bold, with the mark before its rank). Nothing is selected.
+    static QStringList RowsOf(QTreeWidget* box) {
+        QStringList rows;
+        for (int i = 0; box && i < box->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = box->topLevelItem(i);
+            QString rank = item->text(THiScoresWindow::RankColumn);
+            const bool marked = rank.startsWith(THiScoresWindow::NewMark);
+            if (marked)
+                rank.remove(0, THiScoresWindow::NewMark.size());
+            QString row = rank + "|" + item->text(THiScoresWindow::NameColumn) + "|" +
+                          item->text(THiScoresWindow::CashColumn);
+            for (int column = 0; column < box->columnCount(); ++column)
+                EXPECT_EQ(item->font(column).bold(), marked) << row.toStdString() << column;
+            EXPECT_FALSE(item->isSelected()) << row.toStdString();
+            EXPECT_EQ(item->data(THiScoresWindow::RankColumn, Qt::AccessibleTextRole).toString(),
+                      marked ? rank + ", new" : QString())
+                << row.toStdString();
+            if (marked)
+                row += "|*";
+            rows << row;
+        }
+        return rows;
+    }
     static QStringList Lines(THiScoresWindow& form) {
         form.EnsureWidgets();
-        auto* box = form.findChild<QListWidget*>("ScoreListBox");
-        QStringList lines;
-        for (int i = 0; i < box->count(); ++i)
-            lines << box->item(i)->text();
-        return lines;
+        return RowsOf(form.findChild<QTreeWidget*>("ScoreListBox"));
     }
 
     // One modal showing, closed with its "Ok" button.
@@ -78,10 +99,12 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(HiScoresTest, WithoutAFileShowsFiveZeroLinesAndWritesNothing) {
+const QStringList FiveEmptyRanks{"1||", "2||", "3||", "4||", "5||"};
+
+TEST_F(HiScoresTest, WithoutAFileShowsFiveEmptyRanksAndWritesNothing) {
     auto form = Create();
     EXPECT_EQ(scoreFileName, FilePath());
-    EXPECT_EQ(Lines(*form), QStringList(5, "     0  "));
+    EXPECT_EQ(Lines(*form), FiveEmptyRanks);
     ShowAndOk(*form);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(Platform::FileExists(FilePath()));
@@ -95,14 +118,11 @@ TEST_F(HiScoresTest, FirstShowingListsTheFileLoadedAtCreation) {
     EXPECT_FALSE(form->WidgetsBuilt());
     QStringList shown;
     TestSupport::OnNextModal([&shown](QWidget* modal) {
-        auto* box = modal->findChild<QListWidget*>("ScoreListBox");
-        for (int i = 0; box && i < box->count(); ++i)
-            shown << box->item(i)->text();
+        shown = RowsOf(modal->findChild<QTreeWidget*>("ScoreListBox"));
         QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     });
     form->exec();
-    EXPECT_EQ(shown, (QStringList{"    90  Ann", "    80  Bob", "    70  Cy", "    60  Dee",
-                                  "    50  Ed"}));
+    EXPECT_EQ(shown, (QStringList{"1|Ann|90", "2|Bob|80", "3|Cy|70", "4|Dee|60", "5|Ed|50"}));
 }
 
 TEST_F(HiScoresTest, SubmissionBeforeTheWidgetsAreBuiltIsListedWhenTheyAre) {
@@ -111,8 +131,7 @@ TEST_F(HiScoresTest, SubmissionBeforeTheWidgetsAreBuiltIsListedWhenTheyAre) {
     cash = 40;
     form->FormShow();
     EXPECT_FALSE(form->WidgetsBuilt());
-    EXPECT_EQ(Lines(*form).first(), "    40  Pat");
-    EXPECT_EQ(Lines(*form).size(), 5);
+    EXPECT_EQ(Lines(*form), (QStringList{"1|Pat|40|*", "2||", "3||", "4||", "5||"}));
     EXPECT_TRUE(Platform::FileExists(FilePath()));
 }
 
@@ -137,6 +156,91 @@ TEST_F(HiScoresTest, LayoutAndTexts) {
     EXPECT_TRUE(effect->AnimateOnHide());
 }
 
+TEST_F(HiScoresTest, ColumnsHaveHeadingsAndEveryRankShowsWithoutScrolling) {
+    WriteRanks({{1234567, "A name long enough to be cut short at the edge of its column"},
+                {-123456, "Low"}});
+    auto form = Create();
+    form->show();
+    QTreeWidget* box = form->ScoreListBox;
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isHeaderHidden());
+    const QTreeWidgetItem* heading = box->headerItem();
+    EXPECT_EQ(heading->text(THiScoresWindow::RankColumn), "#");
+    EXPECT_EQ(heading->text(THiScoresWindow::NameColumn), "Name");
+    EXPECT_EQ(heading->text(THiScoresWindow::CashColumn), "Cash");
+    EXPECT_EQ(Lines(*form).first(),
+              "1|A name long enough to be cut short at the edge of its column|1234567");
+    // The cash reads in full and every rank is in sight.
+    EXPECT_GE(box->columnWidth(THiScoresWindow::CashColumn),
+              box->fontMetrics().horizontalAdvance("-1234567") + 8);
+    ASSERT_EQ(box->topLevelItemCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QRect place = box->visualItemRect(box->topLevelItem(i));
+        EXPECT_EQ(place.height(), 20) << i;
+        EXPECT_TRUE(box->viewport()->rect().contains(place)) << i;
+    }
+    EXPECT_LE(box->columnWidth(0) + box->columnWidth(1) + box->columnWidth(2),
+              box->viewport()->width());
+    form->hide();
+}
+
+TEST_F(HiScoresTest, TheResultJustEnteredIsMarkedAtItsRankAndSaidUnderTheList) {
+    struct Case {
+        std::vector<std::pair<int, std::string>> file;
+        int cash;
+        int rank;
+        QStringList rows;
+        QString said;
+    };
+    const std::vector<std::pair<int, std::string>> five{
+        {400, "Ann"}, {300, "Bob"}, {200, "Cy"}, {150, "Dee"}, {100, "Ed"}};
+    const Case cases[] = {
+        {five,
+         1000,
+         1,
+         {"1|Pat|1000|*", "2|Ann|400", "3|Bob|300", "4|Cy|200", "5|Dee|150"},
+         "Your 1000 entered at rank 1."},
+        // Equal to an entry: the new one goes below it, and that row is marked.
+        {five,
+         300,
+         3,
+         {"1|Ann|400", "2|Bob|300", "3|Pat|300|*", "4|Cy|200", "5|Dee|150"},
+         "Your 300 entered at rank 3."},
+        // Equal to the lowest: it does not enter.
+        {five,
+         100,
+         0,
+         {"1|Ann|400", "2|Bob|300", "3|Cy|200", "4|Dee|150", "5|Ed|100"},
+         "Your 100 did not make the top 5."},
+        // Going broke with an empty list.
+        {{}, 0, 0, FiveEmptyRanks, "Your 0 did not make the top 5."},
+        {{}, -20, 0, FiveEmptyRanks, "Your -20 did not make the top 5."},
+        // A list of losers: a result of 0 enters, shown with its 0.
+        {{{-50, "A"}, {-60, "B"}, {-70, "C"}, {-80, "D"}, {-90, "E"}},
+         0,
+         1,
+         {"1|Pat|0|*", "2|A|-50", "3|B|-60", "4|C|-70", "5|D|-80"},
+         "Your 0 entered at rank 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        WriteRanks(c.file);
+        auto form = Create();
+        submitScore = true;
+        cash = c.cash;
+        form->show();
+        EXPECT_EQ(form->MarkedRank(), c.rank);
+        EXPECT_EQ(Lines(*form), c.rows);
+        EXPECT_EQ(form->ResultLabel->text(), c.said);
+        // The keyboard starts on the new row.
+        if (c.rank > 0) {
+            EXPECT_EQ(form->ScoreListBox->currentItem(),
+                      form->ScoreListBox->topLevelItem(c.rank - 1));
+        }
+        form->hide();
+    }
+}
+
 TEST_F(HiScoresTest, FileLiesBesideTheExecutableWhateverTheWorkingDirectory) {
     TestSupport::ScopedCurrentDir inside(dir.path().toStdString());
     auto form = std::make_unique<THiScoresWindow>(THiScoresBindings{.SubmitScore = &submitScore,
@@ -154,8 +258,8 @@ TEST_F(HiScoresTest, SubmittingShowingEntersTheCashClearsTheFlagAndRewritesTheFi
     cash = 150;
     ShowAndOk(*form);
     EXPECT_FALSE(submitScore);
-    EXPECT_EQ(Lines(*form), (QStringList{"   400  Ann", "   300  Bob", "   200  Cy", "   150  Dee",
-                                         "   150  Pat"}));
+    EXPECT_EQ(Lines(*form),
+              (QStringList{"1|Ann|400", "2|Bob|300", "3|Cy|200", "4|Dee|150", "5|Pat|150|*"}));
     EXPECT_EQ(ReadAll(FilePath()), "[Rank 1]\r\nScore=400\r\nName=Ann\r\n"
                                    "[Rank 2]\r\nScore=300\r\nName=Bob\r\n"
                                    "[Rank 3]\r\nScore=200\r\nName=Cy\r\n"
@@ -166,7 +270,11 @@ TEST_F(HiScoresTest, SubmittingShowingEntersTheCashClearsTheFlagAndRewritesTheFi
     QFile::remove(QString::fromStdString(FilePath()));
     cash = 1000;
     ShowAndOk(*form);
-    EXPECT_EQ(Lines(*form).first(), "   400  Ann");
+    EXPECT_EQ(Lines(*form),
+              (QStringList{"1|Ann|400", "2|Bob|300", "3|Cy|200", "4|Dee|150", "5|Pat|150"}))
+        << "only the showing that entered the result marks it";
+    EXPECT_EQ(form->MarkedRank(), 0);
+    EXPECT_EQ(form->ResultLabel->text(), "");
     EXPECT_FALSE(Platform::FileExists(FilePath()));
     EXPECT_TRUE(errors.empty());
 }
@@ -179,7 +287,7 @@ TEST_F(HiScoresTest, ShowingsWithoutTheFlagSubmitNothing) {
         form->show();
         form->hide();
         EXPECT_FALSE(submitScore);
-        EXPECT_EQ(Lines(*form).first(), "     0  ");
+        EXPECT_EQ(Lines(*form), FiveEmptyRanks);
         EXPECT_FALSE(Platform::FileExists(FilePath()));
     }
 }
@@ -198,6 +306,8 @@ TEST_F(HiScoresTest, BankruptcyThatEntersNothingStillRewritesTheFile) {
     form->show();
     form->hide();
     EXPECT_EQ(Lines(*form), before);
+    EXPECT_EQ(form->MarkedRank(), 0);
+    EXPECT_EQ(form->ResultLabel->text(), "Your 0 did not make the top 5.");
     EXPECT_EQ(ReadAll(FilePath()).substr(0, 28), "[Rank 1]\r\nScore=50\r\nName=A\r\n");
 }
 
@@ -219,8 +329,7 @@ TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
     ShowAndOk(*first);
     secondSubmit = true;
     ShowAndOk(*second);
-    const QStringList both{"   300  Ann", "   250  Alpha", "   200  Bob", "   150  Cy",
-                           "   120  Bravo"};
+    const QStringList both{"1|Ann|300", "2|Alpha|250", "3|Bob|200", "4|Cy|150", "5|Bravo|120|*"};
     EXPECT_EQ(Lines(*second), both) << "the window shows the list it saved";
     EXPECT_EQ(ReadAll(FilePath()), "[Rank 1]\r\nScore=300\r\nName=Ann\r\n"
                                    "[Rank 2]\r\nScore=250\r\nName=Alpha\r\n"
@@ -236,7 +345,8 @@ TEST_F(HiScoresTest, FailedSaveIsReportedAfterTheListShowsTheNewResult) {
     submitScore = true;
     cash = 70;
     form->show();
-    EXPECT_EQ(Lines(*form).first(), "    70  Pat");
+    EXPECT_EQ(Lines(*form).first(), "1|Pat|70|*");
+    EXPECT_EQ(form->ResultLabel->text(), "Your 70 entered at rank 1.");
     EXPECT_FALSE(submitScore);
     QTRY_COMPARE(errors.size(), size_t(1));
     EXPECT_EQ(errors[0], "Unable to write to " + missing + "/Topscores.scr");

@@ -239,6 +239,68 @@ TEST_F(ScoreListTest, FillLinesRightAlignsTheScoreInSixCharacters) {
                                                "    -5  Neg", "-123456  Low"}));
 }
 
+// A row as "rank|name|cash|*" (the star for the entered result).
+std::vector<std::string> RowsOf(const TScores& list, int enteredRank) {
+    std::vector<std::string> rows;
+    for (const TScoreRow& row : list.Rows(enteredRank)) {
+        EXPECT_EQ(row.Empty, row.Name.empty() && row.Cash.empty());
+        rows.push_back(std::to_string(row.Rank) + "|" + row.Name + "|" + row.Cash +
+                       (row.Entered ? "|*" : ""));
+    }
+    return rows;
+}
+
+TEST_F(ScoreListTest, RowsShowEmptyRanksByTheirNumberAloneAndMarkTheEnteredOne) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> file;
+        int entered;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"no file", {}, 0, {"1||", "2||", "3||", "4||", "5||"}},
+        {"two entries",
+         {{250, "Ann"}, {-5, "Bob"}},
+         0,
+         {"1|Ann|250", "2||", "3||", "4||", "5|Bob|-5"}},
+        // A zero with a name, or a name-less result, is an entry all the same.
+        {"zero with a name", {{0, "Zed"}, {40, ""}}, 0, {"1||40", "2|Zed|0", "3||", "4||", "5||"}},
+        {"entered",
+         {{250, "Ann"}, {100, "Pat"}},
+         2,
+         {"1|Ann|250", "2|Pat|100|*", "3||", "4||", "5||"}},
+        // A result of 0 with no name above negative ones is shown while marked.
+        {"entered zero",
+         {{0, ""}, {-5, "A"}, {-6, "B"}, {-7, "C"}, {-8, "D"}},
+         1,
+         {"1||0|*", "2|A|-5", "3|B|-6", "4|C|-7", "5|D|-8"}},
+        {"rank out of range", {{250, "Ann"}}, 6, {"1|Ann|250", "2||", "3||", "4||", "5||"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RowsOf(Loaded(c.file), c.entered), c.rows);
+    }
+}
+
+TEST_F(ScoreListTest, EnteredRankFollowsTheLastSubmissionUntilTheNextLoad) {
+    TScores list = Loaded({{900, "A"}, {500, "B"}, {500, "C"}, {300, "D"}, {100, "E"}});
+    EXPECT_EQ(list.EnteredRank(), 0);
+    // Equal to an entry: below it, and that is the rank reported.
+    EXPECT_EQ(list.Submit(300, "new"), 5);
+    EXPECT_EQ(list.EnteredRank(), 5);
+    EXPECT_EQ(list.Items(list.EnteredRank() - 1).Name, "new");
+    EXPECT_EQ(list.Submit(300, "again"), 0);
+    EXPECT_EQ(list.EnteredRank(), 0);
+    EXPECT_EQ(list.Submit(500, "tie"), 4);
+    list.LoadFromFile(PathOf("in.scr"));
+    EXPECT_EQ(list.EnteredRank(), 0);
+
+    // A failed save keeps the list with the result, and its rank.
+    EXPECT_THROW(list.SubmitToFile(600, "Cy", PathOf("no/dir/Topscores.scr")), EFCreateError);
+    EXPECT_EQ(list.EnteredRank(), 1);
+    EXPECT_EQ(list.Items(0).Name, "Cy");
+}
+
 TEST_F(ScoreListTest, SaveThatCannotWriteRaisesUnableToWrite) {
     TScores list = Loaded({{5, "a"}});
     const std::string inMissingDir = PathOf("no/such/dir/Topscores.scr");

@@ -7,8 +7,8 @@
 #include "windows/PlayerNameWindow.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -79,21 +79,23 @@ TEST_F(PictureTest, AboutWindowShowsTheAceWithItsCornerSeeThrough) {
     EXPECT_EQ(qAlpha(shown.pixel(39, 61)), 255);
 }
 
-TEST_F(PictureTest, HiScoresRowsShowTheHeadPicture) {
+TEST_F(PictureTest, HiScoresEntriesShowTheHeadPictureAndEmptyRanksNone) {
     QTemporaryDir dir;
-    bool flag = false;
+    bool flag = true;
     std::string file = "Topscores.scr";
     THiScoresWindow form({.SubmitScore = &flag,
                           .ScoreFileName = &file,
-                          .Cash = [] { return 0; },
-                          .PlayerName = [] { return std::string(); },
+                          .Cash = [] { return 50; },
+                          .PlayerName = [] { return std::string("Ann"); },
                           .ProgramDir = dir.path().toStdString()});
+    form.FormShow();
     form.EnsureWidgets();
-    auto* box = form.findChild<QListWidget*>("ScoreListBox");
-    ASSERT_EQ(box->count(), 5);
-    for (int i = 0; i < box->count(); ++i)
-        EXPECT_FALSE(box->item(i)->icon().isNull());
-    EXPECT_EQ(box->visualItemRect(box->item(0)).height(), 20);
+    auto* box = form.findChild<QTreeWidget*>("ScoreListBox");
+    ASSERT_EQ(box->topLevelItemCount(), 5);
+    EXPECT_FALSE(box->topLevelItem(0)->icon(THiScoresWindow::NameColumn).isNull());
+    for (int i = 1; i < box->topLevelItemCount(); ++i)
+        EXPECT_TRUE(box->topLevelItem(i)->icon(THiScoresWindow::NameColumn).isNull()) << i;
+    EXPECT_EQ(box->visualItemRect(box->topLevelItem(0)).height(), 20);
 }
 
 } // namespace
