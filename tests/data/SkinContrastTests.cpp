@@ -741,7 +741,8 @@ void ExpectFocusRing(QWidget* control, const std::string& what) {
     window->activateWindow();
     ASSERT_TRUE(WaitFor([window] { return window->isActiveWindow(); }))
         << "the window does not take the focus";
-    control->setFocus(Qt::OtherFocusReason);
+    // As the Tab key gives it, which is when the toolkit draws its own focus marks.
+    control->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(WaitFor([control] { return control->hasFocus(); }));
     QCoreApplication::processEvents();
     const QImage focused = Grab(window);
