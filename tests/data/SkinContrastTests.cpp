@@ -830,9 +830,17 @@ TEST(ShippedSkinList, HoldsTheHighContrastSkin) {
 
 // Its enabled text is held to 7:1 by every test above; a disabled control's
 // text must still be read, at 4.5:1.
-TEST_P(SkinLegibility, HighContrastDisabledTextStaysLegible) {
-    if (GetParam().name != HighContrastSkin)
-        GTEST_SKIP() << "only the high-contrast skin keeps disabled text legible";
+class HighContrastLegibility : public SkinLegibility {};
+
+std::vector<ShippedSkin> HighContrastOnly() {
+    std::vector<ShippedSkin> skins;
+    for (const ShippedSkin& skin : ShippedSkins())
+        if (skin.name == HighContrastSkin)
+            skins.push_back(skin);
+    return skins;
+}
+
+TEST_P(HighContrastLegibility, DisabledTextStaysLegible) {
     // Before the first deal Hit, Hold and Double Down are off.
     std::vector<std::string> disabled;
     for (QPushButton* button : {MainForm->HitBtn, MainForm->HoldBtn, MainForm->DblBtn}) {
@@ -847,6 +855,12 @@ TEST_P(SkinLegibility, HighContrastDisabledTextStaysLegible) {
             << key << ": disabled text " << Hex(m.text) << " on " << Hex(m.behind) << ", "
             << m.ratio << ":1 over " << m.pixels << " pixels";
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedSkins, HighContrastLegibility,
+                         ::testing::ValuesIn(HighContrastOnly()),
+                         [](const ::testing::TestParamInfo<ShippedSkin>& info) {
+                             return info.param.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(ShippedSkins, SkinLegibility, ::testing::ValuesIn(ShippedSkins()),
                          [](const ::testing::TestParamInfo<ShippedSkin>& info) {
