@@ -135,7 +135,10 @@ void TTrackEdit::wheelEvent(QWheelEvent* event) {
 
 void TTrackEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    const int side = height();
-    button_->setGeometry(width() - side, 0, side, side);
+    // The button stays inside the edit's border, so that the border, and the
+    // wider one the skins draw around a focused edit, show all round.
+    const int inset = FrameInset;
+    const int side = std::max(0, height() - 2 * inset);
+    button_->setGeometry(width() - inset - side, inset, side, side);
     setTextMargins(0, 0, side, 0);
 }

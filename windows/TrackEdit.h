@@ -43,6 +43,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // How far the slider's button keeps from the edit's edges: the widest
+    // border a skin draws, that of a focused edit.
+    static constexpr int FrameInset = 2;
+
     void EnsurePopup();
 
     int value_ = 0;

@@ -51,6 +51,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -77,6 +78,13 @@ using TestSupport::OpenGameWindows;
 using namespace std::chrono_literals;
 
 constexpr double MinimumContrast = 4.5;
+// The high-contrast skin promises more: 7:1 for every enabled text, and the
+// 4.5:1 of the others even for disabled text.
+constexpr double HighContrastMinimum = 7.0;
+constexpr double HighContrastDisabledMinimum = 4.5;
+const std::string HighContrastSkin = "HighContrast";
+// What the skin under test asks of enabled text.
+double RequiredContrast = MinimumContrast;
 
 using TestSupport::WaitFor;
 
@@ -187,6 +195,7 @@ std::string NameOf(const QWidget* widget, const QWidget* window) {
 struct Owner {
     std::string key;
     bool enabled = true;
+    bool glyph = false; // a button without text
 };
 
 Owner OwnerAt(QWidget* window, const QPoint& at) {
@@ -196,8 +205,10 @@ Owner OwnerAt(QWidget* window, const QPoint& at) {
     const QPoint local = widget->mapFrom(window, at);
     Owner owner{NameOf(widget, window), widget->isEnabled()};
     // A button without text shows a glyph, which ShowsGlyph judges.
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty())
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty()) {
         owner.enabled = false;
+        owner.glyph = true;
+    }
     if (auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget());
         view && view->viewport() == widget) {
         const QModelIndex index = view->indexAt(local);
@@ -227,8 +238,9 @@ struct TextMeasure {
     int pixels = 0;
 };
 
-// Every enabled control's text in the window, measured.
-std::map<std::string, TextMeasure> MeasureText(QWidget* window) {
+// Every enabled control's text in the window, measured; or with disabled, the
+// text of every disabled control and item instead.
+std::map<std::string, TextMeasure> MeasureText(QWidget* window, bool disabled = false) {
     const Renders renders = RenderTwice(window);
     std::map<std::string, std::vector<std::pair<QRgb, QRgb>>> pixels;
     for (int y = 0; y < renders.shown.height(); ++y)
@@ -238,7 +250,7 @@ std::map<std::string, TextMeasure> MeasureText(QWidget* window) {
             if (shown == behind)
                 continue;
             const Owner owner = OwnerAt(window, QPoint(x, y));
-            if (owner.enabled)
+            if (disabled ? !owner.enabled && !owner.glyph : owner.enabled)
                 pixels[owner.key].emplace_back(shown, behind);
         }
     std::map<std::string, TextMeasure> measures;
@@ -342,7 +354,7 @@ void ExpectLegible(QWidget* window, const std::string& what) {
         EXPECT_TRUE(measures.count(key)) << key << ": text drawn in the colour behind it";
     for (const auto& entry : measures) {
         const TextMeasure& m = entry.second;
-        EXPECT_GE(m.ratio, MinimumContrast)
+        EXPECT_GE(m.ratio, RequiredContrast)
             << entry.first << ": text " << Hex(m.text) << " on " << Hex(m.behind) << ", " << m.ratio
             << ":1 over " << m.pixels << " pixels";
     }
@@ -447,6 +459,8 @@ protected:
         ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
         if (!GetParam().file.empty())
             MainForm->SkinData->LoadFromCompressedFile(GetParam().file);
+        RequiredContrast =
+            GetParam().name == HighContrastSkin ? HighContrastMinimum : MinimumContrast;
         ASSERT_FALSE(qApp->styleSheet().isEmpty());
         QCoreApplication::processEvents();
     }
@@ -666,6 +680,194 @@ TEST_P(SkinLegibility, Dialogs) {
     Platform::ShowErrorMessage(MainForm, "Cardsets directory not found.");
     EXPECT_TRUE(seen);
 }
+
+// --- The keyboard focus -------------------------------------------------------------
+
+// The focus shows as a ring around the control. Across each of its four edges,
+// at a quarter, half and three quarters of the way along, some pixel within
+// the edge's outer few must change when the focus arrives, by 3:1 against
+// what was there before (WCAG 2's contrast for graphics one needs to see), and
+// stand out by 3:1 from what lies beside the ring: the control's surroundings
+// just outside the edge, or the control itself just inside the ring. A ring
+// seen against one of them reads as a line; where a control touches a panel's
+// edge the outside is that edge, and the inside tells the ring apart.
+constexpr double FocusContrast = 3.0;
+constexpr int RingDepth = 4; // how far in from the edge the ring may lie
+
+struct FocusMeasure {
+    bool changed = false;
+    double change = 1;    // the ring pixel against itself without the focus
+    double standsOut = 1; // against what lies beside the ring
+    QRgb ring = 0, before = 0, outside = 0, inside = 0;
+};
+
+// One crossing of the edge, from the edge inwards by `inward`.
+FocusMeasure MeasureCrossing(const QImage& focused, const QImage& unfocused, QPoint edge,
+                             QPoint inward) {
+    const auto inImage = [&](QPoint at) { return focused.rect().contains(at); };
+    const auto changed = [&](QPoint at) {
+        return inImage(at) && focused.pixel(at) != unfocused.pixel(at);
+    };
+    int first = 0;
+    while (first < RingDepth && !changed(edge + inward * first))
+        ++first;
+    FocusMeasure measure;
+    if (first == RingDepth)
+        return measure;
+    int last = first;
+    while (last + 1 < RingDepth && changed(edge + inward * (last + 1)))
+        ++last;
+    // Beside the ring: the first pixel outside it each way (at the window's
+    // edge, none outside).
+    const QPoint outside = edge + inward * (first - 1), inside = edge + inward * (last + 1);
+    for (int step = first; step <= last; ++step) {
+        const QPoint at = edge + inward * step;
+        const QRgb ring = focused.pixel(at), before = unfocused.pixel(at);
+        FocusMeasure m{true, Contrast(ring, before), 1, ring, before, 0, 0};
+        if (inImage(outside)) {
+            m.outside = focused.pixel(outside);
+            m.standsOut = Contrast(ring, m.outside);
+        }
+        if (inImage(inside)) {
+            m.inside = focused.pixel(inside);
+            m.standsOut = std::max(m.standsOut, Contrast(ring, m.inside));
+        }
+        if (!measure.changed ||
+            std::min(m.change, m.standsOut) > std::min(measure.change, measure.standsOut))
+            measure = m;
+    }
+    return measure;
+}
+
+// Focuses the control, then takes it away, and checks the ring between the two
+// pictures of its window.
+void ExpectFocusRing(QWidget* control, const std::string& what) {
+    SCOPED_TRACE(what);
+    QWidget* window = control->window();
+    ASSERT_TRUE(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([window] { return window->isActiveWindow(); }))
+        << "the window does not take the focus";
+    // As the Tab key gives it, which is when the toolkit draws its own focus marks.
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([control] { return control->hasFocus(); }));
+    QCoreApplication::processEvents();
+    const QImage focused = Grab(window);
+    control->clearFocus();
+    ASSERT_TRUE(WaitFor([control] { return !control->hasFocus(); }));
+    QCoreApplication::processEvents();
+    const QImage unfocused = Grab(window);
+    if (const char* folder = std::getenv("VQ_SKIN_PICTURES")) {
+        static int count = 0;
+        const QString stem = QString("%1/focus-%2-%3")
+                                 .arg(folder)
+                                 .arg(++count, 3, 10, QChar('0'))
+                                 .arg(control->objectName());
+        focused.save(stem + ".png");
+        unfocused.save(stem + "-unfocused.png");
+    }
+
+    const QRect place(control->mapTo(window, QPoint()), control->size());
+    struct Edge {
+        const char* name;
+        QPoint start, along, inward;
+        int length;
+    };
+    const Edge edges[] = {
+        {"top", place.topLeft(), {1, 0}, {0, 1}, place.width()},
+        {"bottom", place.bottomLeft(), {1, 0}, {0, -1}, place.width()},
+        {"left", place.topLeft(), {0, 1}, {1, 0}, place.height()},
+        {"right", place.topRight(), {0, 1}, {-1, 0}, place.height()},
+    };
+    for (const Edge& edge : edges)
+        for (const int quarter : {1, 2, 3}) {
+            const QPoint at = edge.start + edge.along * (edge.length * quarter / 4);
+            const FocusMeasure m = MeasureCrossing(focused, unfocused, at, edge.inward);
+            EXPECT_TRUE(m.changed) << NameOf(control, window) << ": no focus ring on the "
+                                   << edge.name << " edge at " << quarter << "/4";
+            if (m.changed) {
+                EXPECT_TRUE(m.change >= FocusContrast && m.standsOut >= FocusContrast)
+                    << NameOf(control, window) << ", " << edge.name << " edge at " << quarter
+                    << "/4: ring " << Hex(m.ring) << ", before " << Hex(m.before) << " ("
+                    << m.change << ":1), outside " << Hex(m.outside) << ", inside " << Hex(m.inside)
+                    << " (" << m.standsOut << ":1)";
+            }
+        }
+}
+
+// Every kind of control the player reaches with Tab, in the windows where the
+// game has them: buttons, edits, the spin box, the combo box and the lists.
+TEST_P(SkinLegibility, FocusShowsAsARingOnEveryKindOfControl) {
+    ExpectFocusRing(MainForm->DealBtn, "main window, Deal");
+    ExpectFocusRing(MainForm->BetEdit, "main window, bet");
+    ExpectFocusRing(MainForm->SoundCombo, "main window, sound");
+
+    Show(MainForm->PlayerNameWindow);
+    ExpectFocusRing(MainForm->PlayerNameWindow->NameEdit, "player name, name");
+    ExpectFocusRing(MainForm->PlayerNameWindow->OkButton, "player name, OK");
+    MainForm->PlayerNameWindow->hide();
+
+    Show(MainForm->CardSpeedWindow);
+    auto* speed = MainForm->CardSpeedWindow->findChild<TTrackEdit*>("SpeedEdit");
+    ASSERT_NE(speed, nullptr);
+    ExpectFocusRing(speed, "card speed, speed");
+    MainForm->CardSpeedWindow->hide();
+
+    TCardDeckForm decks(CardsetsDir(), MainForm->CardTable->CardDeck()->DeckName(), MainForm);
+    Show(&decks);
+    ASSERT_GT(decks.DeckList->count(), 0);
+    ExpectFocusRing(decks.DeckList, "deck chooser, decks");
+    ExpectFocusRing(decks.OkButton, "deck chooser, OK");
+    decks.hide();
+
+    TDeckPathForm deckPath(MainForm);
+    Show(&deckPath);
+    ExpectFocusRing(deckPath.Edit1, "card-set folder window, folder");
+    deckPath.hide();
+}
+
+// --- The high-contrast skin --------------------------------------------------------
+
+TEST(ShippedSkinList, HoldsTheHighContrastSkin) {
+    const auto skins = ShippedSkins();
+    EXPECT_TRUE(std::any_of(skins.begin(), skins.end(),
+                            [](const ShippedSkin& skin) { return skin.name == HighContrastSkin; }))
+        << "no " << HighContrastSkin << ".skn in the program folder's Skins";
+}
+
+// Its enabled text is held to 7:1 by every test above; a disabled control's
+// text must still be read, at 4.5:1.
+class HighContrastLegibility : public SkinLegibility {};
+
+std::vector<ShippedSkin> HighContrastOnly() {
+    std::vector<ShippedSkin> skins;
+    for (const ShippedSkin& skin : ShippedSkins())
+        if (skin.name == HighContrastSkin)
+            skins.push_back(skin);
+    return skins;
+}
+
+TEST_P(HighContrastLegibility, DisabledTextStaysLegible) {
+    // Before the first deal Hit, Hold and Double Down are off.
+    std::vector<std::string> disabled;
+    for (QPushButton* button : {MainForm->HitBtn, MainForm->HoldBtn, MainForm->DblBtn}) {
+        ASSERT_FALSE(button->isEnabled()) << button->text().toStdString();
+        disabled.push_back(NameOf(button, MainForm));
+    }
+    const auto measures = MeasureText(MainForm, true);
+    for (const std::string& key : disabled)
+        EXPECT_TRUE(measures.count(key)) << key << ": no text drawn";
+    for (const auto& [key, m] : measures)
+        EXPECT_GE(m.ratio, HighContrastDisabledMinimum)
+            << key << ": disabled text " << Hex(m.text) << " on " << Hex(m.behind) << ", "
+            << m.ratio << ":1 over " << m.pixels << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedSkins, HighContrastLegibility,
+                         ::testing::ValuesIn(HighContrastOnly()),
+                         [](const ::testing::TestParamInfo<ShippedSkin>& info) {
+                             return info.param.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(ShippedSkins, SkinLegibility, ::testing::ValuesIn(ShippedSkins()),
                          [](const ::testing::TestParamInfo<ShippedSkin>& info) {

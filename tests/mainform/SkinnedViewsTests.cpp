@@ -69,7 +69,7 @@ QStringList Skins() {
 constexpr double ReadableContrast = 4.5;
 
 TEST(SkinnedViewsTest, AdvicePanelTextIsReadableInEverySkin) {
-    ASSERT_GE(Skins().size(), 4) << "the three shipped skins and the plain look";
+    ASSERT_GE(Skins().size(), 5) << "the four shipped skins and the plain look";
     Advice::TPosition position;
     position.Unseen = Advice::FullDeck(52);
     position.PlayerTotal = 16;

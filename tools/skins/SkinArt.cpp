@@ -149,6 +149,11 @@ ArtStyle StyleOf(const std::string& skinName) {
     if (skinName == "Midnight")
         return {QColor(150, 190, 255), QColor(90, 98, 118), QColor(0, 0, 0, 0), Qt::white,
                 ArtStyle::Carbon,      QColor(34, 38, 48)};
+    // Yellow arrows on black; the disabled ones a light grey that still stands
+    // out by 7:1, the one on a highlighted (yellow) menu item black.
+    if (skinName == "HighContrast")
+        return {QColor(255, 255, 0), QColor(176, 176, 176), QColor(0, 0, 0, 0),
+                Qt::black,           ArtStyle::Carbon,      QColor(0, 0, 0)};
     if (skinName == "Casino")
         return {QColor(236, 200, 110), QColor(150, 110, 100), QColor(60, 0, 10, 160),
                 QColor(58, 10, 20),    ArtStyle::Leather,     QColor(112, 22, 36)};
