@@ -650,6 +650,8 @@ void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
         QString::fromStdString(RoundText::LastHand(outcome, game_->Session().PlayerName)));
     ResultLine->setText(
         QString::fromStdString(RoundText::Result(outcome, game_->Session().PlayerName)));
+    // A screen reader speaks the result wherever the focus is.
+    CardTable->Announce(RoundText::Spoken(outcome));
 }
 
 void TMainForm::ClearOutcome() {

@@ -100,5 +100,7 @@ grep -Eq "^You: $CARD, [0-9]+\$" "$SPOKEN" || fail "the player's first card was 
 grep -Eq "^You: $CARD, $CARD, [0-9]+\$" "$SPOKEN" || fail "the player's second card was not spoken"
 dealer=$(sed -nE 's/^panel: (Dealer: .*)$/\1/p' "$TABLE" | sed -E 's/ \| /, /g; s/^Dealer: ([0-9]+), (.*)$/Dealer: \2, \1/')
 grep -qxF "$dealer" "$SPOKEN" || fail "the dealer's hand was not spoken as '$dealer'"
+grep -Eq '^(Blackjack! |Dealer has blackjack\. |You bust\. |Dealer busts\. )?(You win \$[0-9]+|You lose \$[0-9]+|Push, no money changes hands)$' "$SPOKEN" ||
+    fail "the result was not spoken"
 
 log "passed"
