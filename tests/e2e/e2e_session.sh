@@ -90,16 +90,23 @@ play_round() {
     fail "$mode: no cards dealt"
 }
 
+# A game of its own folder with the seeded list, on an X server without a
+# window manager, started to the main window and its deck laid out.
+start_seeded_game() {
+    local mode=$1
+    fresh_program_folder "$mode"
+    seed_scores "$RUN_FOLDER/Topscores.scr"
+    start_x nowm "$WORK/$mode"
+    start_to_main_window "$mode" "$RUN_FOLDER" "$NAME"
+    wait_deck_placed "$mode" "$MAIN_WINDOW"
+}
+
 # SIGTERM after a round, SIGHUP before one: the game ends as the signal
 # asks, with the cash entered.
 run_signal() {
     local mode=$1 signal=$2 code=$3
-    fresh_program_folder "$mode"
+    start_seeded_game "$mode"
     local folder=$RUN_FOLDER
-    seed_scores "$folder/Topscores.scr"
-    start_x nowm "$WORK/$mode"
-    start_to_main_window "$mode" "$folder" "$NAME"
-    wait_deck_placed "$mode" "$MAIN_WINDOW"
     local cash=100
     if [ "$signal" = TERM ]; then
         play_round "$mode" "$MAIN_WINDOW"
@@ -123,12 +130,8 @@ run_signal() {
 
 run_display_lost() {
     local mode=xlost
-    fresh_program_folder "$mode"
+    start_seeded_game "$mode"
     local folder=$RUN_FOLDER
-    seed_scores "$folder/Topscores.scr"
-    start_x nowm "$WORK/$mode"
-    start_to_main_window "$mode" "$folder" "$NAME"
-    wait_deck_placed "$mode" "$MAIN_WINDOW"
     kill "${X_PIDS[0]}"
     wait "${X_PIDS[0]}" 2>/dev/null
     X_PIDS=()
