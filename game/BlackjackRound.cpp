@@ -52,8 +52,10 @@ void TBlackjackRound::DealRound() {
     PlayerBlackjack = false;
     DealerBlackjack = false;
     DoubledDown = false;
-    display_.SetPlayerTotal(PlayerTotal);
-    display_.SetDealerTotal(DealerTotal);
+    playerHand_ = {};
+    dealerHand_ = {};
+    dealerShown_ = {};
+    ReportHands();
 
     DealPlayerCard();
     DealDealerCard(false); // the hole card
@@ -102,7 +104,8 @@ void TBlackjackRound::DealPlayerCard() {
     if (card->Value == cvAce)
         PlayerHasAce = true;
     PlayerTotal += CardPoints(*card);
-    display_.SetPlayerTotal(PlayerTotal);
+    playerHand_ = Rules::AddCard(playerHand_, CardPoints(*card));
+    ReportHands();
     if (Rules::IsBust(PlayerTotal)) {
         display_.ShowEvent(TRoundEvent::rePlayerBusted);
         RevealCards();
@@ -128,7 +131,10 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
     if (card->Value == cvAce)
         DealerHasAce = true;
     DealerTotal += CardPoints(*card);
-    display_.SetDealerTotal(DealerTotal);
+    dealerHand_ = Rules::AddCard(dealerHand_, CardPoints(*card));
+    if (faceUp)
+        dealerShown_ = Rules::AddCard(dealerShown_, CardPoints(*card));
+    ReportHands();
     if (Rules::IsBust(DealerTotal))
         display_.ShowEvent(TRoundEvent::reDealerBusted);
 }
@@ -162,9 +168,29 @@ void TBlackjackRound::DoubleDown() {
 }
 
 void TBlackjackRound::RevealCards() {
+    bool turned = false;
     for (TCard* card : RoundCards)
-        if (!card->FaceUp)
+        if (!card->FaceUp) {
             table_.TurnOverCard(card);
+            turned = true;
+        }
+    if (turned) {
+        dealerShown_ = dealerHand_;
+        ReportHands();
+    }
+}
+
+bool TBlackjackRound::HoleCardDown() const {
+    return RoundCards.size() > 1 && !RoundCards[1]->FaceUp;
+}
+
+void TBlackjackRound::ReportHands() {
+    TRoundHands hands;
+    hands.Player = playerHand_;
+    hands.Dealer = dealerHand_;
+    hands.DealerShown = dealerShown_;
+    hands.HoleCardDown = HoleCardDown();
+    display_.ShowHands(hands);
 }
 
 void TBlackjackRound::Settle() {
@@ -210,17 +236,33 @@ void TBlackjackRound::Settle() {
     if (Cash <= 0) {
         session_.SubmitScore = true;
         display_.ShowHiScores();
-        Cash = StartCash;
-        Bet = StartBet;
-        display_.SetCash(Cash);
-        display_.SetBet(Bet);
-        display_.ShowPlayerPicture(false);
-        display_.ShowDealerPicture(false);
-        display_.ShowNewGame();
-        table_.ResetTable();
-        ShuffleAndPlace();
-        table_.repaint();
+        StartNewGame();
     }
+}
+
+void TBlackjackRound::StartNewGame() {
+    // A round given up half way leaves nothing open.
+    phase_ = phBetweenRounds;
+    doubleDownAllowed_ = false;
+    SetRoundCommands(false);
+    display_.EnableBetControls(true);
+    Cash = StartCash;
+    Bet = StartBet;
+    display_.SetCash(Cash);
+    display_.SetBet(Bet);
+    display_.ShowPlayerPicture(false);
+    display_.ShowDealerPicture(false);
+    display_.ShowNewGame();
+    table_.ResetTable();
+    RoundCards.clear();
+    PlayerX = DealerX = FirstCardX;
+    PlayerTotal = DealerTotal = 0;
+    PlayerHasAce = DealerHasAce = false;
+    PlayerBlackjack = DealerBlackjack = DoubledDown = false;
+    playerHand_ = dealerHand_ = dealerShown_ = {};
+    ReportHands();
+    ShuffleAndPlace();
+    table_.repaint();
 }
 
 void TBlackjackRound::SetRoundCommands(bool open) {

@@ -56,6 +56,12 @@ public:
     void RevealCards();
     void Settle();
     void SetRoundCommands(bool open);
+    // A new game with the starting cash and bet on a fresh deck: after a
+    // bankruptcy, or when the player asks for one (a round still open is
+    // given up). The caller offers the cash to the hi-score list first.
+    void StartNewGame();
+    // Whether the dealer's first card still lies face down.
+    bool HoleCardDown() const;
 
     // The bet arrows, between rounds: moves Bet by step (+5 or -5), clamped
     // into 0 to Cash, and shows it. The caller plays the bet sound.
@@ -87,10 +93,17 @@ private:
     void ShuffleAndPlace();
     // With the stack used up a Hit could deal nothing: the player can only hold.
     void StopDrawingWhenDeckIsEmpty();
+    // Tells the display the hands as they stand.
+    void ReportHands();
 
     TCardTable& table_;
     TRoundDisplay& display_;
     TGameSession& session_;
     TPhase phase_ = phBetweenRounds;
     bool doubleDownAllowed_ = false;
+    // The hands as the display shows them; the dealer's shown hand leaves
+    // out the hole card until it turns.
+    Rules::THandValue playerHand_;
+    Rules::THandValue dealerHand_;
+    Rules::THandValue dealerShown_;
 };
