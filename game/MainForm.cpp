@@ -467,6 +467,9 @@ void TMainForm::NewGameClick() {
         // A window that did not take the result leaves nothing to submit later.
         game_->Session().SubmitScore = false;
         round_->StartNewGame();
+        game_->Statistics().StartNewGame();
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
     });
 }
 

@@ -218,6 +218,8 @@ TEST_F(HandTotalsTest, NewGameAsksOnceARoundIsPlayedSubmitsTheCashAndStartsAgain
     EXPECT_EQ(seen, "HiScoresWindow");
 
     DealOpenRound();
+    MainForm->HoldBtn->click();
+    DealOpenRound();
     TBlackjackRound& round = MainForm->Round();
     round.Cash = 250;
     // Answered No: the round goes on.
@@ -259,9 +261,16 @@ TEST_F(HandTotalsTest, NewGameAsksOnceARoundIsPlayedSubmitsTheCashAndStartsAgain
     EXPECT_TRUE(MainForm->DealBtn->isEnabled());
     EXPECT_FALSE(MainForm->HitBtn->isEnabled());
     EXPECT_TRUE(MainForm->PlayerHandLabel->isHidden());
-    // And it plays on.
+    // The game's figures start again with it; the all-time ones stay.
+    const TGameStatistics& statistics = MainForm->Game().Statistics();
+    EXPECT_EQ(statistics.Cash(), 100);
+    EXPECT_EQ(statistics.Game().Rounds, 0);
+    EXPECT_GE(statistics.AllTime().Rounds, 1);
+    // And it plays on, counted from the new game's cash.
     DealOpenRound();
     EXPECT_EQ(round.RoundCards.size(), 4u);
+    MainForm->HoldBtn->click();
+    EXPECT_EQ(statistics.Game().Net, round.Cash - 100);
     EXPECT_TRUE(errors.empty());
 }
 
