@@ -54,8 +54,10 @@ void TBlackjackRound::DealRound() {
     PlayerBlackjack = false;
     DealerBlackjack = false;
     DoubledDown = false;
-    display_.SetPlayerTotal(PlayerTotal);
-    display_.SetDealerTotal(DealerTotal);
+    playerHand_ = {};
+    dealerHand_ = {};
+    dealerShown_ = {};
+    ReportHands();
 
     DealPlayerCard();
     DealDealerCard(false); // the hole card
@@ -104,8 +106,8 @@ void TBlackjackRound::DealPlayerCard() {
     if (card->Value == cvAce)
         PlayerHasAce = true;
     PlayerTotal += CardPoints(*card);
-    display_.SetPlayerTotal(PlayerTotal);
-    ShowHandsToReaders();
+    playerHand_ = Rules::AddCard(playerHand_, CardPoints(*card));
+    ReportHands();
     if (Rules::IsBust(PlayerTotal)) {
         display_.ShowEvent(TRoundEvent::rePlayerBusted);
         RevealCards();
@@ -131,8 +133,10 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
     if (card->Value == cvAce)
         DealerHasAce = true;
     DealerTotal += CardPoints(*card);
-    display_.SetDealerTotal(DealerTotal);
-    ShowHandsToReaders();
+    dealerHand_ = Rules::AddCard(dealerHand_, CardPoints(*card));
+    if (faceUp)
+        dealerShown_ = Rules::AddCard(dealerShown_, CardPoints(*card));
+    ReportHands();
     if (Rules::IsBust(DealerTotal))
         display_.ShowEvent(TRoundEvent::reDealerBusted);
 }
@@ -172,7 +176,24 @@ void TBlackjackRound::RevealCards() {
             table_.TurnOverCard(card);
             turned = true;
         }
-    if (turned)
+    if (turned) {
+        dealerShown_ = dealerHand_;
+        ReportHands();
+    }
+}
+
+bool TBlackjackRound::HoleCardDown() const {
+    return RoundCards.size() > 1 && !RoundCards[1]->FaceUp;
+}
+
+void TBlackjackRound::ReportHands() {
+    TRoundHands hands;
+    hands.Player = playerHand_;
+    hands.Dealer = dealerHand_;
+    hands.DealerShown = dealerShown_;
+    hands.HoleCardDown = HoleCardDown();
+    display_.ShowHands(hands);
+    if (!RoundCards.empty())
         ShowHandsToReaders();
 }
 
@@ -244,17 +265,33 @@ void TBlackjackRound::Settle() {
     if (Cash <= 0) {
         session_.SubmitScore = true;
         display_.ShowHiScores();
-        Cash = StartCash;
-        Bet = StartBet;
-        display_.SetCash(Cash);
-        display_.SetBet(Bet);
-        display_.ShowPlayerPicture(false);
-        display_.ShowDealerPicture(false);
-        display_.ShowNewGame();
-        table_.ResetTable();
-        ShuffleAndPlace();
-        table_.repaint();
+        StartNewGame();
     }
+}
+
+void TBlackjackRound::StartNewGame() {
+    // A round given up half way leaves nothing open.
+    phase_ = phBetweenRounds;
+    doubleDownAllowed_ = false;
+    SetRoundCommands(false);
+    display_.EnableBetControls(true);
+    Cash = StartCash;
+    Bet = StartBet;
+    display_.SetCash(Cash);
+    display_.SetBet(Bet);
+    display_.ShowPlayerPicture(false);
+    display_.ShowDealerPicture(false);
+    display_.ShowNewGame();
+    table_.ResetTable();
+    RoundCards.clear();
+    PlayerX = DealerX = FirstCardX;
+    PlayerTotal = DealerTotal = 0;
+    PlayerHasAce = DealerHasAce = false;
+    PlayerBlackjack = DealerBlackjack = DoubledDown = false;
+    playerHand_ = dealerHand_ = dealerShown_ = {};
+    ReportHands();
+    ShuffleAndPlace();
+    table_.repaint();
 }
 
 void TBlackjackRound::SetRoundCommands(bool open) {

@@ -56,6 +56,12 @@ public:
     void RevealCards();
     void Settle();
     void SetRoundCommands(bool open);
+    // A new game with the starting cash and bet on a fresh deck: after a
+    // bankruptcy, or when the player asks for one (a round still open is
+    // given up). The caller offers the cash to the hi-score list first.
+    void StartNewGame();
+    // Whether the dealer's first card still lies face down.
+    bool HoleCardDown() const;
 
     // The bet arrows, between rounds: moves Bet by step (+5 or -5), clamped
     // into 0 to Cash, and shows it. The caller plays the bet sound.
@@ -87,9 +93,11 @@ private:
     void ShuffleAndPlace();
     // With the stack used up a Hit could deal nothing: the player can only hold.
     void StopDrawingWhenDeckIsEmpty();
+    // Tells the display the hands as they stand.
+    void ReportHands();
     // Tells the table which cards make the dealer's and the player's hands and
     // what each shows, for a screen reader (TCardTable::SetAccessibleHands):
-    // after every card dealt or turned.
+    // with the display's report of the hands.
     void ShowHandsToReaders();
 
     TCardTable& table_;
@@ -97,4 +105,9 @@ private:
     TGameSession& session_;
     TPhase phase_ = phBetweenRounds;
     bool doubleDownAllowed_ = false;
+    // The hands as the display shows them; the dealer's shown hand leaves
+    // out the hole card until it turns.
+    Rules::THandValue playerHand_;
+    Rules::THandValue dealerHand_;
+    Rules::THandValue dealerShown_;
 };

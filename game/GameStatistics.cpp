@@ -151,6 +151,11 @@ void TGameStatistics::RecordPlay(bool best) {
     }
 }
 
+void TGameStatistics::StartNewGame() {
+    game_ = FreshFigures();
+    cash_ = StartCash;
+}
+
 void TGameStatistics::ResetAllTime() {
     allTime_ = FreshFigures();
     history_.clear();

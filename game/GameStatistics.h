@@ -84,6 +84,9 @@ public:
     void RecordPlay(bool best);
     // All-time figures and cash history start afresh; the current game's stay.
     void ResetAllTime();
+    // The player gave up the game: its figures start afresh, as after a
+    // bankruptcy, with the starting cash; the all-time figures stay.
+    void StartNewGame();
 
     const TFigures& Game() const { return game_; }
     const TFigures& AllTime() const { return allTime_; }

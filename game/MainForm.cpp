@@ -48,6 +48,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -55,6 +56,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +129,8 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     round_ = std::make_unique<TBlackjackRound>(*CardTable, *this, game_->Session());
     round_->ShowBankroll();
     AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
+    HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
+    ShowCheatFigures(); // none while the panel is hidden
 
     if (const QScreen* screen = this->screen())
         FitToScreen(screen->availableGeometry());
@@ -435,6 +439,39 @@ void TMainForm::SoundComboChange() {
 
 void TMainForm::CheatClick() {
     CheatPanel->setVisible(CheatItem->isChecked());
+    ShowCheatFigures();
+}
+
+void TMainForm::HandTotalsClick() {
+    ShowHandTotals();
+    RunCommand([this] {
+        game_->StoreSettings({{Settings::HandTotals, HandTotalsItem->isChecked() ? "1" : "0"}});
+    });
+}
+
+void TMainForm::NewGameClick() {
+    RunCommand([this] {
+        const bool played =
+            game_->Session().GamesPlayed > 0 || round_->Phase() != TBlackjackRound::phBetweenRounds;
+        if (played) {
+            QMessageBox question(QMessageBox::Question, Platform::ApplicationTitle,
+                                 QString::fromStdString(RoundText::NewGameQuestion()),
+                                 QMessageBox::Yes | QMessageBox::No, this);
+            question.setObjectName("NewGameQuestion");
+            question.setDefaultButton(QMessageBox::No);
+            if (question.exec() != QMessageBox::Yes)
+                return;
+        }
+        game_->Session().SubmitScore = true;
+        if (HiScoresWindow)
+            HiScoresWindow->exec();
+        // A window that did not take the result leaves nothing to submit later.
+        game_->Session().SubmitScore = false;
+        round_->StartNewGame();
+        game_->Statistics().StartNewGame();
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    });
 }
 
 void TMainForm::GameSkinClick() {
@@ -664,12 +701,37 @@ void TMainForm::ShowNewGame() {
     LastHandLine->setText(QString::fromStdString(RoundText::NewGame()));
 }
 
-void TMainForm::SetPlayerTotal(int total) {
-    PlayLbl->setText(QString::number(total));
+void TMainForm::ShowHands(const TRoundHands& hands) {
+    hands_ = hands;
+    ShowHandTotals();
+    ShowCheatFigures();
 }
 
-void TMainForm::SetDealerTotal(int total) {
-    DealLbl->setText(QString::number(total));
+void TMainForm::ShowHandTotals() {
+    const bool on = HandTotalsItem->isChecked();
+    const int halfCard = CardTable->CardDeck()->CardWidth / 2;
+    const int cardWidth = CardTable->CardDeck()->CardWidth;
+    const auto show = [&](QLabel* label, const std::string& text, int cards) {
+        // A long hand pushes its total further right rather than lie under it.
+        const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
+        const int left =
+            std::min(std::max(300, handRight + 6), TablePanel->width() - label->width());
+        label->move(left, label->y());
+        // Hidden labels hold no text, so nothing reads a total that is not shown.
+        const bool shown = on && !text.empty();
+        label->setText(shown ? QString::fromStdString(text) : QString());
+        label->setVisible(shown);
+    };
+    show(DealerHandLabel, RoundText::DealerHand(hands_), hands_.Dealer.Cards);
+    show(PlayerHandLabel, RoundText::PlayerHand(hands_.Player), hands_.Player.Cards);
+}
+
+void TMainForm::ShowCheatFigures() {
+    // The cheat panel counts every card, the hole card too. Hidden, it holds
+    // no text, so no reader of the screen finds the hole card in it.
+    const bool shown = CheatItem->isChecked();
+    DealLbl->setText(shown ? QString::fromStdString(RoundText::CheatTotal(hands_.Dealer)) : "");
+    PlayLbl->setText(shown ? QString::fromStdString(RoundText::CheatTotal(hands_.Player)) : "");
 }
 
 void TMainForm::SetCash(int cash) {
@@ -719,6 +781,12 @@ void TMainForm::PlaySound(TRoundSound sound) {
 }
 
 void TMainForm::ShowHiScores() {
+    // What happened comes first, then the list the result goes to.
+    QMessageBox notice(QMessageBox::Information, Platform::ApplicationTitle,
+                       QString::fromStdString(RoundText::BankruptcyNotice()), QMessageBox::Ok,
+                       this);
+    notice.setObjectName("BankruptcyNotice");
+    notice.exec();
     if (HiScoresWindow)
         HiScoresWindow->exec();
 }

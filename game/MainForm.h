@@ -138,6 +138,10 @@ public:
     void HowToPlayClick();  // Help → How to Play, F1
     void AdviceClick();     // shows or hides the advice panel and stores the choice
     void StatisticsClick(); // shows the statistics window beside the game
+    void HandTotalsClick(); // shows or hides the totals beside the hands and stores the choice
+    // Offers the cash to the hi-score list, as closing does (asking first once
+    // a round has been played), then starts again with the starting cash.
+    void NewGameClick();
 
     // The status bar's message line.
     void SetStatusText(const std::string& text);
@@ -149,8 +153,7 @@ public:
     void ShowOutcome(const TRoundOutcome& outcome) override;
     void ClearOutcome() override;
     void ShowNewGame() override;
-    void SetPlayerTotal(int total) override;
-    void SetDealerTotal(int total) override;
+    void ShowHands(const TRoundHands& hands) override;
     void SetCash(int cash) override;
     void SetBet(int bet) override;
     void ShowPlayerPicture(bool shown) override;
@@ -212,6 +215,9 @@ public:
     QLabel* DealLbl = nullptr;
     QLabel* PlayerCaption = nullptr;
     QLabel* PlayLbl = nullptr;
+    // The totals beside the hands, on the table's right of the cards.
+    QLabel* DealerHandLabel = nullptr;
+    QLabel* PlayerHandLabel = nullptr;
     TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked
 
     // Menus.
@@ -220,11 +226,13 @@ public:
     QAction* HitItem = nullptr;
     QAction* HoldItem = nullptr;
     QAction* DoubleDownItem = nullptr;
+    QAction* NewGameItem = nullptr;
     QAction* ExitItem = nullptr;
     QMenu* ViewMenu = nullptr;
     QAction* HiScoresItem = nullptr;
     QAction* AdviceItem = nullptr;
     QAction* StatisticsItem = nullptr;
+    QAction* HandTotalsItem = nullptr;
     QMenu* OptionsMenu = nullptr;
     QAction* CardSpeedItem = nullptr;
     QMenu* GraphicsMenu = nullptr;
@@ -278,6 +286,10 @@ private:
     void NotePlay(int play);
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
+    // The hands' totals on their labels and the cheat panel's figures, as
+    // far as each is shown: a hidden panel holds no text.
+    void ShowHandTotals();
+    void ShowCheatFigures();
     // At the close: saves that failed are tried once more, and what still
     // fails is told before the game ends.
     void TellLostSaves();
@@ -301,6 +313,7 @@ private:
     bool startupDone_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
+    TRoundHands hands_;            // as the round last reported them
     std::string pendingThemeDeck_; // the theme deck being prepared, if any
     int pendingThemeBack_ = 1;
     int themeSerial_ = 0; // which preparation a result belongs to

@@ -120,6 +120,10 @@ void TMainForm::BuildMenus() {
     HitItem = MakeItem(PlayMenu, "HitItem", "Hi&t", false);
     HoldItem = MakeItem(PlayMenu, "HoldItem", "H&old", false);
     DoubleDownItem = MakeItem(PlayMenu, "DoubleDownItem", "Double Dow&n", false);
+    // Gives up the game played and starts again with the starting cash.
+    PlayMenu->addSeparator();
+    NewGameItem = MakeItem(PlayMenu, "NewGameItem", "New &Game");
+    NewGameItem->setShortcut(QKeySequence::New);
     PlayMenu->addSeparator();
     ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
 
@@ -129,6 +133,10 @@ void TMainForm::BuildMenus() {
     AdviceItem = MakeItem(ViewMenu, "AdviceItem", "Advice");
     AdviceItem->setCheckable(true);
     StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", "Statistics");
+    // The totals beside the hands, on unless the player turned them off.
+    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", "Hand Totals");
+    HandTotalsItem->setCheckable(true);
+    HandTotalsItem->setChecked(true);
 
     OptionsMenu = MenuBar->addMenu("Options");
     OptionsMenu->setObjectName("OptionsMenu");
@@ -176,6 +184,8 @@ void TMainForm::BuildMenus() {
     connect(CheatItem, &QAction::toggled, this, &TMainForm::CheatClick);
     connect(AdviceItem, &QAction::triggered, this, &TMainForm::AdviceClick);
     bind(StatisticsItem, &TMainForm::StatisticsClick);
+    bind(NewGameItem, &TMainForm::NewGameClick);
+    connect(HandTotalsItem, &QAction::triggered, this, &TMainForm::HandTotalsClick);
 }
 
 void TMainForm::BuildControls() {
@@ -302,6 +312,19 @@ void TMainForm::BuildControls() {
          {CashCaption, DollarSign, EventLine, ResultLine, DealerCaption, PlayerCaption})
         TspSkinData::SetSkinRole(label, "stdLabel");
     CheatPanel->hide();
+
+    // The hands' totals, right of the cards (a hand of seven ends left of
+    // them), the dealer's below the cheat panel. Empty until a card lands.
+    DealerHandLabel = Make<QLabel>(TablePanel, "DealerHandLabel", 300, 112, 124, 19);
+    PlayerHandLabel = Make<QLabel>(TablePanel, "PlayerHandLabel", 300, 263, 124, 19);
+    for (QLabel* total : {DealerHandLabel, PlayerHandLabel}) {
+        total->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        total->setAlignment(Qt::AlignCenter);
+        total->setFont(bold);
+        total->setAutoFillBackground(true);
+        TspSkinData::SetSkinRole(total, "framedLabel");
+        total->hide();
+    }
 
     InfoPanel->raise();
     CheatPanel->raise();

@@ -44,6 +44,17 @@ struct TRoundOutcome {
     bool operator==(const TRoundOutcome&) const = default;
 };
 
+// The hands on the table as they stand, after each card lands and when the
+// hole card turns.
+struct TRoundHands {
+    Rules::THandValue Player;
+    Rules::THandValue Dealer;      // every dealer's card, the hole card too
+    Rules::THandValue DealerShown; // the dealer's face-up cards
+    bool HoleCardDown = false;
+
+    bool operator==(const TRoundHands&) const = default;
+};
+
 class TRoundDisplay {
 public:
     virtual ~TRoundDisplay() = default;
@@ -58,8 +69,9 @@ public:
     virtual void ClearOutcome() = 0;
     // After a bankruptcy, a new game with the starting cash.
     virtual void ShowNewGame() = 0;
-    virtual void SetPlayerTotal(int total) = 0; // the cheat panel, aces as 1
-    virtual void SetDealerTotal(int total) = 0;
+    // The hands' totals: beside each hand on the table (the dealer's face-up
+    // cards only while the hole card is down) and on the cheat panel.
+    virtual void ShowHands(const TRoundHands& hands) = 0;
     virtual void SetCash(int cash) = 0;
     virtual void SetBet(int bet) = 0;
     virtual void ShowPlayerPicture(bool shown) = 0;

@@ -1,5 +1,7 @@
 #include "game/RoundText.h"
 
+#include "game/BlackjackRound.h"
+
 namespace RoundText {
 
 std::string Status(TRoundStatus status) {
@@ -53,7 +55,8 @@ std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName
     case Rules::TWinner::wDealer:
         return "Last Hand: Dealer won!";
     case Rules::TWinner::wPush:
-        return "Last Hand: ";
+        // Settled totals of a push are equal; a bust never pushes.
+        return "Last Hand: Push at " + std::to_string(outcome.PlayerTotal);
     }
     return {};
 }
@@ -79,6 +82,49 @@ std::string Spoken(const TRoundOutcome& outcome) {
         return lead + "Push, no money changes hands";
     }
     return {};
+}
+
+std::string PlayerHand(const Rules::THandValue& hand) {
+    if (hand.Cards == 0)
+        return {};
+    const Rules::THandTotal total = Rules::TotalOf(hand);
+    if (total.Bust)
+        return "Bust " + std::to_string(total.Hard);
+    if (total.Blackjack)
+        return "Blackjack";
+    return (total.Soft ? "soft " : "") + std::to_string(total.Best);
+}
+
+std::string DealerHand(const TRoundHands& hands) {
+    if (hands.HoleCardDown) {
+        const Rules::THandValue& shown = hands.DealerShown;
+        if (shown.Cards == 0)
+            return {};
+        if (shown.Cards == 1 && shown.HasAce)
+            return "Dealer shows an ace";
+        return "Dealer shows " + std::to_string(Rules::BestTotal(shown));
+    }
+    if (hands.Dealer.Cards == 0)
+        return {};
+    return "Dealer " + PlayerHand(hands.Dealer);
+}
+
+std::string CheatTotal(const Rules::THandValue& hand) {
+    if (hand.Cards == 0)
+        return {};
+    if (Rules::IsSoft(hand))
+        return std::to_string(hand.Hard) + " / " + std::to_string(Rules::BestTotal(hand));
+    return std::to_string(hand.Hard);
+}
+
+std::string BankruptcyNotice() {
+    return "Out of money \u2014 your result goes to the hi-score list and a new game starts "
+           "with $" +
+           std::to_string(TBlackjackRound::StartCash);
+}
+
+std::string NewGameQuestion() {
+    return "Start a new game?";
 }
 
 std::string NewGame() {

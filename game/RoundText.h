@@ -16,12 +16,24 @@ std::string GamesPlayed(int count);
 std::string Event(TRoundEvent event, const std::string& playerName);
 // The outcome panel's second line: "Ann wins!", "Dealer wins!", "Push - No Wins!".
 std::string Result(const TRoundOutcome& outcome, const std::string& playerName);
-// The line under the panel: "Last Hand: Ann won!", "Last Hand: " after a push.
+// The line under the panel: "Last Hand: Ann won!", "Last Hand: Push at 18".
 std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName);
 // The settlement as a screen reader says it (TCardTable::Announce): "You win
 // $10", "Dealer busts. You win $10", "You bust. You lose $10", "Push, no money
 // changes hands".
 std::string Spoken(const TRoundOutcome& outcome);
+// A hand's total as players read it: "12", "soft 17", "Blackjack", "Bust 24";
+// empty for no cards.
+std::string PlayerHand(const Rules::THandValue& hand);
+// The dealer's: "Dealer shows 6" (its face-up cards) while the hole card is
+// down, then "Dealer 17", "Dealer soft 18", "Dealer Blackjack", "Dealer Bust 23".
+std::string DealerHand(const TRoundHands& hands);
+// The cheat panel's figure: "12", or hard and soft, "7 / 17"; empty for no cards.
+std::string CheatTotal(const Rules::THandValue& hand);
+// Told before the hi-score list at a bankruptcy.
+std::string BankruptcyNotice();
+// Asked before Play > New Game gives up the game played.
+std::string NewGameQuestion();
 // The line under the panel once a bankruptcy has started a new game.
 std::string NewGame();
 

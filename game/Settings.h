@@ -22,7 +22,8 @@ inline constexpr const char* BackImage = "BackImage"; // picture path; empty: no
 inline constexpr const char* CSpeed = "CSpeed";       // card speed; empty: 1
 inline constexpr const char* Sound = "Sound";         // "0" on, "1" off; empty: on
 inline constexpr const char* LastPlayer = "LastPlayer";
-inline constexpr const char* ShowAdvice = "Advice"; // "1": the advice panel is on; else off
+inline constexpr const char* ShowAdvice = "Advice";     // "1": the advice panel is on; else off
+inline constexpr const char* HandTotals = "HandTotals"; // "0": no totals beside the hands; else on
 
 // The card speeds the card speed window offers; a stored speed is read into
 // this range, so no value in the store can ask the table for more.

@@ -22,6 +22,17 @@ int SettledTotal(int hard, bool hasAce) {
     return best > 21 ? 0 : best;
 }
 
+THandTotal TotalOf(const THandValue& hand) {
+    THandTotal total;
+    total.Hard = hand.Hard;
+    total.Best = BestTotal(hand);
+    total.Soft = IsSoft(hand);
+    total.Bust = IsBust(hand.Hard);
+    total.Blackjack = hand.Cards == 2 && IsBlackjack(hand.Hard, hand.HasAce);
+    total.Cards = hand.Cards;
+    return total;
+}
+
 bool DealerDraws(int hard, bool aceInOpening) {
     if (aceInOpening)
         return hard <= 7 || (hard >= 11 && hard <= 16);

@@ -58,6 +58,20 @@ inline bool IsBlackjack(int hardOfTwoCards, bool hasAce) {
 // The total the settlement compares: the best total, a bust as 0.
 int SettledTotal(int hard, bool hasAce);
 
+// What a hand shows on the table, counted as the settlement counts it, so
+// that the total a player reads is the one the round is settled on.
+struct THandTotal {
+    int Hard = 0; // every ace as 1
+    int Best = 0; // one ace as 11 when that does not bust
+    bool Soft = false;
+    bool Bust = false;
+    bool Blackjack = false; // an ace and a ten-point card as the first two
+    int Cards = 0;
+
+    bool operator==(const THandTotal&) const = default;
+};
+THandTotal TotalOf(const THandValue& hand);
+
 // This game's dealer, asked before each card with the hard total so far and
 // whether an ace was among its two opening cards. With such an ace, 8 to 10
 // stand (as 18 to 20) and so does anything from 17 up, but a soft 17 (7) and

@@ -47,8 +47,12 @@ public:
         ClearOutcome();
         lastHand = RoundText::NewGame();
     }
-    void SetPlayerTotal(int total) override { playerTotal = total; }
-    void SetDealerTotal(int total) override { dealerTotal = total; }
+    // The cheat panel's figures, aces as 1, and every report of the hands.
+    void ShowHands(const TRoundHands& shown) override {
+        hands.push_back(shown);
+        playerTotal = shown.Player.Hard;
+        dealerTotal = shown.Dealer.Hard;
+    }
     void SetCash(int value) override { cash = value; }
     void SetBet(int value) override { bet = value; }
     void ShowPlayerPicture(bool shown) override { playerPicture = shown; }
@@ -73,6 +77,7 @@ public:
     std::vector<std::string> statuses;
     std::string gamesPlayed, outcome, result, lastHand;
     std::vector<TRoundOutcome> outcomes;
+    std::vector<TRoundHands> hands;
     int playerTotal = -1, dealerTotal = -1, cash = -1, bet = -1;
     bool playerPicture = false, dealerPicture = false;
     bool deal = true, hit = false, hold = false, doubleDown = false, betControls = true;
@@ -233,7 +238,7 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
          0,
          "BLACKJACK!",
          "Push - No Wins!",
-         "Last Hand: ",
+         "Last Hand: Push at 21",
          2,
          11,
          11},
@@ -288,7 +293,7 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
          0,
          "",
          "Push - No Wins!",
-         "Last Hand: ",
+         "Last Hand: Push at 17",
          3,
          17,
          17},
@@ -410,8 +415,31 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
         round_->Bet = deal.bet;
         round_->Cash = 100;
         display_.sounds.clear();
+        display_.hands.clear();
 
         Play(deal.moves);
+
+        // The hands as they were shown: while the hole card lies face down the
+        // dealer's total leaves it out, once it turns it counts every card,
+        // and the last report counts as the settlement did.
+        ASSERT_GE(round_->RoundCards.size(), 2u);
+        const int hole = CardPoints(*round_->RoundCards[1]);
+        ASSERT_FALSE(display_.hands.empty());
+        for (const TRoundHands& shown : display_.hands) {
+            if (shown.HoleCardDown) {
+                EXPECT_EQ(shown.DealerShown.Hard, shown.Dealer.Hard - hole);
+                EXPECT_EQ(shown.DealerShown.Cards, shown.Dealer.Cards - 1);
+            } else {
+                EXPECT_EQ(shown.DealerShown, shown.Dealer);
+            }
+        }
+        const TRoundHands& last = display_.hands.back();
+        EXPECT_FALSE(last.HoleCardDown);
+        EXPECT_EQ(last.Player.Hard, display_.playerTotal);
+        EXPECT_EQ(Rules::SettledTotal(last.Player.Hard, last.Player.HasAce),
+                  display_.outcomes.empty() ? -1 : display_.outcomes.back().PlayerTotal);
+        EXPECT_EQ(Rules::SettledTotal(last.Dealer.Hard, last.Dealer.HasAce),
+                  display_.outcomes.empty() ? -1 : display_.outcomes.back().DealerTotal);
 
         EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
         EXPECT_EQ(round_->Cash, 100 + deal.cashChange);
@@ -458,6 +486,87 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
         EXPECT_EQ(display_.gamesPlayed, "Games Played: " + std::to_string(++games));
         EXPECT_EQ(session_.GamesPlayed, games);
     }
+}
+
+// A hand of these points (1 for an ace), as the round counts it.
+Rules::THandValue HandOf(const std::vector<int>& points) {
+    Rules::THandValue hand;
+    for (const int p : points)
+        hand = Rules::AddCard(hand, p);
+    return hand;
+}
+
+TEST(RoundTextTest, HandsAreWordedAsPlayersReadThem) {
+    const struct {
+        std::vector<int> points;
+        const char* player;
+        const char* dealerTurned; // the same cards, the dealer's with the hole card up
+        const char* cheat;
+    } hands[] = {
+        {{}, "", "", ""},
+        {{10, 2}, "12", "Dealer 12", "12"},
+        {{1, 6}, "soft 17", "Dealer soft 17", "7 / 17"},
+        {{1, 6, 10}, "17", "Dealer 17", "17"},
+        {{1, 1, 9}, "soft 21", "Dealer soft 21", "11 / 21"},
+        {{1, 10}, "Blackjack", "Dealer Blackjack", "11 / 21"},
+        {{5, 6, 10}, "21", "Dealer 21", "21"},
+        {{10, 5, 9}, "Bust 24", "Dealer Bust 24", "24"},
+    };
+    for (const auto& hand : hands) {
+        const Rules::THandValue value = HandOf(hand.points);
+        SCOPED_TRACE(hand.player);
+        EXPECT_EQ(RoundText::PlayerHand(value), hand.player);
+        TRoundHands turned;
+        turned.Dealer = turned.DealerShown = value;
+        EXPECT_EQ(RoundText::DealerHand(turned), hand.dealerTurned);
+        EXPECT_EQ(RoundText::CheatTotal(value), hand.cheat);
+    }
+
+    // While the hole card is down only the face-up cards are told.
+    const struct {
+        std::vector<int> all, shown;
+        const char* dealer;
+    } hidden[] = {
+        {{10}, {}, ""},
+        {{10, 6}, {6}, "Dealer shows 6"},
+        {{10, 1}, {1}, "Dealer shows an ace"},
+        {{10, 1, 5}, {1, 5}, "Dealer shows 16"},
+    };
+    for (const auto& dealer : hidden) {
+        TRoundHands down;
+        down.Dealer = HandOf(dealer.all);
+        down.DealerShown = HandOf(dealer.shown);
+        down.HoleCardDown = true;
+        EXPECT_EQ(RoundText::DealerHand(down), dealer.dealer);
+    }
+
+    TRoundOutcome push;
+    push.PlayerTotal = push.DealerTotal = 18;
+    EXPECT_EQ(RoundText::LastHand(push, "Ann"), "Last Hand: Push at 18");
+    EXPECT_EQ(RoundText::NewGameQuestion(), "Start a new game?");
+}
+
+TEST_F(RoundTest, StartNewGameGivesUpAnOpenRound) {
+    NewDeck({cvTen, cvSix, cvTwo, cvNine});
+    round_->Cash = 70;
+    round_->DealRound();
+    ASSERT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
+    round_->StartNewGame();
+    EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
+    EXPECT_EQ(round_->Cash, 100);
+    EXPECT_EQ(display_.cash, 100);
+    EXPECT_TRUE(display_.deal);
+    EXPECT_FALSE(display_.hit || display_.hold || display_.doubleDown);
+    EXPECT_TRUE(display_.betControls);
+    EXPECT_EQ(display_.lastHand, "New Game");
+    EXPECT_TRUE(round_->RoundCards.empty());
+    EXPECT_EQ(display_.hands.back(), TRoundHands{});
+    EXPECT_EQ(Deck().CardsLeft(), 52);
+    // The commands of the old round do nothing now; a deal plays on.
+    round_->Hold();
+    EXPECT_EQ(session_.GamesPlayed, 0);
+    round_->DealRound();
+    EXPECT_EQ(round_->RoundCards.size(), 4u);
 }
 
 TEST_F(RoundTest, CardsAreLaidInTwoRowsHalfACardApart) {

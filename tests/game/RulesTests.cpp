@@ -45,6 +45,14 @@ TEST(RulesTest, HandsAreValuedAsTheSettlementCountsThem) {
         EXPECT_EQ(IsBust(hand.Hard), c.settled == 0);
         EXPECT_EQ(hand.Cards == 2 && IsBlackjack(hand.Hard, hand.HasAce), c.blackjack);
         EXPECT_EQ(SettledTotal(hand.Hard, hand.HasAce), c.settled);
+        // What the table shows is counted by the same rules.
+        const THandTotal shown = TotalOf(hand);
+        EXPECT_EQ(shown, (THandTotal{.Hard = c.hard,
+                                     .Best = c.best,
+                                     .Soft = c.soft,
+                                     .Bust = c.settled == 0,
+                                     .Blackjack = c.blackjack,
+                                     .Cards = hand.Cards}));
     }
 }
 

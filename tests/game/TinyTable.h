@@ -28,8 +28,7 @@ public:
     void ShowOutcome(const TRoundOutcome&) override {}
     void ClearOutcome() override {}
     void ShowNewGame() override {}
-    void SetPlayerTotal(int) override {}
-    void SetDealerTotal(int) override {}
+    void ShowHands(const TRoundHands&) override {}
     void SetCash(int) override {}
     void SetBet(int) override {}
     void ShowPlayerPicture(bool) override {}

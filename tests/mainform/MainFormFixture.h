@@ -301,22 +301,35 @@ protected:
                 player += CardPoints(*card);
         }
         EXPECT_EQ(round.PlayerTotal, player);
-        EXPECT_EQ(MainForm->PlayLbl->text().toInt(), player);
+        // The cheat panel holds its figures only while it is shown.
+        if (MainForm->CheatItem->isChecked()) {
+            EXPECT_EQ(MainForm->PlayLbl->text().section(' ', 0, 0).toInt(), player);
+        } else {
+            EXPECT_EQ(MainForm->PlayLbl->text(), "");
+        }
     }
 
     // A round that ends in bankruptcy: the cash and the bet are 0, so whatever
-    // the cards, the settlement leaves nothing. answer closes the Hi Scores
-    // window.
+    // the cards, the settlement leaves nothing. The notice of what happened
+    // comes first (its text kept in BankruptcyNotice), then answer closes the
+    // Hi Scores window.
     void PlayToBankruptcy(std::function<void(THiScoresWindow*)> answer) {
         TBlackjackRound& round = MainForm->Round();
         round.Cash = 0;
         round.Bet = 0;
         bool answered = false;
-        TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
-            auto* scores = qobject_cast<THiScoresWindow*>(modal);
-            ASSERT_NE(scores, nullptr) << modal->objectName().toStdString();
-            answer(scores);
-            answered = true;
+        BankruptcyNotice.clear();
+        TestSupport::OnNextModal([this, &answered, answer](QWidget* notice) {
+            auto* box = qobject_cast<QMessageBox*>(notice);
+            ASSERT_NE(box, nullptr) << notice->objectName().toStdString();
+            BankruptcyNotice = box->text().toStdString();
+            TestSupport::OnNextModal([&answered, answer](QWidget* modal) {
+                auto* scores = qobject_cast<THiScoresWindow*>(modal);
+                ASSERT_NE(scores, nullptr) << modal->objectName().toStdString();
+                answer(scores);
+                answered = true;
+            });
+            box->button(QMessageBox::Ok)->click();
         });
         MainForm->DealBtn->click();
         if (round.Phase() == TBlackjackRound::phPlayerTurn)
@@ -331,6 +344,7 @@ protected:
     TestSupport::ScopedCurrentDir inProgramDir{TestSupport::ProgramDir()};
     std::vector<std::string> errors;
     std::vector<std::string> sounds;
+    std::string BankruptcyNotice; // as the last PlayToBankruptcy showed it
 };
 
 struct TPlace {

@@ -63,9 +63,9 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         {"LastHandLine", "Ready to play!", {1, 151}},
         {"CheatTitle", "Cheat Display", {1, 1}},
         {"DealerCaption", "Dealer:", {8, 32}},
-        {"DealLbl", "0", {48, 32}},
+        {"DealLbl", "", {48, 32}}, // the cheat panel's figures only while it is shown
         {"PlayerCaption", "Player:", {8, 56}},
-        {"PlayLbl", "0", {48, 56}},
+        {"PlayLbl", "", {48, 56}},
         {"MessagePanel", "Ready", {0, 0}},
         {"GamesPlayedPanel", "Games Played: 0", {540, 0}},
     };
@@ -96,13 +96,13 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_FALSE(MainForm->SoundCombo->isEditable());
 
     // Menus: every item with its text, accelerator and state, no shortcut keys
-    // but How to Play's F1.
+    // but New Game's Ctrl+N and How to Play's F1.
     const struct {
         const char* menu;
         QStringList items; // "-" is a separator
     } menus[] = {
-        {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "E&xit"}},
-        {"View", {"Hi Scores", "Advice", "Statistics"}},
+        {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "-", "E&xit"}},
+        {"View", {"Hi Scores", "Advice", "Statistics", "Hand Totals"}},
         {"Options", {"Card Speed", "Game Graphics"}},
         {"&Help", {"&How to Play", "-", "&Cheat", "-", "&About"}},
     };
@@ -113,7 +113,10 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         QStringList texts;
         for (QAction* item : top[m]->menu()->actions()) {
             texts << (item->isSeparator() ? "-" : item->text());
-            EXPECT_EQ(item->shortcut().isEmpty(), item != MainForm->HowToPlayItem)
+            EXPECT_EQ(item->shortcut(), item == MainForm->NewGameItem
+                                            ? QKeySequence(QKeySequence::New)
+                                        : item == MainForm->HowToPlayItem ? QKeySequence(Qt::Key_F1)
+                                                                          : QKeySequence())
                 << item->text().toStdString();
         }
         EXPECT_EQ(texts, menus[m].items) << menus[m].menu;
