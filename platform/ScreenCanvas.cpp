@@ -1,5 +1,7 @@
 #include "platform/ScreenCanvas.h"
 
+#include "platform/SessionEnd.h"
+
 #include <QGuiApplication>
 
 #include <map>
@@ -41,7 +43,8 @@ Display* OwnDisplay() {
     static Display* own = nullptr;
     if (!own)
         if (Display* qt = QtDisplay())
-            own = XOpenDisplay(XDisplayString(qt));
+            if ((own = XOpenDisplay(XDisplayString(qt))))
+                Platform::GuardDisplayConnection(own);
     return own;
 }
 

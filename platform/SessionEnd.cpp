@@ -1,6 +1,7 @@
 #include "platform/SessionEnd.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -87,10 +88,26 @@ std::function<void()>& DisplayLostHandler() {
     return *handler;
 }
 
+// Whether the handler is running now; read from within Xlib's error path.
+bool displayLostRunning = false;
+
 extern "C" void RunDisplayLost() {
     std::function<void()> handler = std::exchange(DisplayLostHandler(), nullptr);
-    if (handler)
-        handler();
+    if (!handler)
+        return;
+    displayLostRunning = true;
+    handler();
+    displayLostRunning = false;
+}
+
+// Called by Xlib instead of exit() after an I/O error on a guarded connection.
+// Returning is allowed there: the connection stays broken and its requests
+// do nothing.
+void DisplayBroken(Display*, void*) {
+    if (displayLostRunning)
+        return; // the session's end is under way: let it finish
+    RunDisplayLost();
+    std::_Exit(1);
 }
 
 } // namespace
@@ -176,10 +193,18 @@ void OnDisplayLost(std::function<void()> onLost) {
     static const bool registered = std::atexit(RunDisplayLost) == 0;
     (void)registered;
     DisplayLostHandler() = std::move(onLost);
+    // The toolkit's own Xlib connection too.
+    if (auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        GuardDisplayConnection(x11->display());
 }
 
 void ForgetDisplayLost() {
     DisplayLostHandler() = nullptr;
+}
+
+void GuardDisplayConnection(void* xlibDisplay) {
+    if (xlibDisplay)
+        XSetIOErrorExitHandler(static_cast<Display*>(xlibDisplay), DisplayBroken, nullptr);
 }
 
 } // namespace Platform

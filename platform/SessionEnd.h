@@ -46,4 +46,11 @@ void OnDisplayLost(std::function<void()> onLost);
 // The program's own end: nothing to run any more.
 void ForgetDisplayLost();
 
+// Xlib ends the process with exit() at an I/O error on any of its
+// connections, also while the handler of OnDisplayLost runs (the toolkit has
+// called exit() already and the handler's work touches a connection): for a
+// connection guarded here, an I/O error runs that handler once and ends the
+// process, and one met while the handler runs lets it finish instead.
+void GuardDisplayConnection(void* xlibDisplay);
+
 } // namespace Platform
