@@ -60,6 +60,7 @@ void THiScoresWindow::BuildWidgets() {
 
     ScoreListBox = new QListWidget(this);
     ScoreListBox->setObjectName("ScoreListBox");
+    ScoreListBox->setAccessibleName(TitleLabel->text());
     ScoreListBox->setGeometry(40, 37, 305, 129);
     ScoreListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ScoreListBox->setSortingEnabled(false);
