@@ -95,15 +95,21 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_EQ(MainForm->SoundCombo->itemText(1), "Sound Off");
     EXPECT_FALSE(MainForm->SoundCombo->isEditable());
 
-    // Menus: every item with its text, accelerator and state, no shortcut keys.
+    // Menus: every item with its text, accelerator and state; the round's
+    // commands and the views have shortcut keys, the rest none.
     const struct {
         const char* menu;
         QStringList items; // "-" is a separator
     } menus[] = {
         {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "E&xit"}},
-        {"View", {"Hi Scores", "Advice", "Statistics"}},
-        {"Options", {"Card Speed", "Game Graphics"}},
+        {"&View", {"&Hi Scores", "&Advice", "&Statistics"}},
+        {"Option&s", {"&Card Speed", "&Game Graphics"}},
         {"&Help", {"&Cheat", "-", "&About"}},
+    };
+    const std::map<QString, QString> shortcuts = {
+        {"DealItem", "Ctrl+D"},       {"HitItem", "Ctrl+T"},      {"HoldItem", "Ctrl+O"},
+        {"DoubleDownItem", "Ctrl+B"}, {"HiScoresItem", "Ctrl+H"}, {"StatisticsItem", "Ctrl+I"},
+        {"AdviceItem", "Ctrl+E"},     {"ExitItem", "Ctrl+Q"},
     };
     const QList<QAction*> top = MainForm->MenuBar->actions();
     ASSERT_EQ(top.size(), 4);
@@ -112,7 +118,10 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         QStringList texts;
         for (QAction* item : top[m]->menu()->actions()) {
             texts << (item->isSeparator() ? "-" : item->text());
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+            const auto keys = shortcuts.find(item->objectName());
+            EXPECT_EQ(item->shortcut().toString(),
+                      keys == shortcuts.end() ? QString() : keys->second)
+                << item->text().toStdString();
         }
         EXPECT_EQ(texts, menus[m].items) << menus[m].menu;
     }
@@ -120,8 +129,10 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     for (QAction* item : MainForm->GraphicsMenu->actions())
         graphics << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(graphics,
-              QStringList({"Game Skin", "Select Deck", "Deck Background", "-", "Background Color",
-                           "Background Image", "-", "Restore Defaults"}));
+              QStringList({"Game &Skin", "Select &Deck", "Deck &Background", "-",
+                           "Background &Color", "Background &Image", "-", "&Restore Defaults"}));
+    for (QAction* item : MainForm->GraphicsMenu->actions())
+        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
     for (const char* disabled : {"HitItem", "HoldItem", "DoubleDownItem"})
         EXPECT_FALSE(Control<QAction>(disabled)->isEnabled()) << disabled;
     EXPECT_TRUE(MainForm->CheatItem->isCheckable());
