@@ -235,6 +235,13 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
 
 void TMainForm::CommandsDone() {
     UpdateAdvice();
+    // A window the command showed has gone and left no window of the game
+    // active: without a window manager nothing gives the keys back. The
+    // game takes them, as after the name window.
+    const QWidget* active = QApplication::activeWindow();
+    if (isVisible() && !shutDown_ && !QApplication::activeModalWidget() &&
+        (!active || !active->isVisible()))
+        activateWindow();
     if (closePending_ && !game_->CommandsWaiting()) {
         closePending_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
