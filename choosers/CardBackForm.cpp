@@ -20,9 +20,8 @@ constexpr int TableMargin = 5;
 // The frame lies this far around the framed card.
 constexpr int FrameOutset = 3;
 
-// The keyboard's frame around a back: drawn over the table, in the
-// selection colour, and transparent to the mouse, so a click still lands on
-// the card beneath.
+// The keyboard's frame around a back: drawn over the table and transparent
+// to the mouse, so a click still lands on the card beneath.
 class TBackFrame : public QWidget {
 public:
     explicit TBackFrame(QWidget* parent) : QWidget(parent) {
@@ -33,15 +32,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Black outside and white inside: it shows on the silver around the
+        // cards and on a back of any colour.
         QPainter painter(this);
-        QPen pen(palette().color(QPalette::Highlight), 2);
-        painter.setPen(pen);
+        painter.setPen(QPen(Qt::black, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        pen.setColor(palette().color(QPalette::HighlightedText));
-        pen.setWidth(1);
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 };
 } // namespace
