@@ -25,7 +25,7 @@ PACKAGES=(
     zlib1g-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox xcompmgr x11-apps x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
-    kdegames-card-data-kf5 pulseaudio dbus-x11
+    kdegames-card-data-kf5 pulseaudio dbus-x11 dbus-daemon at-spi2-core python3-pyatspi
     x11-utils desktop-file-utils appstream lintian dpkg-dev file man-db libxml2-utils
     locales
 )
