@@ -4,7 +4,7 @@
 # keyboard focus, is on the screen and reads by no name. With --expect NAME, it
 # also fails unless some object reads exactly NAME. Exits 0 when all is well,
 # 1 when a control is unnamed or an expected name is missing, 2 when the game
-# is not found on the bus.
+# is not found on the bus. --list prints every focusable control with its name.
 import sys
 import time
 
@@ -36,6 +36,7 @@ def find_game(timeout):
 
 def main():
     expected = []
+    listing = "--list" in sys.argv
     args = sys.argv[1:]
     while args:
         if args[0] == "--expect" and len(args) > 1:
@@ -59,6 +60,8 @@ def main():
         if not (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING)):
             continue
         focusable += 1
+        if listing:
+            print(f"{role}: {name}")
         if not name:
             unnamed.append(role)
     print(f"{focusable} focusable controls on the screen")

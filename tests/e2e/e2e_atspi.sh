@@ -34,8 +34,9 @@ xdotool key Return
 wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "the name window stays"
 main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "no main window"
 sleep 1.5
-/usr/bin/python3 "$HERE/atspi_names.py" --expect 'Cash: $100' --expect Bet >"$WORK/atspi/main.txt" 2>&1 ||
+/usr/bin/python3 "$HERE/atspi_names.py" --list --expect 'Cash: $100' --expect Bet >"$WORK/atspi/main.txt" 2>&1 ||
     fail "the main window: $(cat "$WORK/atspi/main.txt")"
-log "main window: $(head -1 "$WORK/atspi/main.txt")"
+log "main window: $(grep "focusable controls" "$WORK/atspi/main.txt")"
 close_game nowm "$main"
+sed "s/^/    /" "$WORK/atspi/main.txt"
 log "atspi: passed"
