@@ -733,6 +733,10 @@ void TMainForm::EnableCommand(QPushButton* button, QAction* item, bool enabled) 
     // the tab chain holds next.
     if (!enabled && hadFocus)
         commandFocusLost_ = true;
+    FocusNextCommand();
+}
+
+void TMainForm::FocusNextCommand() {
     if (!commandFocusLost_)
         return;
     for (QPushButton* next : {DealBtn, HitBtn, HoldBtn, DblBtn}) {
@@ -761,9 +765,14 @@ void TMainForm::EnableDoubleDown(bool enabled) {
 }
 
 void TMainForm::EnableBetControls(bool enabled) {
+    // The bet field switched off under the keys (a deal from it) hands them
+    // to the round's commands, not to the sound switch after it.
+    if (!enabled && focusWidget() == BetEdit)
+        commandFocusLost_ = true;
     BetEdit->setEnabled(enabled);
     BetArrows->setEnabled(enabled);
     BetLabel->setEnabled(enabled);
+    FocusNextCommand();
 }
 
 void TMainForm::PlaySound(TRoundSound sound) {

@@ -273,6 +273,9 @@ private:
     void StepBet(int amount);
     // Switches a command's button and menu item together.
     void EnableCommand(QPushButton* button, QAction* item, bool enabled);
+    // Focus that was lost with a control switched off goes to the first
+    // command switched on (Deal, Hit, Hold, Double Down), now or once there is one.
+    void FocusNextCommand();
     void ApplyBackColor(TColor color);
     void RunDeckChooser();
     void RunCardBackChooser();

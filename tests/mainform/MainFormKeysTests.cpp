@@ -179,7 +179,8 @@ TEST_F(MainFormTest, ShortcutKeysPlayARoundAndOpenTheWindows) {
                         Qt::ControlModifier);
     };
 
-    // Ctrl+D deals, Ctrl+O holds; the round is then over.
+    // Ctrl+D deals (here from the bet field), Ctrl+O holds; the round is then over.
+    MainForm->BetEdit->setFocus();
     for (int i = 0; i < 20 && round.Phase() != TBlackjackRound::phPlayerTurn; ++i) {
         press(Qt::Key_D);
         ASSERT_TRUE(WaitFor([] { return !MainForm->Game().CommandRunning(); }));
