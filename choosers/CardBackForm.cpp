@@ -6,7 +6,10 @@
 #include "table/CardTable.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr TColor Silver = 0xC0C0C0;
@@ -14,6 +17,30 @@ constexpr TColor Silver = 0xC0C0C0;
 // frame's title bar takes 10 of the height, which leaves the table an even
 // margin of 5 on every side of the client area.
 constexpr int TableMargin = 5;
+// The frame lies this far around the framed card.
+constexpr int FrameOutset = 3;
+
+// The keyboard's frame around a back: drawn over the table and transparent
+// to the mouse, so a click still lands on the card beneath.
+class TBackFrame : public QWidget {
+public:
+    explicit TBackFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName("BackFrame");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        // Black outside and white inside: it shows on the silver around the
+        // cards and on a back of any colour.
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+};
 } // namespace
 
 TCardBackForm::TCardBackForm(const std::string& cardsetsDir, QWidget* centreOn)
@@ -31,7 +58,7 @@ TCardBackForm::TCardBackForm(const std::string& cardsetsDir, QWidget* centreOn)
 
 TCardBackForm::~TCardBackForm() = default;
 
-void TCardBackForm::LayOutBacks(const std::string& deckName) {
+void TCardBackForm::LayOutBacks(const std::string& deckName, int currentBack) {
     TParentDirSwitch parentDir(cardsetsDir_);
     table_ = new TCardTable(this);
     table_->setObjectName("CardTable");
@@ -53,6 +80,9 @@ void TCardBackForm::LayOutBacks(const std::string& deckName) {
     // The window manager's frame comes around this, on the silver background.
     setFixedSize(width + 2 * TableMargin, height + 2 * TableMargin);
 
+    backCount_ = deck->BackCount;
+    cardSize_ = QSize(deck->CardWidth, deck->CardHeight);
+
     // Backs 1 to BackCount in rows of three; the card showing back n has the
     // points n, so a click on it tells the number.
     int n = 1;
@@ -69,6 +99,23 @@ void TCardBackForm::LayOutBacks(const std::string& deckName) {
             }
         }
     }
+    frame_ = new TBackFrame(table_);
+    FrameBack(currentBack >= 1 && currentBack <= backCount_ ? currentBack : 1);
+}
+
+void TCardBackForm::FrameBack(int back) {
+    framed_ = back;
+    if (!frame_ || backCount_ < 1)
+        return;
+    const int index = back - 1;
+    const QRect card(index % 3 * cardSize_.width() + 8, index / 3 * cardSize_.height() + 8,
+                     cardSize_.width(), cardSize_.height());
+    frame_->setGeometry(card.adjusted(-FrameOutset, -FrameOutset, FrameOutset, FrameOutset));
+    frame_->raise();
+    const QString name = QStringLiteral("Card back %1 of %2").arg(back).arg(backCount_);
+    frame_->setAccessibleName(name);
+    setAccessibleDescription(name + ": the arrows move, Enter takes it, Escape keeps the back");
+    frame_->update();
 }
 
 void TCardBackForm::showEvent(QShowEvent* event) {
@@ -80,12 +127,46 @@ void TCardBackForm::showEvent(QShowEvent* event) {
 }
 
 void TCardBackForm::keyPressEvent(QKeyEvent* event) {
-    // Only a card closes this window; Escape does nothing.
-    if (event->key() == Qt::Key_Escape) {
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Escape:
         event->accept();
+        reject(); // no back: the one in use stays
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        if (table_ && backCount_ >= 1)
+            done(framed_);
+        return;
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -3;
+        break;
+    case Qt::Key_Down:
+        step = 3;
+        break;
+    case Qt::Key_Home:
+        step = 1 - framed_;
+        break;
+    case Qt::Key_End:
+        step = backCount_ - framed_;
+        break;
+    default:
+        QDialog::keyPressEvent(event);
         return;
     }
-    QDialog::keyPressEvent(event);
+    event->accept();
+    // Up and Down keep the column; a move off the backs stays where it is.
+    const int target = framed_ + step;
+    if (target >= 1 && target <= backCount_)
+        FrameBack(target);
 }
 
 void TCardBackForm::FormActivate() {
@@ -103,6 +184,7 @@ void TCardBackForm::FormClose() {
     if (table_)
         table_->deleteLater();
     table_ = nullptr;
+    frame_ = nullptr; // the table's child
 }
 
 void TCardBackForm::CardClicked(TCard* card, Qt::MouseButton) {

@@ -27,6 +27,9 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     DeckList->setGeometry(32, 16, 225, 161);
     DeckList->setSelectionMode(QAbstractItemView::SingleSelection);
     DeckList->installEventFilter(this);
+    DeckList->setAccessibleName("Card decks");
+    DeckList->setAccessibleDescription(
+        "Up and Down pick a deck, Enter or Space takes it, Escape keeps the deck in use");
     OkButton = new QPushButton("Ok", this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(112, 200, 65, 25);
@@ -38,6 +41,8 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
 
     FormCreate();
+    // The keys start in the list.
+    DeckList->setFocus();
     // A selection moved with the mouse or the keys shows its deck.
     connect(DeckList, &QListWidget::itemSelectionChanged, this, &TCardDeckForm::DeckListClick);
 }
@@ -146,10 +151,10 @@ void TCardDeckForm::OkButtonClick() {
 }
 
 bool TCardDeckForm::eventFilter(QObject* watched, QEvent* event) {
-    // ListBox1KeyPress: Enter closes the window with OK; other keys go on.
+    // Enter or Space in the list closes the window with OK; other keys go on.
     if (watched == DeckList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             accept();
             return true;
         }
@@ -158,9 +163,11 @@ bool TCardDeckForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TCardDeckForm::keyPressEvent(QKeyEvent* event) {
-    // The window closes with "Ok" or Enter; Escape does nothing.
+    // Escape closes the window and the game keeps its deck, whatever is selected.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        cancelled_ = true;
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);

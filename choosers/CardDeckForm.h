@@ -1,7 +1,8 @@
 #pragma once
 // The window that lists the deck folders of the card-set directory, then the
 // desktop's card themes, and shows the six and the king of spades of the
-// selected one. Its size is fixed to what it shows.
+// selected one. Its size is fixed to what it shows. The keys move through the
+// list; Enter or Space takes the deck, Escape leaves without a change.
 
 #include <QDialog>
 #include <QStringList>
@@ -32,6 +33,8 @@ public:
     // The deck name of the selected item (a folder's name, or a card theme's
     // deck name), empty when none is selected.
     std::string SelectedDeck() const;
+    // Whether the player left with Escape: the deck in use stays.
+    bool Cancelled() const { return cancelled_; }
     // Card themes that were found but could not be listed, one reason each.
     const std::vector<std::string>& SkippedThemes() const { return skippedThemes_; }
     // Lays the two sample cards of the selected deck on the preview table.
@@ -59,6 +62,7 @@ private:
     static std::string DeckNameOf(const QListWidgetItem* item);
 
     std::vector<std::string> skippedThemes_;
+    bool cancelled_ = false;
     std::string cardsetsDir_;
     std::string deckName_;
     QWidget* centreOn_;

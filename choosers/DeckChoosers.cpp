@@ -22,7 +22,7 @@ QWidget* GameWindow(TCardTable* table) {
 
 void ChooseCardBack(TCardDeck& deck) {
     auto form = std::make_unique<TCardBackForm>(deck.CardsetsDir, GameWindow(deck.Table));
-    form->LayOutBacks(deck.DeckName());
+    form->LayOutBacks(deck.DeckName(), deck.CardBack());
     const int result = form->exec();
     form.reset();
     // Closed by the window system without a click: the back stays as it is.
@@ -34,7 +34,7 @@ std::vector<std::string> ChooseDeck(TCardDeck& deck) {
     QWidget* game = GameWindow(deck.Table);
     auto form = std::make_unique<TCardDeckForm>(deck.CardsetsDir, deck.DeckName(), game);
     form->exec();
-    const std::string chosen = form->SelectedDeck();
+    const std::string chosen = form->Cancelled() ? std::string() : form->SelectedDeck();
     std::vector<std::string> skipped = form->SkippedThemes();
     form.reset();
     // The window disappears before the deck's pictures are reloaded: the game

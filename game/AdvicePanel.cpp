@@ -130,6 +130,8 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     TspSkinData::SetSkinRole(this, "panel");
     setToolTip("Exact odds from the cards you can see. The dealer's face-down card is not "
                "used: it counts as one of the unseen cards.");
+    setAccessibleName("Advice");
+    setAccessibleDescription(toolTip());
 
     CaptionLabel = AddLabel(this, "AdviceCaption", "framedLabel", 1, 1, PanelWidth - 2);
     CaptionLabel->setText("Advice: expected result per $1 bet");

@@ -46,6 +46,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -239,6 +240,13 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
 
 void TMainForm::CommandsDone() {
     UpdateAdvice();
+    // A window the command showed has gone and left no window of the game
+    // active: without a window manager nothing gives the keys back. The
+    // game takes them, as after the name window.
+    const QWidget* active = QApplication::activeWindow();
+    if (isVisible() && !shutDown_ && !QApplication::activeModalWidget() &&
+        (!active || !active->isVisible()))
+        activateWindow();
     if (closePending_ && !game_->CommandsWaiting()) {
         closePending_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
@@ -320,6 +328,9 @@ void TMainForm::FormActivate() {
         // toolkit sets the server's focus itself.
         raise();
         activateWindow();
+        // The keys start on the first command, whoever gives the window
+        // the focus.
+        DealBtn->setFocus(Qt::ActiveWindowFocusReason);
     }
 
     game_->Session().SoundOn = StoredNumber(sound, 0) == 0;
@@ -414,19 +425,52 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::BetUpClick() {
-    RunCommand([this] {
+    StepBet(TBlackjackRound::BetStep);
+}
+
+void TMainForm::BetDownClick() {
+    StepBet(-TBlackjackRound::BetStep);
+}
+
+void TMainForm::StepBet(int amount) {
+    RunCommand([this, amount] {
+        // A key queued before a deal reaches the field once the round is
+        // open: the bet stays, without a sound.
+        if (round_->Phase() != TBlackjackRound::phBetweenRounds)
+            return;
         BetArrows->Max = round_->Cash;
-        round_->ChangeBet(TBlackjackRound::BetStep);
+        round_->ChangeBet(amount);
         game_->Play(game_->BetSound);
     });
 }
 
-void TMainForm::BetDownClick() {
-    RunCommand([this] {
-        BetArrows->Max = round_->Cash;
-        round_->ChangeBet(-TBlackjackRound::BetStep);
-        game_->Play(game_->BetSound);
-    });
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != BetEdit || e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, e);
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false; // Tab, shortcuts and mnemonics go their own way
+    int amount = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+        amount = TBlackjackRound::BetStep;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+        amount = -TBlackjackRound::BetStep;
+        break;
+    case Qt::Key_PageUp:
+        amount = BetPageStep;
+        break;
+    case Qt::Key_PageDown:
+        amount = -BetPageStep;
+        break;
+    default:
+        return false;
+    }
+    StepBet(amount);
+    return true;
 }
 
 void TMainForm::SoundComboChange() {
@@ -736,6 +780,8 @@ void TMainForm::ShowCheatFigures() {
 
 void TMainForm::SetCash(int cash) {
     CashLabel->setText(QString::number(cash));
+    // The three labels read as one line.
+    CashLabel->setAccessibleName(QStringLiteral("Cash: $%1").arg(cash));
 }
 
 void TMainForm::SetBet(int bet) {
@@ -750,30 +796,55 @@ void TMainForm::ShowDealerPicture(bool shown) {
     DealerPic->setVisible(shown);
 }
 
+void TMainForm::EnableCommand(QPushButton* button, QAction* item, bool enabled) {
+    const bool hadFocus = focusWidget() == button;
+    button->setEnabled(enabled);
+    item->setEnabled(enabled);
+    // A command switched off under the keys hands them to the next command
+    // of the round (Deal to Hit, the plays back to Deal), not to whatever
+    // the tab chain holds next.
+    if (!enabled && hadFocus)
+        commandFocusLost_ = true;
+    FocusNextCommand();
+}
+
+void TMainForm::FocusNextCommand() {
+    if (!commandFocusLost_)
+        return;
+    for (QPushButton* next : {DealBtn, HitBtn, HoldBtn, DblBtn}) {
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            commandFocusLost_ = false;
+            return;
+        }
+    }
+}
+
 void TMainForm::EnableDeal(bool enabled) {
-    DealBtn->setEnabled(enabled);
-    DealItem->setEnabled(enabled);
+    EnableCommand(DealBtn, DealItem, enabled);
 }
 
 void TMainForm::EnableHit(bool enabled) {
-    HitBtn->setEnabled(enabled);
-    HitItem->setEnabled(enabled);
+    EnableCommand(HitBtn, HitItem, enabled);
 }
 
 void TMainForm::EnableHold(bool enabled) {
-    HoldBtn->setEnabled(enabled);
-    HoldItem->setEnabled(enabled);
+    EnableCommand(HoldBtn, HoldItem, enabled);
 }
 
 void TMainForm::EnableDoubleDown(bool enabled) {
-    DblBtn->setEnabled(enabled);
-    DoubleDownItem->setEnabled(enabled);
+    EnableCommand(DblBtn, DoubleDownItem, enabled);
 }
 
 void TMainForm::EnableBetControls(bool enabled) {
+    // The bet field switched off under the keys (a deal from it) hands them
+    // to the round's commands, not to the sound switch after it.
+    if (!enabled && focusWidget() == BetEdit)
+        commandFocusLost_ = true;
     BetEdit->setEnabled(enabled);
     BetArrows->setEnabled(enabled);
     BetLabel->setEnabled(enabled);
+    FocusNextCommand();
 }
 
 void TMainForm::PlaySound(TRoundSound sound) {

@@ -260,8 +260,13 @@ public:
     TspSkinData* SkinData = nullptr;
     TspCompressedStoredSkin* BuiltInSkin = nullptr;
 
+    // The bet field's keys: Up and Down, + and - move the bet by a step of
+    // the arrows, Page Up and Page Down by this many dollars.
+    static constexpr int BetPageStep = 25;
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -275,6 +280,14 @@ private:
     // Every command has run: the advice follows the round, and a close asked
     // for meanwhile comes now.
     void CommandsDone();
+    // Moves the bet by amount, as the arrows do: within the cash, between
+    // rounds only, with the bet sound.
+    void StepBet(int amount);
+    // Switches a command's button and menu item together.
+    void EnableCommand(QPushButton* button, QAction* item, bool enabled);
+    // Focus that was lost with a control switched off goes to the first
+    // command switched on (Deal, Hit, Hold, Double Down), now or once there is one.
+    void FocusNextCommand();
     void ApplyBackColor(TColor color);
     void RunDeckChooser();
     void RunCardBackChooser();
@@ -311,6 +324,8 @@ private:
     // cancelled choice is not one).
     QColor lastChosenColour_{Qt::black};
     bool startupDone_ = false;
+    // The focus was on a command switched off and waits for one switched on.
+    bool commandFocusLost_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
     TRoundHands hands_;            // as the round last reported them

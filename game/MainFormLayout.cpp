@@ -10,6 +10,8 @@
 #include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -84,6 +87,44 @@ QAction* MakeItem(QMenu* menu, const char* name, const QString& text, bool enabl
     return action;
 }
 
+// A caption whose words a neighbour's accessible name already says ("Cash:"
+// and "$" before the figure, which reads "Cash: $100"): screen readers are
+// told it is not shown, so the line is read once.
+constexpr const char* SpokenByNeighbour = "vqSpokenByNeighbour";
+
+class TSpokenByNeighbourAccessible : public QAccessibleWidget {
+public:
+    explicit TSpokenByNeighbourAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override {
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        return t == QAccessible::Name && label ? label->text() : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* SpokenByNeighbourFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->property(SpokenByNeighbour).toBool())
+        return new TSpokenByNeighbourAccessible(label);
+    return nullptr;
+}
+
+void MarkSpokenByNeighbour(QLabel* label) {
+    static const bool installed = (QAccessible::installFactory(SpokenByNeighbourFactory), true);
+    (void)installed;
+    label->setProperty(SpokenByNeighbour, true);
+    // An interface made before the mark (while the label was built) goes, so
+    // the next question reaches the factory.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<TSpokenByNeighbourAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
 
 TUpDownArrows::TUpDownArrows(QWidget* parent) : QWidget(parent) {
@@ -97,6 +138,8 @@ TUpDownArrows::TUpDownArrows(QWidget* parent) : QWidget(parent) {
     TspSkinData::SetSkinRole(DownButton, "downArrow");
     for (QToolButton* button : {UpButton, DownButton})
         button->setFocusPolicy(Qt::NoFocus);
+    UpButton->setAccessibleName("Raise bet");
+    DownButton->setAccessibleName("Lower bet");
     connect(UpButton, &QToolButton::clicked, this, &TUpDownArrows::UpButtonClick);
     connect(DownButton, &QToolButton::clicked, this, &TUpDownArrows::DownButtonClick);
 }
@@ -127,30 +170,30 @@ void TMainForm::BuildMenus() {
     PlayMenu->addSeparator();
     ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
 
-    ViewMenu = MenuBar->addMenu("View");
+    ViewMenu = MenuBar->addMenu("&View");
     ViewMenu->setObjectName("ViewMenu");
-    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", "Hi Scores");
-    AdviceItem = MakeItem(ViewMenu, "AdviceItem", "Advice");
+    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", "&Hi Scores");
+    AdviceItem = MakeItem(ViewMenu, "AdviceItem", "&Advice");
     AdviceItem->setCheckable(true);
-    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", "Statistics");
+    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", "&Statistics");
     // The totals beside the hands, on unless the player turned them off.
-    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", "Hand Totals");
+    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", "Hand &Totals");
     HandTotalsItem->setCheckable(true);
     HandTotalsItem->setChecked(true);
 
-    OptionsMenu = MenuBar->addMenu("Options");
+    OptionsMenu = MenuBar->addMenu("Option&s"); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
-    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "Card Speed");
-    GraphicsMenu = OptionsMenu->addMenu("Game Graphics");
+    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "&Card Speed");
+    GraphicsMenu = OptionsMenu->addMenu("&Game Graphics");
     GraphicsMenu->setObjectName("GraphicsMenu");
-    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game Skin");
-    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", "Select Deck");
-    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem", "Deck Background");
+    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game &Skin");
+    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", "Select &Deck");
+    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem", "Deck &Background");
     GraphicsMenu->addSeparator();
-    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", "Background Color");
-    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background Image");
+    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", "Background &Color");
+    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background &Image");
     GraphicsMenu->addSeparator();
-    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "Restore Defaults");
+    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "&Restore Defaults");
 
     HelpMenu = MenuBar->addMenu("&Help");
     HelpMenu->setObjectName("HelpMenu");
@@ -161,6 +204,15 @@ void TMainForm::BuildMenus() {
     CheatItem->setCheckable(true);
     HelpMenu->addSeparator();
     AboutItem = MakeItem(HelpMenu, "AboutItem", "&About");
+
+    // Every command a key away, as the desktop's menus show it.
+    const std::pair<QAction*, const char*> shortcuts[] = {
+        {DealItem, "Ctrl+D"},       {HitItem, "Ctrl+T"},      {HoldItem, "Ctrl+O"},
+        {DoubleDownItem, "Ctrl+B"}, {HiScoresItem, "Ctrl+H"}, {StatisticsItem, "Ctrl+I"},
+        {AdviceItem, "Ctrl+E"},     {ExitItem, "Ctrl+Q"},
+    };
+    for (const auto& [action, keys] : shortcuts)
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
 
     // Commands run from the event loop once the menu has closed.
     const auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
@@ -212,6 +264,7 @@ void TMainForm::BuildControls() {
     SoundCombo->addItems({"Sound On", "Sound Off"});
     SoundCombo->setEditable(false);
     SoundCombo->setCurrentIndex(0);
+    SoundCombo->setAccessibleName("Sound");
     connect(SoundCombo, &QComboBox::currentIndexChanged, this, &TMainForm::SoundComboChange);
 
     // The button row, above the status bar.
@@ -272,17 +325,29 @@ void TMainForm::BuildControls() {
     CashLabel = MakeLabel(InfoPanel, "CashLabel", "100", 48, 32);
     CashLabel->setMinimumWidth(80);
     CashLabel->resize(80, CashLabel->height());
+    CashLabel->setAccessibleName("Cash: $100"); // kept with the figure by SetCash
+    MarkSpokenByNeighbour(CashCaption);
+    MarkSpokenByNeighbour(DollarSign);
     BetLabel = MakeLabel(InfoPanel, "BetLabel", "Bet", 8, 56);
     BetEdit = Make<QSpinBox>(InfoPanel, "BetEdit", 32, 56, 57, 18);
     BetEdit->setRange(INT_MIN, INT_MAX);
     BetEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     BetEdit->setReadOnly(true);
-    BetEdit->setFocusPolicy(Qt::NoFocus);
+    // The keyboard's way to the arrows: the field takes the focus, and its
+    // keys (eventFilter) move the bet as the arrows do; nothing is typed in.
+    BetEdit->setFocusPolicy(Qt::StrongFocus);
+    BetEdit->installEventFilter(this);
+    BetEdit->setAccessibleName("Bet");
+    BetEdit->setAccessibleDescription(
+        "Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25");
     BetEdit->setValue(10);
+    BetLabel->setBuddy(BetEdit);
     BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", 93, 52, 17, 25);
     connect(BetArrows, &TUpDownArrows::UpButtonClick, this, &TMainForm::BetUpClick);
     connect(BetArrows, &TUpDownArrows::DownButtonClick, this, &TMainForm::BetDownClick);
     CashPicture = MakePicture(InfoPanel, "CashPicture", ":/pictures/cash.png", 136, 32);
+    CashPicture->setAccessibleName("Bank notes");
+    CashPicture->setAccessibleDescription("The picture beside the cash");
     LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", "Ready to play!", 151, 199);
     QFont bold = LastHandLine->font();
     bold.setBold(true);
@@ -292,6 +357,11 @@ void TMainForm::BuildControls() {
     UserPic->hide();
     DealerPic = MakePicture(OutcomePanel, "DealerPic", ":/pictures/dealer.png", 136, 8);
     DealerPic->hide();
+    // Shown beside the outcome: the winner's face.
+    UserPic->setAccessibleName("Player wins");
+    UserPic->setAccessibleDescription("The player's picture");
+    DealerPic->setAccessibleName("Dealer wins");
+    DealerPic->setAccessibleDescription("The dealer's picture");
     EventLine = MakeLabel(OutcomePanel, "EventLine", "", 16, 8);
     ResultLine = MakeLabel(OutcomePanel, "ResultLine", "", 16, 32);
     for (QLabel* line : {EventLine, ResultLine})
@@ -332,6 +402,11 @@ void TMainForm::BuildControls() {
     // The advice, below the player's cards and left of the stack.
     AdvicePanel = new TAdvicePanel(TablePanel);
     AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
+
+    // Tab goes along the commands, then to the bet and the sound switch.
+    QWidget* const order[] = {DealBtn, HitBtn, DblBtn, HoldBtn, BetEdit, SoundCombo};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TMainForm::FitToScreen(const QRect& available) {

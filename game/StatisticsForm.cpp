@@ -125,9 +125,14 @@ QLabel* TStatisticsForm::Figure(int row, bool allTime) const {
 void TStatisticsForm::Refresh() {
     const QStringList game = Column(statistics_.Game());
     const QStringList allTime = Column(statistics_.AllTime());
+    const QStringList names = RowNames();
     for (int row = 0; row < game.size(); ++row) {
         Figure(row, false)->setText(game[row]);
         Figure(row, true)->setText(allTime[row]);
+        // A screen reader reads a figure with its row and column, not bare.
+        const QString name = row < names.size() ? names[row] : QString();
+        Figure(row, false)->setAccessibleName(name + ", this game: " + game[row]);
+        Figure(row, true)->setAccessibleName(name + ", all time: " + allTime[row]);
     }
     CashChart1->SetHistory(statistics_.History());
 }

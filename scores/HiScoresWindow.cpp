@@ -64,6 +64,7 @@ void THiScoresWindow::BuildWidgets() {
     // Five rows of 20 pixels and the headings fit the box without scrolling.
     ScoreListBox = new QTreeWidget(this);
     ScoreListBox->setObjectName("ScoreListBox");
+    ScoreListBox->setAccessibleName(TitleLabel->text());
     ScoreListBox->setGeometry(40, 37, 305, 129);
     ScoreListBox->setColumnCount(3);
     ScoreListBox->setHeaderLabels({"#", "Name", "Cash"});

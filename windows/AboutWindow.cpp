@@ -54,6 +54,7 @@ void TAboutWindow::BuildWidgets() {
     // A missing picture leaves an empty (still clickable) place.
     HomePageLink->SetTransparentPicture(QImage(":/pictures/aceofdiamonds.bmp"));
     HomePageLink->setToolTip("Visit Our Website!");
+    HomePageLink->setAccessibleName("Ace of diamonds: visit our website");
     connect(HomePageLink, &TLinkImage::Clicked, this, &TAboutWindow::HomePageLinkClick);
 
     HomePageLabel = new QLabel(HomePage(), this);

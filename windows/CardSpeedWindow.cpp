@@ -6,6 +6,7 @@
 #include "windows/SettingsAccess.h"
 #include "windows/TrackEdit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -40,6 +41,8 @@ void TCardSpeedWindow::BuildWidgets() {
     QFont arial("Arial");
     arial.setPixelSize(14);
     SpeedEdit->setFont(arial);
+    SpeedEdit->setAccessibleName("Card speed");
+    SpeedEdit->setAccessibleDescription("1 is the slowest, 30 the fastest; Up and Down change it");
     // The bare number says nothing by itself: what it is above it, which way
     // is faster below it.
     const auto caption = [this](const char* name, const QString& text, int top) {
@@ -83,10 +86,29 @@ void TCardSpeedWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
+    if (!event->spontaneous() && SpeedEdit) {
+        shownSpeed_ = SpeedEdit->Value();
+        shownChosen_ = ChosenSpeed;
+    }
+}
+
+void TCardSpeedWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && SpeedEdit && isVisible()) {
+        // Nothing of this showing is kept, said or stored.
+        SpeedEdit->CloseSlider();
+        SpeedEdit->SetValue(shownSpeed_);
+        ChosenSpeed = shownChosen_;
+        escaped_ = true;
+        event->accept();
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TCardSpeedWindow::done(int result) {
-    if (isVisible())
+    if (isVisible() && !escaped_)
         FormClose();
+    escaped_ = false;
     QDialog::done(result);
 }

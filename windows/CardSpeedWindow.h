@@ -1,9 +1,11 @@
 #pragma once
 // The card speed window: a read-only field of 1 to 30 with a pop-up slider,
 // captioned with what it is and which end is fast.
-// Whenever it closes (the "Ok" button, Escape or the window manager) it says
+// Whenever it closes (the "Ok" button or the window manager) it says
 // which speed was chosen in this run (CardSpeedChosen: 0 when none was, which
-// the card table ignores) and stores the field's value as "CSpeed".
+// the card table ignores) and stores the field's value as "CSpeed" - except
+// by Escape, which puts back the speed the window opened with and closes it
+// without a word or a store.
 //
 // The main window connects CardSpeedChosen to the table (setting the speed
 // and repainting) and shows it with exec(). Its controls are built on the
@@ -39,6 +41,7 @@ signals:
 protected:
     void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     TTrackEdit* SpeedEdit = nullptr;
     QPushButton* OkButton = nullptr;
@@ -48,4 +51,8 @@ protected:
 
 private:
     ISettingsAccess* settings_;
+    // What the window opened with, for Escape.
+    int shownSpeed_ = 1;
+    int shownChosen_ = 0;
+    bool escaped_ = false;
 };

@@ -6,6 +6,7 @@
 #include "windows/SettingsAccess.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -39,6 +40,7 @@ void TPlayerNameWindow::BuildWidgets() {
     Banner->setAlignment(Qt::AlignCenter);
     // A missing banner leaves the panel empty.
     Banner->setPixmap(QPixmap(":/pictures/banner.jpg"));
+    Banner->setAccessibleName("Velquarro BlackJack: a fan of cards on green baize");
 
     NamePanel = new QFrame(this);
     NamePanel->setObjectName("NamePanel");
@@ -62,6 +64,7 @@ void TPlayerNameWindow::BuildWidgets() {
     NameEdit->setObjectName("NameEdit");
     NameEdit->setGeometry(112, 26, 153, 18);
     NameEdit->setFont(arial);
+    NameEdit->setAccessibleName("Player name");
 
     // Centred over the field (the trailing blank of the caption left out).
     const int textWidth = Prompt->fontMetrics().horizontalAdvance("Enter your player name");
@@ -109,6 +112,14 @@ void TPlayerNameWindow::showEvent(QShowEvent* event) {
     // A modal window becomes active once per showing; reading the stored name
     // here, not on every regained focus, keeps a name being typed when the
     // player switches to another program and back.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormActivate();
+        proposed_ = NameEdit->text();
+    }
+}
+
+void TPlayerNameWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && NameEdit && isVisible())
+        NameEdit->setText(proposed_);
+    QDialog::keyPressEvent(event); // Escape closes
 }

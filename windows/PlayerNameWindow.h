@@ -2,7 +2,8 @@
 // The player-name window, shown at start-up: it proposes the name stored last
 // time and, whenever it closes (the "Ok" button, Escape or the window manager),
 // says the edit's text is the player's name (PlayerNameChosen) and stores it
-// as "LastPlayer".
+// as "LastPlayer". Escape first puts back the name it proposed: what was typed
+// is dropped.
 //
 // The main window makes it with a TSettingsAdapter over its settings store
 // that lives as long as the window, takes the name from PlayerNameChosen and
@@ -10,6 +11,8 @@
 // built on the first showing.
 
 #include "platform/DeferredDialog.h"
+
+#include <QString>
 
 #include <string>
 
@@ -49,7 +52,9 @@ signals:
 protected:
     void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ISettingsAccess* settings_;
+    QString proposed_; // the name the window opened with, for Escape
 };

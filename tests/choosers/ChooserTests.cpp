@@ -1,5 +1,5 @@
-// The card-back and deck choosers: what their windows show, what a click or
-// "Ok" changes on the game's deck, and the errors of decks that cannot load.
+// The card-back and deck choosers: what their windows show, what a click, "Ok"
+// or a key changes on the game's deck, and the errors of decks that cannot load.
 
 #include "tests/cards/CardsetFixture.h"
 #include "tests/support/TestSupport.h"
@@ -17,6 +17,7 @@
 #include "table/CardTable.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,6 +183,53 @@ TEST_F(ChooserTest, FullSizeCardsWithFiveBacksAndAWindowClosedWithoutAClick) {
     EXPECT_EQ(deck.CardBack(), 3);
 }
 
+// From the keyboard: the frame starts on the back in use, the arrows move it
+// (Up and Down by a row, never off the backs), Enter or Space take the framed
+// back and Escape leaves the back in use.
+TEST_F(ChooserTest, KeysMoveTheFrameOverTheBacksAndTakeOneOrLeaveTheBackInUse) {
+    MakeDeck(cardsets, "Standard", Shape(4, 5, 5));
+    const struct {
+        int inUse;
+        std::vector<Qt::Key> keys;
+        int framed; // where the frame is before the last key
+        int chosen;
+    } cases[] = {
+        {2, {Qt::Key_Right, Qt::Key_Return}, 3, 3},
+        {1, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, 5, 5},
+        {5,
+         {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter},
+         1,
+         1},
+        {4, {Qt::Key_Up, Qt::Key_Left, Qt::Key_End, Qt::Key_Escape}, 5, 4},
+        {3, {Qt::Key_Home, Qt::Key_Left, Qt::Key_Escape}, 1, 3},
+    };
+    for (const auto& c : cases) {
+        TCardDeck deck;
+        deck.SetCardBack(c.inUse);
+        int startedOn = 0, framedLast = 0;
+        QRect frameAt;
+        OnModalOf<TCardBackForm>([&](TCardBackForm* form) {
+            startedOn = form->FramedBack();
+            for (size_t k = 0; k + 1 < c.keys.size(); ++k)
+                QTest::keyClick(form, c.keys[k]);
+            framedLast = form->FramedBack();
+            if (auto* frame = form->findChild<QWidget*>("BackFrame"))
+                frameAt = frame->geometry();
+            QTest::keyClick(form, c.keys.back());
+            if (form->isVisible())
+                form->close();
+        });
+        ChooseCardBack(deck);
+        EXPECT_EQ(startedOn, c.inUse) << c.chosen;
+        EXPECT_EQ(framedLast, c.framed) << c.chosen;
+        // The frame lies around the framed card.
+        const int index = c.framed - 1;
+        EXPECT_TRUE(frameAt.contains(QRect(8 + index % 3 * 4, 8 + index / 3 * 5, 4, 5)))
+            << frameAt.x() << "," << frameAt.y();
+        EXPECT_EQ(deck.CardBack(), c.chosen) << c.inUse;
+    }
+}
+
 TEST_F(ChooserTest, DeckFoldersAreListedAlphabeticallyWithoutDotNames) {
     for (const char* name : {"beta", "Alpha", "gamma", ".hidden", "Zeta", "abc", "ABC"})
         Dir(std::string("list/") + name);
@@ -221,7 +269,7 @@ TEST_F(ChooserTest, DeckWindowSelectsTheDeckRegardlessOfCaseAndPreviewsItsSpades
     EXPECT_EQ(none.SelectedDeck(), "");
 }
 
-TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
+TEST_F(ChooserTest, OkEnterOrSpaceSwitchTheGamesDeckAndEscapeKeepsIt) {
     MakeDeck(cardsets, "Standard");
     MakeDeck(cardsets, "Other", Shape(6, 7, 3));
     TCardDeck deck;
@@ -243,7 +291,6 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
 
     OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
         form->DeckList->setCurrentRow(1);
-        QTest::keyClick(form->DeckList, Qt::Key_Escape); // does not close it
         QTest::keyClick(form->DeckList, Qt::Key_Return);
         if (form->isVisible())
             form->close();
@@ -251,6 +298,29 @@ TEST_F(ChooserTest, OkOrEnterSwitchesTheGamesDeckAndItsBackReturnsToOne) {
     ChooseDeck(deck);
     EXPECT_EQ(deck.DeckName(), "Standard");
     EXPECT_EQ(deck.CardWidth, 4);
+
+    // The arrows move through the list; Space takes the deck as Enter does.
+    OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
+        EXPECT_EQ(form->focusWidget(), form->DeckList);
+        QTest::keyClick(form->DeckList, Qt::Key_Up);
+        QTest::keyClick(form->DeckList, Qt::Key_Space);
+        if (form->isVisible())
+            form->close();
+    });
+    ChooseDeck(deck);
+    EXPECT_EQ(deck.DeckName(), "Other");
+
+    // Escape leaves the window and the deck in use, whatever the list shows.
+    OnModalOf<TCardDeckForm>([](TCardDeckForm* form) {
+        QTest::keyClick(form->DeckList, Qt::Key_Down);
+        EXPECT_EQ(form->SelectedDeck(), "Standard");
+        QTest::keyClick(form->DeckList, Qt::Key_Escape);
+        if (form->isVisible())
+            form->close();
+    });
+    ChooseDeck(deck);
+    EXPECT_EQ(deck.DeckName(), "Other");
+    EXPECT_EQ(deck.CardWidth, 6);
 }
 
 TEST_F(ChooserTest, FoldersWithoutPicturesAreListedButFailWithTheCardSetErrors) {

@@ -95,16 +95,22 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     EXPECT_EQ(MainForm->SoundCombo->itemText(1), "Sound Off");
     EXPECT_FALSE(MainForm->SoundCombo->isEditable());
 
-    // Menus: every item with its text, accelerator and state, no shortcut keys
-    // but New Game's Ctrl+N and How to Play's F1.
+    // Menus: every item with its text, accelerator and state; the round's
+    // commands and the views have shortcut keys, the rest none.
     const struct {
         const char* menu;
         QStringList items; // "-" is a separator
     } menus[] = {
         {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "-", "E&xit"}},
-        {"View", {"Hi Scores", "Advice", "Statistics", "Hand Totals"}},
-        {"Options", {"Card Speed", "Game Graphics"}},
+        {"&View", {"&Hi Scores", "&Advice", "&Statistics", "Hand &Totals"}},
+        {"Option&s", {"&Card Speed", "&Game Graphics"}},
         {"&Help", {"&How to Play", "-", "&Cheat", "-", "&About"}},
+    };
+    const std::map<QString, QString> shortcuts = {
+        {"DealItem", "Ctrl+D"},       {"HitItem", "Ctrl+T"},      {"HoldItem", "Ctrl+O"},
+        {"DoubleDownItem", "Ctrl+B"}, {"HiScoresItem", "Ctrl+H"}, {"StatisticsItem", "Ctrl+I"},
+        {"AdviceItem", "Ctrl+E"},     {"ExitItem", "Ctrl+Q"},     {"NewGameItem", "Ctrl+N"},
+        {"HowToPlayItem", "F1"},
     };
     const QList<QAction*> top = MainForm->MenuBar->actions();
     ASSERT_EQ(top.size(), 4);
@@ -113,10 +119,9 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         QStringList texts;
         for (QAction* item : top[m]->menu()->actions()) {
             texts << (item->isSeparator() ? "-" : item->text());
-            EXPECT_EQ(item->shortcut(), item == MainForm->NewGameItem
-                                            ? QKeySequence(QKeySequence::New)
-                                        : item == MainForm->HowToPlayItem ? QKeySequence(Qt::Key_F1)
-                                                                          : QKeySequence())
+            const auto keys = shortcuts.find(item->objectName());
+            EXPECT_EQ(item->shortcut().toString(),
+                      keys == shortcuts.end() ? QString() : keys->second)
                 << item->text().toStdString();
         }
         EXPECT_EQ(texts, menus[m].items) << menus[m].menu;
@@ -125,8 +130,10 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     for (QAction* item : MainForm->GraphicsMenu->actions())
         graphics << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(graphics,
-              QStringList({"Game Skin", "Select Deck", "Deck Background", "-", "Background Color",
-                           "Background Image", "-", "Restore Defaults"}));
+              QStringList({"Game &Skin", "Select &Deck", "Deck &Background", "-",
+                           "Background &Color", "Background &Image", "-", "&Restore Defaults"}));
+    for (QAction* item : MainForm->GraphicsMenu->actions())
+        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
     for (const char* disabled : {"HitItem", "HoldItem", "DoubleDownItem"})
         EXPECT_FALSE(Control<QAction>(disabled)->isEnabled()) << disabled;
     EXPECT_TRUE(MainForm->CheatItem->isCheckable());

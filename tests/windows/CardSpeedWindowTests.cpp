@@ -8,6 +8,7 @@
 #include "windows/TrackEdit.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -119,10 +121,34 @@ TEST_F(CardSpeedTest, MovingAwayAndBackToOneSetsOne) {
         Press(f, Qt::Key_Up, 4);
         EXPECT_EQ(f.ChosenSpeed, 5);
         Press(f, Qt::Key_Down, 4);
-        QTest::keyClick(&f, Qt::Key_Escape);
+        f.close();
     });
     EXPECT_EQ(table.speed, 1);
     EXPECT_EQ(settings.saved.at("CSpeed"), "1");
+}
+
+// Escape leaves the table's speed and the stored one as they were, and the
+// next showing opens where this one did.
+TEST_F(CardSpeedTest, EscapeClosesWithoutAChange) {
+    table.speed = 10;
+    settings.saved["CSpeed"] = "10";
+    auto form = Create();
+    Run(*form, [](TCardSpeedWindow& f) {
+        Press(f, Qt::Key_Up, 4);
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(table.speed, 10);
+    EXPECT_EQ(settings.saved.at("CSpeed"), "10");
+    EXPECT_EQ(std::count(settings.calls.begin(), settings.calls.end(), "Save"), 0);
+    Run(*form, [](TCardSpeedWindow& f) {
+        EXPECT_EQ(Field(f)->text(), "1");
+        EXPECT_EQ(f.ChosenSpeed, 0);
+        Press(f, Qt::Key_Up, 2);
+        f.close();
+    });
+    EXPECT_EQ(table.speed, 3);
+    EXPECT_EQ(settings.saved.at("CSpeed"), "3");
 }
 
 TEST_F(CardSpeedTest, KeysAndWheelStepWithinTheRangeAndOnlyChangesAreSignalled) {

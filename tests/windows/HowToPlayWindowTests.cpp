@@ -92,7 +92,7 @@ TEST_F(HowToPlayTest, KeysTableNamesEveryCommandsKey) {
         {"F1", "How to Play"},
         {"Ctrl+Q", "Quit"},
         {QString::fromUtf8("Up / Down, + / −"), "the bet up or down by $5"},
-        {"Page Up / Page Down", "the bet up or down by $50"},
+        {"Page Up / Page Down", "the bet up or down by $25"},
     };
     EXPECT_EQ(rows, expected);
 }

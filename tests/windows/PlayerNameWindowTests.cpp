@@ -67,11 +67,10 @@ TEST_F(PlayerNameTest, StoredNameReplacesTheProposal) {
     EXPECT_EQ(playerName, "Morgan");
 }
 
-TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
+TEST_F(PlayerNameTest, EveryWayOfClosingButEscapeTakesTheNameAsTyped) {
     const std::pair<const char*, std::function<void(TPlayerNameWindow&)>> closers[] = {
         {"Ok button", [](TPlayerNameWindow& f) { ClickOk(f); }},
         {"Enter", [](TPlayerNameWindow& f) { QTest::keyClick(Edit(f), Qt::Key_Return); }},
-        {"Escape", [](TPlayerNameWindow& f) { QTest::keyClick(Edit(f), Qt::Key_Escape); }},
         {"window manager", [](TPlayerNameWindow& f) { f.close(); }},
     };
     for (const auto& closer : closers) {
@@ -90,6 +89,28 @@ TEST_F(PlayerNameTest, EveryWayOfClosingTakesTheNameAsTyped) {
         EXPECT_EQ(playerName, "  Lee Ann ");
         EXPECT_EQ(settings.saved["LastPlayer"], "  Lee Ann ");
         EXPECT_EQ(std::count(settings.calls.begin(), settings.calls.end(), "Save"), 1);
+    }
+}
+
+// Escape drops what was typed: the name proposed (stored, or the default)
+// is the player's.
+TEST_F(PlayerNameTest, EscapeKeepsTheNameProposed) {
+    for (const std::string& stored : {std::string("Morgan"), std::string()}) {
+        SCOPED_TRACE(stored);
+        FakeSettings fresh;
+        settings = fresh;
+        if (!stored.empty())
+            settings.saved["LastPlayer"] = stored;
+        auto form = Create();
+        Run(*form, [](TPlayerNameWindow& f) {
+            Edit(f)->clear();
+            QTest::keyClicks(Edit(f), "Lee");
+            QTest::keyClick(Edit(f), Qt::Key_Escape);
+            EXPECT_FALSE(f.isVisible());
+        });
+        const std::string proposed = stored.empty() ? "Player" : stored;
+        EXPECT_EQ(playerName, proposed);
+        EXPECT_EQ(settings.saved["LastPlayer"], proposed);
     }
 }
 

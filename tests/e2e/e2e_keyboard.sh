@@ -1,0 +1,155 @@
+#!/bin/bash
+# A round played by keys alone under a private X server, with a window manager
+# (openbox) and without one: the name typed and Enter, the bet raised from the
+# bet field, Ctrl+D and Ctrl+O, the card-back and deck windows opened through
+# the menus' letters and left with Escape or a back taken with the arrows and
+# Enter, the Hi Scores window opened with Ctrl+H and left with Escape, and the
+# game ended with Ctrl+Q and Enter on the Hi Scores window. The hi-score file
+# must hold the result at the raised bet.
+#
+# Usage: e2e_keyboard.sh <program folder> [wm|nowm ...]
+
+set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/x11_helpers.sh"
+
+PROGRAM_DIR=${1:?program folder}
+shift
+MODES=("$@")
+[ ${#MODES[@]} -gt 0 ] || MODES=(wm nowm)
+[ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
+use_work_folder vq-e2e-keys
+
+FELT="#649678" # the backdrop's own colour
+NAME=Keyboard
+# The bet field in the main window's client area: the menu bar (22), the
+# table panel (1, 1), the information panel (432, 16), the field (32, 56).
+BET_FIELD=57x18+465+95
+
+# Waits for a window of this title (any size) and prints its id.
+window_titled() {
+    find_window "$1" any any "${2:-30}"
+}
+
+run_mode() {
+    local mode=$1
+    fresh_program_folder "$mode"
+    local folder=$RUN_FOLDER
+    start_x "$mode" "$WORK/$mode"
+    start_game "$folder" "$WORK/$mode/runtime"
+
+    local window main
+    window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no name window"
+    sleep 0.5
+    # The pointer off every window: without a window manager the server's
+    # focus would follow it.
+    xdotool mousemove 2 2
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$NAME"
+    xdotool key Return
+    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
+    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    sleep 1.5
+
+    # The keys start on Deal; Tab goes to the bet (the plays are off).
+    import -window "$main" -crop "$BET_FIELD" +repage "$WORK/$mode/bet-before.png" 2>/dev/null
+    xdotool key Tab
+    sleep 0.3
+    xdotool key Page_Up # 10 + 25
+    xdotool key Up      # + 5 = 40
+    sleep 0.5
+    import -window "$main" -crop "$BET_FIELD" +repage "$WORK/$mode/bet-after.png" 2>/dev/null
+    local changed
+    changed=$(compare -metric AE "$WORK/$mode/bet-before.png" "$WORK/$mode/bet-after.png" null: 2>&1 |
+        grep -Eo '^[0-9.e+]+')
+    [ "${changed:-0}" != 0 ] || fail "$mode: the bet field did not change under the keys"
+
+    log "$mode: Ctrl+D"
+    xdotool key ctrl+d
+    local end=$((SECONDS + 30)) dealer player
+    while [ $SECONDS -lt $end ]; do
+        dealer=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
+        player=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
+        [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] && break
+        sleep 0.3
+    done
+    [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] ||
+        fail "$mode: Ctrl+D dealt no cards (dealer $dealer, player $player of 2400 pixels)"
+    sleep 3          # the rest of the deal
+    xdotool key ctrl+o # hold (off after a blackjack, then nothing happens)
+    sleep 4
+
+    log "$mode: the card-back window"
+    xdotool key alt+s # "Option&s"
+    wait_popup_menus 1 5 || fail "$mode: Alt+S opened no menu"
+    xdotool key g # "&Game Graphics"
+    wait_popup_menus 2 5 || fail "$mode: G opened no submenu"
+    xdotool key b # "Deck &Background"
+    window=$(window_titled "Card Back Select") || fail "$mode: no card-back window"
+    sleep 1
+    xdotool key Escape
+    wait_window_gone "Card Back Select" any any 10 || fail "$mode: Escape left the card-back window"
+    sleep 0.5
+    grep -qx "DeckBack=1" "$folder/Settings.ini" || fail "$mode: Escape changed the card back"
+    xdotool key alt+s
+    wait_popup_menus 1 5 || fail "$mode: Alt+S opened no menu again"
+    xdotool key g
+    wait_popup_menus 2 5 || fail "$mode: G opened no submenu again"
+    xdotool key b
+    window=$(window_titled "Card Back Select") || fail "$mode: no card-back window again"
+    sleep 1
+    xdotool key Right Return
+    wait_window_gone "Card Back Select" any any 10 || fail "$mode: Enter left the card-back window"
+    sleep 0.5
+    grep -qx "DeckBack=2" "$folder/Settings.ini" || fail "$mode: Right and Enter did not take back 2"
+
+    log "$mode: the deck window"
+    xdotool key alt+s
+    wait_popup_menus 1 5 || fail "$mode: Alt+S opened no menu for the decks"
+    xdotool key g
+    wait_popup_menus 2 5 || fail "$mode: G opened no submenu for the decks"
+    xdotool key d # "Select &Deck"
+    window=$(window_titled "Select a card deck") || fail "$mode: no deck window"
+    sleep 1
+    xdotool key Down Escape
+    wait_window_gone "Select a card deck" any any 10 || fail "$mode: Escape left the deck window"
+    sleep 0.5
+    grep -qx "DeckBack=2" "$folder/Settings.ini" || fail "$mode: Escape in the deck window changed the deck"
+
+    log "$mode: Ctrl+H"
+    xdotool key ctrl+h
+    window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: Ctrl+H opened no Hi Scores window"
+    sleep 0.5
+    xdotool key Escape
+    wait_window_gone "Hi Scores" $SCORES_W $SCORES_H 10 || fail "$mode: Escape left the Hi Scores window"
+    sleep 0.5
+    [ ! -e "$folder/Topscores.scr" ] || ! grep -q "^Name=$NAME" "$folder/Topscores.scr" ||
+        fail "$mode: looking at the hi scores entered a result"
+
+    log "$mode: Ctrl+Q"
+    xdotool key ctrl+q
+    window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: Ctrl+Q showed no Hi Scores window"
+    sleep 0.5
+    xdotool key Return
+    wait_game_exit 30 || fail "$mode: the game did not end"
+    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
+
+    grep -q "^Name=$NAME" "$folder/Topscores.scr" || fail "$mode: the result is not in Topscores.scr"
+    local score
+    score=$(grep -B1 "^Name=$NAME" "$folder/Topscores.scr" | grep -Eo '^Score=-?[0-9]+' | head -1)
+    score=${score#Score=}
+    # At a bet of 40: a win 140, a loss 60, a blackjack 160, a push 100; at the
+    # old 10 it would be 110, 90 or 115.
+    case $score in
+    140 | 60 | 160 | 100) ;;
+    *) fail "$mode: the score $score is not one of a bet of 40" ;;
+    esac
+    log "$mode: score $score stored"
+    stop_x
+    log "$mode: passed"
+}
+
+for mode in "${MODES[@]}"; do
+    run_mode "$mode"
+done
+echo "e2e passed: ${MODES[*]}"
