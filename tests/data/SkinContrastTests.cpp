@@ -547,7 +547,10 @@ TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
     // The advice is worked out beside the game and shown when it is ready.
     ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel->AdvicePending(); }));
     ASSERT_TRUE(MainForm->AdvicePanel->isVisible());
-    ExpectLegible(MainForm, "main window with the advice panel");
+    // The hands' totals are up beside the cards: their text is measured too.
+    ASSERT_TRUE(MainForm->PlayerHandLabel->isVisible());
+    ASSERT_TRUE(MainForm->DealerHandLabel->isVisible());
+    ExpectLegible(MainForm, "main window with the advice panel and the hands' totals");
     MainForm->HoldBtn->click();
 
     MainForm->StatisticsItem->trigger();

@@ -47,6 +47,21 @@ wait_table() {
 
 CARD='(Ace|[2-9]|10|Jack|Queen|King) of (Clubs|Diamonds|Hearts|Spades)'
 
+# The total the cards of a hand's line make as the game counts them: every
+# card by its points, one ace as 11 where that does not go over 21.
+cards_total() {
+    local sum=0 ace=0 value
+    for value in $(grep -oE '(Ace|[2-9]|10|Jack|Queen|King) of' <<<"$1" | cut -d' ' -f1); do
+        case "$value" in
+        Ace) sum=$((sum + 1)) ace=1 ;;
+        Jack | Queen | King) sum=$((sum + 10)) ;;
+        *) sum=$((sum + value)) ;;
+        esac
+    done
+    [ $ace = 1 ] && [ $((sum + 10)) -le 21 ] && sum=$((sum + 10))
+    echo "$sum"
+}
+
 fresh_program_folder a11y
 start_x nowm "$WORK/a11y"
 start_to_main_window a11y "$RUN_FOLDER" Tester
@@ -90,6 +105,13 @@ wait_table "^panel: Dealer: [0-9]+( \| $CARD){2,}\$" "^panel: You: [0-9]+( \| $C
     { cat "$TABLE" >&2; fail "the settled round does not read as two hands face up"; }
 log "settled: $(tr '\n' ';' <"$TABLE")"
 grep -q 'face-down card' "$TABLE" && fail "a card still reads face down after the round"
+# The totals read are the ones the cards on the table make.
+for hand in You Dealer; do
+    line=$(grep -E "^panel: $hand: " "$TABLE")
+    read_total=$(sed -nE "s/^panel: $hand: ([0-9]+) .*/\1/p" <<<"$line")
+    [ "$read_total" = "$(cards_total "$line")" ] ||
+        fail "$hand reads $read_total for cards that make $(cards_total "$line"): $line"
+done
 
 # Each card dealt was spoken with its hand, the last one the dealer's whole hand.
 sleep 1
