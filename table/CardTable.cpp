@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -165,7 +166,7 @@ void TCardTable::DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save)
     card->Y = y;
     TBitmap& picture = Picture();
     if (save)
-        card->SavedBackground.CopyRect(0, 0, picture, x, y, deck->CardWidth, deck->CardHeight);
+        card->SavedBackground.Grab(picture, x, y, deck->CardWidth, deck->CardHeight);
     picture.And(x, y, deck->MaskImage);
     picture.Or(x, y, card->FaceUp ? card->FaceImage : deck->BackImage);
 }
@@ -186,7 +187,13 @@ void TCardTable::Lift(TCard* card) {
 void TCardTable::BlitRect(int x, int y, int width, int height) {
     if (!isVisible() || !updatesEnabled_)
         return;
-    const QRect rect = QRect(x, y, width, height) & this->rect();
+    QRect rect(x, y, width, height);
+    // At a fractional pixel ratio a logical rectangle's pixels may reach one
+    // beyond its rounded edge.
+    const double ratio = tableImage_.Ratio();
+    if (ratio != std::floor(ratio))
+        rect.adjust(-1, -1, 1, 1);
+    rect &= this->rect();
     if (rect.isEmpty())
         return;
     // The refresh interval counts from the start of a copy, so copies keep the
@@ -279,16 +286,17 @@ void TCardTable::EndAnimation() {
 }
 
 void TCardTable::DrawShadow(int x, int y, TCardDeck* deck) {
-    const int d = deck->ShadowRight.Width();
-    deck->ShadowBottomPos = QPoint(x + d, y + deck->CardHeight + d - deck->ShadowBottom.Height());
+    const int d = deck->ShadowRight.LogicalWidth();
+    deck->ShadowBottomPos =
+        QPoint(x + d, y + deck->CardHeight + d - deck->ShadowBottom.LogicalHeight());
     deck->ShadowRightPos = QPoint(x + deck->CardWidth, y + d);
     const QPoint b = deck->ShadowBottomPos, r = deck->ShadowRightPos;
     TBitmap& picture = Picture();
-    deck->ShadowBottomSave.CopyRect(0, 0, picture, b.x(), b.y(), deck->ShadowBottom.Width(),
-                                    deck->ShadowBottom.Height());
+    deck->ShadowBottomSave.Grab(picture, b.x(), b.y(), deck->ShadowBottom.LogicalWidth(),
+                                deck->ShadowBottom.LogicalHeight());
     picture.And(b.x(), b.y(), deck->ShadowBottom);
-    deck->ShadowRightSave.CopyRect(0, 0, picture, r.x(), r.y(), deck->ShadowRight.Width(),
-                                   deck->ShadowRight.Height());
+    deck->ShadowRightSave.Grab(picture, r.x(), r.y(), deck->ShadowRight.LogicalWidth(),
+                               deck->ShadowRight.LogicalHeight());
     picture.And(r.x(), r.y(), deck->ShadowRight);
 }
 
@@ -439,7 +447,7 @@ void TCardTable::MoveCard(TCard* card, int x, int y) {
     if (!card || !card->Drawn)
         return;
     TCardDeck* deck = card->Deck;
-    const int d = deck->ShadowRight.Width();
+    const int d = deck->ShadowRight.LogicalWidth();
     std::int64_t step = cardSpeed_;
     int counter = 0;
     bool firstPass = true;
