@@ -54,6 +54,7 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
     // Moves reach the control without a button held too (OnMouseMove).
     setMouseTracking(true);
     cardDeck_ = std::make_unique<TCardDeck>(this, owner);
+    cardDeck_->SetPixelRatio(PixelRatio());
     jpegImage_ = std::make_unique<TJPEGImage>();
     backDrop_ = std::make_unique<TBackdrop>();
     backDrop_->RefreshEvent = [this] { BackdropRefreshed(); };
@@ -114,6 +115,7 @@ void TCardTable::SetCardDeck(const TCardDeck* deck) {
         return;
     Picture(); // an owed background is laid with the cards it was asked for under
     cardDeck_->Assign(deck);
+    cardDeck_->SetPixelRatio(PixelRatio()); // a deck of another screen's pixels is loaded again
 }
 
 void TCardTable::SetStretchBackground(bool value) {

@@ -301,6 +301,7 @@ void TCardTable::FollowPixelRatio() {
     // every card on it, drawn again at the new one.
     if (tableImage_.Empty() || tableImage_.Ratio() == PixelRatio())
         return;
+    ForEachDeck([this](TCardDeck* deck) { deck->SetPixelRatio(PixelRatio()); });
     RebuildBackground();
 }
 

@@ -9,6 +9,9 @@
 
 #include "tests/table/TableFixture.h"
 
+#include "cards/DeckPainter.h"
+#include "cards/GeneratedDecks.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -95,6 +98,33 @@ TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             differing += shown.pixel(x, y) != picture.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(TableHiDpi, PaintedDeckShowsThePaintersOwnCardAtTheScreensPixels) {
+    TCardTable::SetAnimationPacing(false);
+    const double ratio = ExpectedRatio();
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    QWidget owner;
+    auto* table = new TCardTable(&owner);
+    table->SetColor(0x408000);
+    TCard* card = table->CardDeck()->Cards[7].get();
+    card->FaceUp = true;
+    table->PlaceCard(card, 13, 9);
+
+    const DeckPainter painter(ScaledStyle(GeneratedDeckStyles().front(), ratio));
+    const QImage mask = painter.Mask();
+    const QImage face = painter.Face(card->Suit, card->Value);
+    ASSERT_EQ(face.width(), Dev(71, ratio));
+    const TBitmap& image = table->TableImage();
+    const int left = Dev(13, ratio), top = Dev(9, ratio);
+    int differing = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const std::uint32_t expected =
+                (ColorToPixel(0x408000) & mask.pixel(x, y)) | face.pixel(x, y);
+            differing += image.Pixel(left + x, top + y) != (expected | 0xff000000u);
+        }
     EXPECT_EQ(differing, 0);
 }
 
