@@ -328,7 +328,8 @@ private:
 
     // Background.
     void FillBackground();      // backdrop or colour over a fresh image
-    TBitmap NewPicture() const; // the table's size at the screen's ratio, black
+    QSize PictureSize() const;  // the table's size in the screen's pixels
+    TBitmap NewPicture() const; // a black picture of that size at the screen's ratio
     // Draws the picture and the decks again when the screen's ratio changed.
     void FollowPixelRatio();
     // A new background (and the cards relaid on it) is owed: drawn at once on

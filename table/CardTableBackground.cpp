@@ -35,10 +35,16 @@ bool EndsWithJpg(const std::string& name) {
 
 // --- Background ---------------------------------------------------------------
 
+QSize TCardTable::PictureSize() const {
+    TBitmap sizer;
+    sizer.SetRatio(PixelRatio());
+    return QSize(sizer.Device(width()), sizer.Device(height()));
+}
+
 TBitmap TCardTable::NewPicture() const {
-    TBitmap image;
+    const QSize size = PictureSize();
+    TBitmap image(size.width(), size.height());
     image.SetRatio(PixelRatio());
-    image.SetSize(image.Device(width()), image.Device(height()));
     return image;
 }
 
@@ -126,8 +132,9 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
     }
     try {
         const bool jpeg = EndsWithJpg(fileName);
-        // A stretched picture needs no more pixels than the table has.
-        const QSize cover = stretchBackground_ ? size() : QSize();
+        // A stretched picture needs no more pixels than the table has on the
+        // screen.
+        const QSize cover = stretchBackground_ ? PictureSize() : QSize();
         if (jpeg && !(fileName == backgroundPicture_ && fileName == jpegName_)) {
             // Decode into a fresh picture, so a failure keeps the one we have.
             auto fresh = std::make_unique<TJPEGImage>();
