@@ -2,12 +2,17 @@
 
 #include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
+#include "cards/DeckPainter.h"
+#include "cards/GeneratedDecks.h"
 #include "cards/PictureLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
 
+#include <QImage>
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -79,6 +84,66 @@ void TCardDeck::LoadPicture(TBitmap& bitmap, const std::string& fileName) const 
     bitmap.LoadFromFile(Platform::PathJoin(DeckDir(), fileName), TPictureLimits::Card);
 }
 
+void TCardDeck::LoadBack(TBitmap& bitmap, int n) const {
+    TBitmap picture;
+    LoadPicture(picture, "Back" + std::to_string(n) + ".bmp"); // it must be there all the same
+    if (pixelRatio_ == 1.0)
+        bitmap = std::move(picture);
+    else if (paintedStyle_)
+        bitmap = AtRatio(DeckPainter(*paintedStyle_).Back(n), pixelRatio_);
+    else
+        bitmap = Enlarged(picture, &MaskImage);
+}
+
+TBitmap TCardDeck::Enlarged(const TBitmap& picture, const TBitmap* outline) const {
+    const double ratio = pixelRatio_;
+    const int w = static_cast<int>(std::lround(picture.Width() * ratio));
+    const int h = static_cast<int>(std::lround(picture.Height() * ratio));
+    TBitmap out;
+    if (ratio == std::floor(ratio)) {
+        // Whole pixels: every picture stays as crisp as it was drawn.
+        out.SetSize(w, h);
+        out.StretchCopy(0, 0, w, h, picture);
+    } else {
+        out.Assign(picture.AsImage().scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    out.SetRatio(ratio);
+    if (outline && outline->Width() == w && outline->Height() == h) {
+        // Drawn by AND with the mask and OR of the picture: outside the
+        // outline the picture must stay black, or it shows over the table.
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row = out.Row(y);
+            const std::uint32_t* mask = outline->Row(y);
+            for (int x = 0; x < w; ++x)
+                row[x] = (row[x] & ~mask[x]) | 0xff000000u;
+        }
+    }
+    return out;
+}
+
+void TCardDeck::SetPixelRatio(double ratio) {
+    if (ratio <= 0)
+        ratio = 1.0;
+    if (ratio == pixelRatio_)
+        return;
+    const double previous = pixelRatio_;
+    pixelRatio_ = ratio;
+    if (CardsetsDir.empty()) // a deck without pictures
+        return;
+    try {
+        // The back in use stays.
+        const TCardBack back = cardBack_;
+        LoadImages();
+        if (back > 1) {
+            LoadBack(BackImage, back);
+            cardBack_ = back;
+        }
+    } catch (...) {
+        pixelRatio_ = previous;
+        throw;
+    }
+}
+
 void TCardDeck::Shuffle() {
     // Fisher-Yates over the undealt slots, so every order of the undealt cards
     // is equally likely; the dealt ones stay where they are.
@@ -148,7 +213,7 @@ void TCardDeck::SetCardCount(int value) {
         const TCardBack back = cardBack_;
         TBitmap backImage;
         if (back > 1)
-            LoadPicture(backImage, "Back" + std::to_string(back) + ".bmp");
+            LoadBack(backImage, back);
         LoadImages();
         if (back > 1) {
             BackImage = std::move(backImage);
@@ -180,6 +245,8 @@ void TCardDeck::Assign(const TCardDeck* source) {
     CardWidth = source->CardWidth;
     CardsetsDir = source->CardsetsDir;
     DefaultFaceUp = source->DefaultFaceUp;
+    pixelRatio_ = source->pixelRatio_;
+    paintedStyle_ = source->paintedStyle_;
     ShadowBottom = source->ShadowBottom;
     ShadowRight = source->ShadowRight;
     ShadowBottomSave = source->ShadowBottomSave;
@@ -247,7 +314,7 @@ void TCardDeck::SetCardBack(TCardBack value) {
         return;
     if (value != previousBack_) {
         TBitmap picture;
-        LoadPicture(picture, "Back" + std::to_string(value) + ".bmp");
+        LoadBack(picture, value);
         previousBackImage_ = std::move(picture);
         previousBack_ = value;
     }
@@ -296,6 +363,45 @@ void TCardDeck::LoadImages() {
     TBitmap mask = std::move(pictures[maskFile]);
     TBitmap shadowBottom = std::move(pictures[maskFile + 1]);
     TBitmap shadowRight = std::move(pictures[maskFile + 2]);
+    std::optional<DeckStyle> painted;
+    if (pixelRatio_ != 1.0) {
+        // Every picture again at the screen's ratio; the files were read all
+        // the same, so a broken folder fails here as it does at ratio 1.
+        const TCard& first = *Cards[1];
+        const std::optional<DeckStyle> style =
+            PaintedStyleOf(deckName_, mask, pictures[0], first.Suit, first.Value);
+        if (style) {
+            painted = ScaledStyle(*style, pixelRatio_);
+            const DeckPainter painter(*painted);
+            mask = AtRatio(painter.Mask(), pixelRatio_);
+            for (int i = 1; i <= CardCount; ++i)
+                pictures[i - 1] =
+                    AtRatio(painter.Face(Cards[i]->Suit, Cards[i]->Value), pixelRatio_);
+            for (int b = 0; b + 1 < BottomImageCount; ++b)
+                bottoms[b] = AtRatio(painter.Bottom(b), pixelRatio_);
+            bottoms[BottomImageCount - 1] = AtRatio(painter.Shade(), pixelRatio_);
+            if (BackCount >= 1)
+                back = AtRatio(painter.Back(1), pixelRatio_);
+            shadowBottom = AtRatio(painter.ShadowBottom(), pixelRatio_);
+            shadowRight = AtRatio(painter.ShadowRight(), pixelRatio_);
+        } else {
+            // The mask by whole or nearest pixels: it must stay black and white.
+            TBitmap sharpMask;
+            sharpMask.SetSize(static_cast<int>(std::lround(mask.Width() * pixelRatio_)),
+                              static_cast<int>(std::lround(mask.Height() * pixelRatio_)));
+            sharpMask.StretchCopy(0, 0, sharpMask.Width(), sharpMask.Height(), mask);
+            sharpMask.SetRatio(pixelRatio_);
+            mask = std::move(sharpMask);
+            for (int i = 1; i <= CardCount; ++i)
+                pictures[i - 1] = Enlarged(pictures[i - 1], &mask);
+            for (TBitmap& bottom : bottoms)
+                bottom = Enlarged(bottom, nullptr);
+            if (BackCount >= 1)
+                back = Enlarged(back, &mask);
+            shadowBottom = Enlarged(shadowBottom, nullptr);
+            shadowRight = Enlarged(shadowRight, nullptr);
+        }
+    }
 
     for (int i = 1; i <= CardCount; ++i) {
         TCard& card = *Cards[i];
@@ -322,6 +428,7 @@ void TCardDeck::LoadImages() {
     ShadowRight = std::move(shadowRight);
     ShadowBottomSave.SetSize(ShadowBottom.Width(), ShadowBottom.Height());
     ShadowRightSave.SetSize(ShadowRight.Width(), ShadowRight.Height());
-    CardWidth = BackImage.Width();
-    CardHeight = BackImage.Height();
+    CardWidth = BackImage.LogicalWidth();
+    CardHeight = BackImage.LogicalHeight();
+    paintedStyle_ = std::move(painted);
 }

@@ -3,12 +3,14 @@
 // counter with the operations that shuffle, deal and reset it.
 
 #include "cards/Card.h"
+#include "cards/DeckStyle.h"
 #include "cards/ShadeSlot.h"
 
 #include <QPoint>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -61,6 +63,14 @@ public:
     // The folder of the current deck.
     std::string DeckDir() const;
 
+    // Device pixels a logical pixel of the screen the deck is shown on (1 at
+    // first). Another ratio loads the pictures again at it: a deck the game
+    // paints itself is painted at the card size x ratio, a deck of bitmaps
+    // is enlarged by whole pixels where the ratio is whole, else smoothly.
+    // CardWidth, CardHeight and every position stay logical.
+    double PixelRatio() const { return pixelRatio_; }
+    void SetPixelRatio(double ratio);
+
     std::array<std::unique_ptr<TCard>, MaxCards + 1> Cards; // slots 1..CardCount
     int DealtCount = 0;
     int BackCount = 0;
@@ -84,6 +94,11 @@ public:
 private:
     void CreateMissingCards();
     void LoadPicture(TBitmap& bitmap, const std::string& fileName) const;
+    // Back picture n at the deck's ratio.
+    void LoadBack(TBitmap& bitmap, int n) const;
+    // A picture of a deck of bitmaps at the deck's ratio; outline: the mask
+    // at that ratio, outside which a face or back stays black.
+    TBitmap Enlarged(const TBitmap& picture, const TBitmap* outline) const;
 
     TDeckName deckName_;
     TCardBack cardBack_ = 0;
@@ -92,6 +107,10 @@ private:
     // file again. Forgotten when the deck's pictures are reloaded.
     TCardBack previousBack_ = 0;
     TBitmap previousBackImage_;
+    double pixelRatio_ = 1.0;
+    // The deck's style at pixelRatio_ when it is one the game paints and the
+    // ratio is not 1.
+    std::optional<DeckStyle> paintedStyle_;
 };
 
 // The file name of a card's face picture: rank digits, suit letter, ".bmp" (07d.bmp).

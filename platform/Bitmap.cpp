@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -351,7 +352,7 @@ void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, i
         // ANDing or ORing a bitmap with an overlapping part of itself would read
         // pixels already combined; combine with a copy of the part instead.
         TBitmap piece(w, h);
-        piece.CopyRect(0, 0, *this, sx, sy, w, h);
+        piece.Combine(RasterOp::Copy, 0, 0, *this, sx, sy, w, h);
         Combine(op, dx, dy, piece, 0, 0, w, h);
         return;
     }
@@ -383,14 +384,87 @@ void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, i
     }
 }
 
+int TBitmap::Device(int logical) const {
+    if (ratio_ == 1.0)
+        return logical;
+    return static_cast<int>(std::lround(logical * ratio_));
+}
+int TBitmap::LogicalWidth() const {
+    return ratio_ == 1.0 ? width_ : static_cast<int>(std::lround(width_ / ratio_));
+}
+int TBitmap::LogicalHeight() const {
+    return ratio_ == 1.0 ? height_ : static_cast<int>(std::lround(height_ / ratio_));
+}
+
+void TBitmap::Logical(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w,
+                      int h) {
+    if (ratio_ == src.ratio_) {
+        Combine(op, Device(dx), Device(dy), src, src.Device(sx), src.Device(sy), Device(w),
+                Device(h));
+        return;
+    }
+    StretchPart(op, Device(dx), Device(dy), Device(w), Device(h), src, src.Device(sx),
+                src.Device(sy), src.Device(w), src.Device(h));
+}
+
+void TBitmap::Whole(RasterOp op, int dx, int dy, const TBitmap& src) {
+    if (ratio_ == src.ratio_) {
+        Combine(op, Device(dx), Device(dy), src, 0, 0, src.width_, src.height_);
+        return;
+    }
+    const auto scaled = [&](int pixels) {
+        return static_cast<int>(std::lround(pixels * ratio_ / src.ratio_));
+    };
+    Stretch(op, Device(dx), Device(dy), scaled(src.width_), scaled(src.height_), src);
+}
+
+void TBitmap::Grab(const TBitmap& src, int sx, int sy, int w, int h) {
+    ratio_ = src.ratio_;
+    const int dw = Device(w), dh = Device(h);
+    if (dw != width_ || dh != height_)
+        SetSize(dw, dh);
+    Combine(RasterOp::Copy, 0, 0, src, Device(sx), Device(sy), dw, dh);
+}
+
 void TBitmap::CopyRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h) {
-    Combine(RasterOp::Copy, dx, dy, src, sx, sy, w, h);
+    Logical(RasterOp::Copy, dx, dy, src, sx, sy, w, h);
 }
 void TBitmap::AndRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h) {
-    Combine(RasterOp::And, dx, dy, src, sx, sy, w, h);
+    Logical(RasterOp::And, dx, dy, src, sx, sy, w, h);
 }
 void TBitmap::OrRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h) {
-    Combine(RasterOp::Or, dx, dy, src, sx, sy, w, h);
+    Logical(RasterOp::Or, dx, dy, src, sx, sy, w, h);
+}
+
+void TBitmap::StretchPart(RasterOp op, int dx, int dy, int dw, int dh, const TBitmap& src, int sx,
+                          int sy, int sw, int sh) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || src.Empty())
+        return;
+    const int x0 = std::max(dx, 0), x1 = std::min(dx + dw, width_);
+    const int y0 = std::max(dy, 0), y1 = std::min(dy + dh, height_);
+    for (int y = y0; y < y1; ++y) {
+        const int row = sy + static_cast<int>(static_cast<std::int64_t>(y - dy) * sh / dh);
+        if (row < 0 || row >= src.height_)
+            continue;
+        const std::uint32_t* s = src.Row(row);
+        std::uint32_t* d = Row(y);
+        for (int x = x0; x < x1; ++x) {
+            const int column = sx + static_cast<int>(static_cast<std::int64_t>(x - dx) * sw / dw);
+            if (column < 0 || column >= src.width_)
+                continue;
+            switch (op) {
+            case RasterOp::Copy:
+                d[x] = s[column];
+                break;
+            case RasterOp::And:
+                d[x] &= s[column];
+                break;
+            case RasterOp::Or:
+                d[x] |= s[column];
+                break;
+            }
+        }
+    }
 }
 
 void TBitmap::Stretch(RasterOp op, int dx, int dy, int dw, int dh, const TBitmap& src) {
@@ -426,13 +500,13 @@ void TBitmap::Stretch(RasterOp op, int dx, int dy, int dw, int dh, const TBitmap
 }
 
 void TBitmap::StretchCopy(int dx, int dy, int dw, int dh, const TBitmap& src) {
-    Stretch(RasterOp::Copy, dx, dy, dw, dh, src);
+    Stretch(RasterOp::Copy, Device(dx), Device(dy), Device(dw), Device(dh), src);
 }
 void TBitmap::StretchAnd(int dx, int dy, int dw, int dh, const TBitmap& src) {
-    Stretch(RasterOp::And, dx, dy, dw, dh, src);
+    Stretch(RasterOp::And, Device(dx), Device(dy), Device(dw), Device(dh), src);
 }
 void TBitmap::StretchOr(int dx, int dy, int dw, int dh, const TBitmap& src) {
-    Stretch(RasterOp::Or, dx, dy, dw, dh, src);
+    Stretch(RasterOp::Or, Device(dx), Device(dy), Device(dw), Device(dh), src);
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName, const TPictureLimits& limits) {
@@ -454,6 +528,7 @@ void TBitmap::LoadFromBmpData(const QByteArray& data, const TPictureLimits& limi
     pixels_ = std::move(pixels);
     width_ = info.width;
     height_ = info.rows;
+    ratio_ = 1.0;
 }
 
 void TBitmap::SaveToFile(const std::string& fileName) const {
@@ -495,8 +570,10 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
 QImage TBitmap::AsImage() const {
     if (Empty())
         return QImage();
-    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * 4,
-                  QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * 4,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
+    return image;
 }
 
 void TBitmap::Assign(const QImage& image) {
@@ -510,4 +587,5 @@ void TBitmap::Assign(const QImage& image) {
     pixels_ = std::move(pixels);
     width_ = rgb.width();
     height_ = rgb.height();
+    SetRatio(image.devicePixelRatio());
 }

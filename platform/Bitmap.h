@@ -2,6 +2,15 @@
 // A bitmap of 32-bit pixels and the whole-rectangle raster operations that all
 // card drawing is made of: copy, AND, OR, and their scaled forms.
 //
+// A bitmap may stand for a picture of a smaller logical size on a screen of a
+// higher pixel ratio (Ratio(): device pixels a logical pixel). The raster
+// operations take logical positions and sizes; a logical length L is
+// round(L x ratio) device pixels wherever it lies, so a picture laid at a
+// position covers exactly what a save of that position grabbed. Two bitmaps of
+// one ratio combine pixel for pixel; a source of another ratio is scaled to
+// the destination's (nearest pixel). At ratio 1 every operation is the plain
+// pixel operation.
+//
 // Pixels are stored as 0xffRRGGBB, rows top to bottom, so that a bitmap can be
 // shown through a QImage of Format_RGB32 without a copy. The top byte stays 0xff
 // through AND and OR of two such pixels.
@@ -40,11 +49,22 @@ public:
     TBitmap() = default;
     TBitmap(int width, int height);
 
+    // The size in pixels (device pixels).
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
 
-    // Resizes; the new pixels are black, pixels inside both sizes are kept.
+    // Device pixels a logical pixel (1 unless set); AsImage carries it.
+    double Ratio() const { return ratio_; }
+    void SetRatio(double ratio) { ratio_ = ratio > 0 ? ratio : 1.0; }
+    // A logical length in this bitmap's device pixels.
+    int Device(int logical) const;
+    // The size in logical pixels.
+    int LogicalWidth() const;
+    int LogicalHeight() const;
+
+    // Resizes (in pixels); the new pixels are black, pixels inside both sizes
+    // are kept. The ratio stays.
     void SetSize(int width, int height);
     void Fill(TColor color);
 
@@ -58,22 +78,21 @@ public:
     TColor PixelColor(int x, int y) const;
 
     // Raster operations: the src rectangle (sx, sy, w, h) combined into this
-    // bitmap at (dx, dy). Both rectangles are clipped to their bitmaps.
+    // bitmap at (dx, dy), all logical. Both rectangles are clipped to their
+    // bitmaps.
     void CopyRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
     void AndRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
     void OrRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
-    // Whole-source shorthands.
-    void Copy(int dx, int dy, const TBitmap& src) {
-        CopyRect(dx, dy, src, 0, 0, src.width_, src.height_);
-    }
-    void And(int dx, int dy, const TBitmap& src) {
-        AndRect(dx, dy, src, 0, 0, src.width_, src.height_);
-    }
-    void Or(int dx, int dy, const TBitmap& src) {
-        OrRect(dx, dy, src, 0, 0, src.width_, src.height_);
-    }
+    // Whole-source shorthands: the whole source at the logical (dx, dy).
+    void Copy(int dx, int dy, const TBitmap& src) { Whole(RasterOp::Copy, dx, dy, src); }
+    void And(int dx, int dy, const TBitmap& src) { Whole(RasterOp::And, dx, dy, src); }
+    void Or(int dx, int dy, const TBitmap& src) { Whole(RasterOp::Or, dx, dy, src); }
+    // Becomes the src rectangle (sx, sy, w, h) (logical) at src's ratio: the
+    // save of what a picture laid there will cover. Pixels outside src keep
+    // what they held when the size is unchanged.
+    void Grab(const TBitmap& src, int sx, int sy, int w, int h);
 
-    // The whole source scaled (nearest neighbour) into the rectangle
+    // The whole source scaled (nearest neighbour) into the logical rectangle
     // (dx, dy, dw, dh) of this bitmap, clipped to it.
     void StretchCopy(int dx, int dy, int dw, int dh, const TBitmap& src);
     void StretchAnd(int dx, int dy, int dw, int dh, const TBitmap& src);
@@ -92,10 +111,10 @@ public:
     // replaced, never written through). Raises EFCreateError.
     void SaveToFile(const std::string& fileName) const;
 
-    // A QImage that shares this bitmap's pixels; valid while the bitmap is
-    // neither resized nor destroyed.
+    // A QImage that shares this bitmap's pixels, with the bitmap's ratio; valid
+    // while the bitmap is neither resized nor destroyed.
     QImage AsImage() const;
-    // Takes a copy of any QImage, converted to opaque pixels.
+    // Takes a copy of any QImage, converted to opaque pixels, and its ratio.
     void Assign(const QImage& image);
     QImage ToImage() const { return AsImage().copy(); }
 
@@ -103,11 +122,18 @@ public:
 
 private:
     enum class RasterOp { Copy, And, Or };
+    // Device-pixel forms of the operations.
     void Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
     void Stretch(RasterOp op, int dx, int dy, int dw, int dh, const TBitmap& src);
+    // The src rectangle (device pixels) scaled into the destination rectangle.
+    void StretchPart(RasterOp op, int dx, int dy, int dw, int dh, const TBitmap& src, int sx,
+                     int sy, int sw, int sh);
+    void Logical(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
+    void Whole(RasterOp op, int dx, int dy, const TBitmap& src);
 
     int width_ = 0;
     int height_ = 0;
+    double ratio_ = 1.0;
     std::vector<std::uint32_t> pixels_;
 };
 

@@ -7,12 +7,23 @@
 # idle resident memory 5 s later and the processor ticks used while idle.
 #
 # Usage: scripts/bench-startup.sh [runs] [build folder]
+#   SCALE (say 2 or 1.5) runs the game and the bare window at that scale
+#   factor (QT_SCALE_FACTOR), as on a screen of that pixel ratio.
 
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/tests/e2e/x11_helpers.sh"
 
 RUNS=${1:-11}
+SCREEN=1024x768 # the windows must fit on it at every scale
+if [ -n "${SCALE:-}" ]; then
+    export QT_SCALE_FACTOR=$SCALE
+    scaled() { awk -v s="$SCALE" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+    MAIN_W=$(scaled $MAIN_W) MAIN_H=$(scaled $MAIN_H)
+    NAME_W=$(scaled $NAME_W) NAME_H=$(scaled $NAME_H)
+    SCREEN="$(scaled 1024)x$(scaled 768)"
+    log "scale factor $SCALE: main window ${MAIN_W}x$MAIN_H, name window ${NAME_W}x$NAME_H"
+fi
 BUILD=${2:-$ROOT/build}
 PROBE="$BUILD/bench/vq_firstframe"
 BARE="$BUILD/bench/vq_bare_window"
@@ -51,7 +62,7 @@ run_once() {
 
 for mode in wm nowm; do
     mkdir -p "$WORK/$mode"
-    start_x "$mode" "$WORK/$mode"
+    start_x "$mode" "$WORK/$mode" "$SCREEN"
     for run in $(seq 1 "$RUNS"); do
         for program in bare game; do
             run_once "$program" "$WORK/$mode/$program.$run"

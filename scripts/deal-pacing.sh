@@ -13,7 +13,9 @@
 #   X_NICE (say -10) gives the X server that nice value: with every core busy,
 #   the measuring rig (the X server standing in for the screen, and the
 #   watcher) must not be what is starved;
-#   WATCH_PAUSE_US sets the watcher's pause between two grabs (400 us).
+#   WATCH_PAUSE_US sets the watcher's pause between two grabs (400 us);
+#   SCALE (say 2 or 1.5) runs the game at that scale factor (QT_SCALE_FACTOR),
+#   as on a screen of that pixel ratio: every size and place it clicks scales.
 
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +27,16 @@ shift $(($# < 2 ? $# : 2))
 SPEEDS=("$@")
 [ ${#SPEEDS[@]} -gt 0 ] || SPEEDS=(1 5)
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR (build it first)"
+
+# A length of the game's window in the screen's pixels.
+scaled() { awk -v s="${SCALE:-1}" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+if [ -n "${SCALE:-}" ]; then
+    export QT_SCALE_FACTOR=$SCALE
+    MAIN_W=$(scaled $MAIN_W) MAIN_H=$(scaled $MAIN_H)
+    NAME_W=$(scaled $NAME_W) NAME_H=$(scaled $NAME_H)
+    eval "$(declare -f click_at | sed '1s/click_at/unscaled_click_at/')"
+    click_at() { unscaled_click_at "$1" "$(scaled "$2")" "$(scaled "$3")"; }
+fi
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vq-deal.XXXXXX")
 BUSY_PIDS=()
@@ -40,7 +52,7 @@ trap 'exit 143' TERM HUP
 
 WATCH="$ROOT/build/bench/vq_screenwatch"
 [ -x "$WATCH" ] || fail "no $WATCH (build everything first: cmake --build build)"
-start_x nowm "$WORK"
+start_x nowm "$WORK" "$(scaled 1024)x$(scaled 768)" # the window must fit at every scale
 XPID=${X_PIDS[0]}
 [ -z "${X_NICE:-}" ] || renice -n "$X_NICE" -p "$XPID" >/dev/null
 
@@ -71,14 +83,14 @@ for speed in "${SPEEDS[@]}"; do
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$main")"
     # The table (where the cards move) and the inside of the Hit Me button.
-    table="$((X + 1)) $((Y + 23)) 660 428"
-    hit="$((X + 200)) $((Y + 470)) 90 20"
+    table="$((X + $(scaled 1))) $((Y + $(scaled 23))) $(scaled 660) $(scaled 428)"
+    hit="$((X + $(scaled 200))) $((Y + $(scaled 470))) $(scaled 90) $(scaled 20)"
     : >"$WORK/deals"
     read -r ticks0 stolen0 < <(cpu_ticks)
     n=0 tries=0
     while [ $n -lt "$DEALS" ] && [ $tries -lt $((DEALS * 3)) ]; do
         tries=$((tries + 1))
-        xdotool mousemove --window "$main" 81 480 # "&Deal"
+        xdotool mousemove --window "$main" "$(scaled 81)" "$(scaled 480)" # "&Deal"
         sleep 0.3
         # shellcheck disable=SC2086
         result=$(${WATCH_PREFIX:-} "$WATCH" deal $table $hit "$GAME_PID" "$XPID" -- xdotool click 1)
@@ -88,7 +100,7 @@ for speed in "${SPEEDS[@]}"; do
             printf 'speed %s deal %2d: %5s ms to Hit Me, %4s frames, %5s fps, largest gap %5s ms, CPU game %4s ms, X %4s ms\n' \
                 "$speed" $n "$2" "$3" "$4" "$5" "$6" "$7"
             echo "$2 $4 $5 $6 $7" >>"$WORK/deals"
-            xdotool mousemove --window "$main" 569 480 click 1 # "H&old"
+            xdotool mousemove --window "$main" "$(scaled 569)" "$(scaled 480)" click 1 # "H&old"
         else
             printf 'speed %s: a blackjack settled the round (%s ms), not counted\n' "$speed" "$2"
         fi

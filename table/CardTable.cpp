@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -53,6 +54,7 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
     // Moves reach the control without a button held too (OnMouseMove).
     setMouseTracking(true);
     cardDeck_ = std::make_unique<TCardDeck>(this, owner);
+    cardDeck_->SetPixelRatio(PixelRatio());
     jpegImage_ = std::make_unique<TJPEGImage>();
     backDrop_ = std::make_unique<TBackdrop>();
     backDrop_->RefreshEvent = [this] { BackdropRefreshed(); };
@@ -113,6 +115,7 @@ void TCardTable::SetCardDeck(const TCardDeck* deck) {
         return;
     Picture(); // an owed background is laid with the cards it was asked for under
     cardDeck_->Assign(deck);
+    cardDeck_->SetPixelRatio(PixelRatio()); // a deck of another screen's pixels is loaded again
 }
 
 void TCardTable::SetStretchBackground(bool value) {
@@ -165,7 +168,7 @@ void TCardTable::DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save)
     card->Y = y;
     TBitmap& picture = Picture();
     if (save)
-        card->SavedBackground.CopyRect(0, 0, picture, x, y, deck->CardWidth, deck->CardHeight);
+        card->SavedBackground.Grab(picture, x, y, deck->CardWidth, deck->CardHeight);
     picture.And(x, y, deck->MaskImage);
     picture.Or(x, y, card->FaceUp ? card->FaceImage : deck->BackImage);
 }
@@ -186,7 +189,13 @@ void TCardTable::Lift(TCard* card) {
 void TCardTable::BlitRect(int x, int y, int width, int height) {
     if (!isVisible() || !updatesEnabled_)
         return;
-    const QRect rect = QRect(x, y, width, height) & this->rect();
+    QRect rect(x, y, width, height);
+    // At a fractional pixel ratio a logical rectangle's pixels may reach one
+    // beyond its rounded edge.
+    const double ratio = tableImage_.Ratio();
+    if (ratio != std::floor(ratio))
+        rect.adjust(-1, -1, 1, 1);
+    rect &= this->rect();
     if (rect.isEmpty())
         return;
     // The refresh interval counts from the start of a copy, so copies keep the
@@ -279,16 +288,17 @@ void TCardTable::EndAnimation() {
 }
 
 void TCardTable::DrawShadow(int x, int y, TCardDeck* deck) {
-    const int d = deck->ShadowRight.Width();
-    deck->ShadowBottomPos = QPoint(x + d, y + deck->CardHeight + d - deck->ShadowBottom.Height());
+    const int d = deck->ShadowRight.LogicalWidth();
+    deck->ShadowBottomPos =
+        QPoint(x + d, y + deck->CardHeight + d - deck->ShadowBottom.LogicalHeight());
     deck->ShadowRightPos = QPoint(x + deck->CardWidth, y + d);
     const QPoint b = deck->ShadowBottomPos, r = deck->ShadowRightPos;
     TBitmap& picture = Picture();
-    deck->ShadowBottomSave.CopyRect(0, 0, picture, b.x(), b.y(), deck->ShadowBottom.Width(),
-                                    deck->ShadowBottom.Height());
+    deck->ShadowBottomSave.Grab(picture, b.x(), b.y(), deck->ShadowBottom.LogicalWidth(),
+                                deck->ShadowBottom.LogicalHeight());
     picture.And(b.x(), b.y(), deck->ShadowBottom);
-    deck->ShadowRightSave.CopyRect(0, 0, picture, r.x(), r.y(), deck->ShadowRight.Width(),
-                                   deck->ShadowRight.Height());
+    deck->ShadowRightSave.Grab(picture, r.x(), r.y(), deck->ShadowRight.LogicalWidth(),
+                               deck->ShadowRight.LogicalHeight());
     picture.And(r.x(), r.y(), deck->ShadowRight);
 }
 
@@ -439,7 +449,7 @@ void TCardTable::MoveCard(TCard* card, int x, int y) {
     if (!card || !card->Drawn)
         return;
     TCardDeck* deck = card->Deck;
-    const int d = deck->ShadowRight.Width();
+    const int d = deck->ShadowRight.LogicalWidth();
     std::int64_t step = cardSpeed_;
     int counter = 0;
     bool firstPass = true;

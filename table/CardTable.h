@@ -217,8 +217,11 @@ public:
     int TableCount() const { return tableCount_; }
     // Table card at a position 1..TableCount (1 is the bottom of the z-order).
     TCard* TableCard(int position) const;
-    // The table picture as it is painted.
+    // The table picture as it is painted: the table's size in the screen's
+    // pixels (PixelRatio), every position on it logical.
     const TBitmap& TableImage() const;
+    // Device pixels a logical pixel on the screen the table is shown on.
+    double PixelRatio() const;
     const TJPEGImage& JpegImage() const { return *jpegImage_; }
 
     // Moves and sizes the table (at most MaxSide a side); a new size rebuilds
@@ -324,7 +327,11 @@ private:
     void FlushBlit();
 
     // Background.
-    void FillBackground(); // backdrop or colour over a fresh image
+    void FillBackground();      // backdrop or colour over a fresh image
+    QSize PictureSize() const;  // the table's size in the screen's pixels
+    TBitmap NewPicture() const; // a black picture of that size at the screen's ratio
+    // Draws the picture and the decks again when the screen's ratio changed.
+    void FollowPixelRatio();
     // A new background (and the cards relaid on it) is owed: drawn at once on
     // a table that is shown or holds a stack or shade, else when the picture
     // is next used.

@@ -35,14 +35,29 @@ bool EndsWithJpg(const std::string& name) {
 
 // --- Background ---------------------------------------------------------------
 
+QSize TCardTable::PictureSize() const {
+    TBitmap sizer;
+    sizer.SetRatio(PixelRatio());
+    return QSize(sizer.Device(width()), sizer.Device(height()));
+}
+
+TBitmap TCardTable::NewPicture() const {
+    const QSize size = PictureSize();
+    TBitmap image(size.width(), size.height());
+    image.SetRatio(PixelRatio());
+    return image;
+}
+
 void TCardTable::FillBackground() {
     // A rebuild at the same size starts from the same picture, cleared: a new
     // table-sized block on every rebuild leaves the old one's place to small
     // allocations, and the game grows by a table picture each time.
-    if (tableImage_.Width() == width() && tableImage_.Height() == height())
+    const double ratio = PixelRatio();
+    if (tableImage_.Ratio() == ratio && tableImage_.Width() == tableImage_.Device(width()) &&
+        tableImage_.Height() == tableImage_.Device(height()))
         tableImage_.Fill(0);
     else
-        tableImage_ = TBitmap(width(), height());
+        tableImage_ = NewPicture();
     if (backDrop_->Enabled())
         backDrop_->PaintTo(tableImage_);
     else
@@ -117,8 +132,9 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
     }
     try {
         const bool jpeg = EndsWithJpg(fileName);
-        // A stretched picture needs no more pixels than the table has.
-        const QSize cover = stretchBackground_ ? size() : QSize();
+        // A stretched picture needs no more pixels than the table has on the
+        // screen.
+        const QSize cover = stretchBackground_ ? PictureSize() : QSize();
         if (jpeg && !(fileName == backgroundPicture_ && fileName == jpegName_)) {
             // Decode into a fresh picture, so a failure keeps the one we have.
             auto fresh = std::make_unique<TJPEGImage>();
@@ -138,7 +154,7 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
         // A picture without pixels cannot be tiled.
         if (picture.Empty())
             throw EInvalidGraphic("Bitmap image is not valid");
-        TBitmap image(width(), height());
+        TBitmap image = NewPicture();
         if (stretchBackground_) {
             image.StretchCopy(0, 0, width(), height(), picture);
         } else {
@@ -179,9 +195,8 @@ void TCardTable::RelayerCards() {
             TShadeSlot& slot = deck->ShadeSlots[j];
             if (!slot.Shown || !slot.Image)
                 continue;
-            slot.SavedBackground.SetSize(slot.Image->Width(), slot.Image->Height());
-            slot.SavedBackground.CopyRect(0, 0, tableImage_, slot.X, slot.Y, deck->CardWidth,
-                                          deck->CardHeight);
+            slot.SavedBackground.Grab(tableImage_, slot.X, slot.Y, deck->CardWidth,
+                                      deck->CardHeight);
             tableImage_.And(slot.X, slot.Y, *slot.Image);
         }
     });
@@ -252,8 +267,14 @@ void TCardTable::paintEvent(QPaintEvent* event) {
         if (!(event->region() - blitRegion_).isEmpty())
             paintOwed_ = true;
         const QImage image = Picture().AsImage();
-        for (const QRect& r : event->region())
-            painter.drawImage(r.topLeft(), image, r);
+        if (image.devicePixelRatio() == 1.0) {
+            for (const QRect& r : event->region())
+                painter.drawImage(r.topLeft(), image, r);
+        } else {
+            // The picture has the screen's pixels: drawn whole at the origin it
+            // lands one to one, and the paint's clip keeps it to the region.
+            painter.drawImage(QPointF(0, 0), image);
+        }
         if (paintOwed_ && !repostQueued_) {
             repostQueued_ = true;
             QPointer<TCardTable> self(this);
@@ -271,9 +292,24 @@ void TCardTable::paintEvent(QPaintEvent* event) {
         return;
     }
     paintOwed_ = false;
+    FollowPixelRatio();
     PaintCards();
     if (updatesEnabled_)
-        painter.drawImage(0, 0, Picture().AsImage());
+        painter.drawImage(QPointF(0, 0), Picture().AsImage());
+}
+
+double TCardTable::PixelRatio() const {
+    const double ratio = devicePixelRatioF();
+    return ratio > 0 ? ratio : 1.0;
+}
+
+void TCardTable::FollowPixelRatio() {
+    // A window moved to a screen of another pixel ratio gets its picture, and
+    // every card on it, drawn again at the new one.
+    if (tableImage_.Empty() || tableImage_.Ratio() == PixelRatio())
+        return;
+    ForEachDeck([this](TCardDeck* deck) { deck->SetPixelRatio(PixelRatio()); });
+    RebuildBackground();
 }
 
 bool TCardTable::event(QEvent* event) {
@@ -284,6 +320,17 @@ bool TCardTable::event(QEvent* event) {
         break;
     case QEvent::ParentChange:
         HookWindows();
+        break;
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        // No error may leave through the event loop: the player is told instead.
+        try {
+            FollowPixelRatio();
+        } catch (const Exception& error) {
+            ReportError(error);
+        }
         break;
     default:
         break;

@@ -133,7 +133,7 @@ void TCardTable::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
             UpdateShadeByOverlap();
     }
     DrawDragged();
-    const int d = deck->ShadowRight.Width();
+    const int d = deck->ShadowRight.LogicalWidth();
     BlitRect((before | CardRect(card)).adjusted(0, 0, d, d));
 }
 
@@ -155,7 +155,7 @@ void TCardTable::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, i
 void TCardTable::UpdateShadeByOverlap() {
     const TCard* card = draggedCard_;
     TCardDeck* deck = card->Deck;
-    const int w = card->FaceImage.Width(), h = card->FaceImage.Height();
+    const int w = card->FaceImage.LogicalWidth(), h = card->FaceImage.LogicalHeight();
     overlapped_.resize(dropPoints_.size(), false);
     for (size_t i = 0; i < dropPoints_.size(); ++i) {
         const QPoint p = dropPoints_[i];
@@ -249,9 +249,8 @@ void TCardTable::ShowShade(int kind, int x, int y, int n, TCardDeck* deck, bool 
     if (!slot || slot->Shown)
         return;
     const bool lifted = touchDragged && LiftDragged();
-    slot->SavedBackground.SetSize(slot->Image->Width(), slot->Image->Height());
     TBitmap& picture = Picture();
-    slot->SavedBackground.CopyRect(0, 0, picture, x, y, deck->CardWidth, deck->CardHeight);
+    slot->SavedBackground.Grab(picture, x, y, deck->CardWidth, deck->CardHeight);
     picture.And(x, y, *slot->Image);
     slot->X = x;
     slot->Y = y;
@@ -310,7 +309,7 @@ void TCardTable::SettleDroppedCard(TDropSettle mode) {
         return;
     TCard* card = draggedCard_;
     TCardDeck* deck = card->Deck;
-    const int d = deck->ShadowRight.Width();
+    const int d = deck->ShadowRight.LogicalWidth();
     const QRect dropped = CardRect(card).adjusted(0, 0, d, d);
     LiftDragged();
     draggedCard_ = nullptr;

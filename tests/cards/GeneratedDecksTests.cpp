@@ -2,6 +2,8 @@
 // program folder, through the deck.
 
 #include "cards/CardDeck.h"
+#include "cards/DeckPainter.h"
+#include "cards/GeneratedDecks.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TestSupport.h"
 
@@ -160,6 +162,70 @@ TEST(GeneratedDecks, SuitsHaveTheirColours) {
     deck.SetDeckName("Large Print");
     EXPECT_GT((centre(1) >> 8) & 0xff, 0x60u) << "green clubs";
     EXPECT_GT((centre(2) >> 16) & 0xff, 0x80u) << "blue diamonds";
+}
+
+// The share of the 2 x 2 blocks (on even pixels) whose four pixels are one
+// colour: 1 for a picture enlarged by doubling its pixels.
+double FlatBlockShare(const TBitmap& picture) {
+    int flat = 0, blocks = 0;
+    for (int y = 0; y + 1 < picture.Height(); y += 2)
+        for (int x = 0; x + 1 < picture.Width(); x += 2) {
+            const std::uint32_t p = picture.Pixel(x, y);
+            flat += p == picture.Pixel(x + 1, y) && p == picture.Pixel(x, y + 1) &&
+                    p == picture.Pixel(x + 1, y + 1);
+            ++blocks;
+        }
+    return blocks ? static_cast<double>(flat) / blocks : 1.0;
+}
+
+TEST(GeneratedDecks, AtAHigherPixelRatioEveryPictureIsPaintedAtTheCardSizeTimesTheRatio) {
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    TCardDeck deck;
+    deck.SetCardBack(3);
+    const TBitmap single = deck.Cards[5]->FaceImage;
+    deck.SetPixelRatio(2);
+    EXPECT_EQ(deck.CardWidth, 71); // positions and sizes stay logical
+    EXPECT_EQ(deck.CardHeight, 96);
+    EXPECT_EQ(deck.CardBack(), 3);
+
+    const DeckStyle style = ScaledStyle(GeneratedDeckStyles().front(), 2);
+    const DeckPainter painter(style);
+    const TCard& card = *deck.Cards[5];
+    TBitmap expected;
+    expected.Assign(painter.Face(card.Suit, card.Value));
+    EXPECT_EQ(card.FaceImage.Width(), 142);
+    EXPECT_EQ(card.FaceImage.Ratio(), 2.0);
+    EXPECT_TRUE(card.FaceImage.Width() == expected.Width() &&
+                card.FaceImage.AsImage() == expected.AsImage());
+    expected.Assign(painter.Back(3));
+    EXPECT_TRUE(deck.BackImage.AsImage() == expected.AsImage());
+    expected.Assign(painter.Mask());
+    EXPECT_TRUE(deck.MaskImage.AsImage() == expected.AsImage());
+    EXPECT_EQ(deck.ShadowRight.Width(), 8);
+    EXPECT_EQ(deck.ShadowRight.LogicalWidth(), 4);
+    EXPECT_EQ(deck.BottomImages[6].Width(), 142);
+
+    // Sharp, not enlarged: a doubled card is all flat blocks.
+    TBitmap doubled(142, 192);
+    doubled.StretchCopy(0, 0, 142, 192, single);
+    ASSERT_DOUBLE_EQ(FlatBlockShare(doubled), 1.0);
+    EXPECT_LT(FlatBlockShare(card.FaceImage), 0.95);
+    EXPECT_EQ(PixelsOutsideTheCard(deck.MaskImage, card.FaceImage), 0);
+
+    // Back at ratio 1, the pictures are the files' again.
+    deck.SetPixelRatio(1);
+    EXPECT_TRUE(deck.Cards[5]->FaceImage == single);
+}
+
+TEST(GeneratedDecks, AtAFractionalRatioTheCardSizeRoundsLikeALogicalLength) {
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    TCardDeck deck;
+    deck.SetPixelRatio(1.5);
+    EXPECT_EQ(deck.CardWidth, 71);
+    EXPECT_EQ(deck.MaskImage.Width(), deck.MaskImage.Device(71)); // 107
+    EXPECT_EQ(deck.MaskImage.Height(), 144);
+    EXPECT_EQ(deck.Cards[1]->FaceImage.Width(), deck.MaskImage.Width());
+    EXPECT_EQ(deck.ShadowBottom.Height(), 6);
 }
 
 } // namespace

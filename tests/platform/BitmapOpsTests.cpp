@@ -178,4 +178,53 @@ TEST(BitmapColors, TColorIsRedInTheLowByte) {
     EXPECT_EQ(b.AsImage().pixelColor(0, 0), QColor(255, 0, 0));
 }
 
+// Bitmaps of a pixel ratio: positions and sizes are logical, a source of the
+// same ratio is copied pixel for pixel, one of another ratio is scaled.
+TEST(BitmapRatio, LogicalOperationsLandOnTheDevicePixelsOfTheirPlace) {
+    TBitmap src(4, 4); // ratio 1, pixel (x, y) tells where it lies
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            src.SetPixel(x, y, 0x10u * x + 0x1000u * y + 1);
+
+    TBitmap fine(20, 20);
+    fine.SetRatio(2);
+    EXPECT_EQ(fine.LogicalWidth(), 10);
+    fine.CopyRect(3, 2, src, 1, 1, 2, 2); // logical: 2 x 2 from (1, 1) to (3, 2)
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 6 && x < 10 && y >= 4 && y < 8;
+            const std::uint32_t want =
+                inside ? src.Pixel(1 + (x - 6) / 2, 1 + (y - 4) / 2) : 0xff000000u;
+            ASSERT_EQ(fine.Pixel(x, y), want) << x << "," << y;
+        }
+
+    // A save of a place is exactly what a picture laid there covers, at 1.5
+    // where logical edges fall between pixels.
+    TBitmap table(30, 30);
+    table.SetRatio(1.5);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            table.SetPixel(x, y, 0x20000u + 0x100u * y + x);
+    const TBitmap before = table;
+    TBitmap card(table.Device(7), table.Device(5)); // a 7 x 5 card at the table's ratio
+    card.Fill(0x00ff00);
+    card.SetRatio(1.5);
+    TBitmap save;
+    save.Grab(table, 3, 5, 7, 5);
+    EXPECT_EQ(save.Width(), 11); // round(7 x 1.5)
+    EXPECT_EQ(save.Height(), 8);
+    EXPECT_EQ(save.Ratio(), 1.5);
+    EXPECT_EQ(save.Pixel(0, 0), before.Pixel(5, 8)); // round(3 x 1.5), round(5 x 1.5)
+    table.Copy(3, 5, card);
+    EXPECT_EQ(table.Pixel(5, 8), ColorToPixel(0x00ff00));
+    EXPECT_EQ(table.Pixel(15, 15), ColorToPixel(0x00ff00));
+    EXPECT_EQ(table.Pixel(16, 15), before.Pixel(16, 15));
+    table.Copy(3, 5, save);
+    EXPECT_TRUE(table == before);
+
+    // The image the screen gets carries the ratio.
+    EXPECT_EQ(table.AsImage().devicePixelRatio(), 1.5);
+    EXPECT_EQ(src.AsImage().devicePixelRatio(), 1.0);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "cards/CardDeck.h"
 #include "cards/DeckFolderWriter.h"
 #include "cards/DeckPainter.h"
+#include "cards/GeneratedDecks.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 
@@ -20,58 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<DeckStyle> Decks() {
-    std::vector<DeckStyle> decks;
-
-    DeckStyle standard;
-    standard.name = "Standard";
-    standard.suitColors = {QColor(0, 0, 0), QColor(210, 0, 0), QColor(210, 0, 0), QColor(0, 0, 0)};
-    decks.push_back(standard);
-
-    DeckStyle large;
-    large.name = "Large Print";
-    large.width = 96;
-    large.height = 130;
-    large.cornerRadius = 7;
-    large.suitColors = {QColor(0, 130, 40), QColor(0, 70, 200), QColor(215, 0, 0), QColor(0, 0, 0)};
-    large.court = CourtLook::Monogram;
-    large.indexFamily = "DejaVu Sans Condensed";
-    large.indexHeight = 19;
-    large.indexPip = 14;
-    large.indexMargin = 4;
-    large.pipSize = 17;
-    large.acePip = 44;
-    large.pipLeft = 0.36;
-    large.pipTop = 0.2;
-    large.backCount = 5;
-    large.shadowOffset = 5;
-    decks.push_back(large);
-
-    DeckStyle modern;
-    modern.name = "Modern";
-    modern.width = 80;
-    modern.height = 112;
-    modern.cornerRadius = 8;
-    modern.court = CourtLook::Flat;
-    modern.backs = BackLook::Flat;
-    modern.paper = QColor(250, 250, 246);
-    modern.border = QColor(190, 190, 186);
-    modern.suitColors = {QColor(43, 45, 66), QColor(214, 69, 69), QColor(214, 69, 69),
-                         QColor(43, 45, 66)};
-    modern.indexFamily = "DejaVu Sans";
-    modern.indexHeight = 12;
-    modern.indexPip = 9;
-    modern.indexMargin = 5;
-    modern.pipSize = 13;
-    modern.acePip = 34;
-    modern.pipLeft = 0.33;
-    modern.pipTop = 0.21;
-    modern.backCount = 6;
-    modern.shadowOffset = 4;
-    decks.push_back(modern);
-    return decks;
-}
 
 // The pictures of one deck, with the style that lays out the contact sheet.
 struct DeckPictures {
@@ -156,7 +105,7 @@ int main(int argc, char** argv) {
     const qsizetype sheetAt = args.indexOf("--sheet");
     try {
         std::vector<DeckPictures> written;
-        for (const DeckStyle& style : Decks())
+        for (const DeckStyle& style : GeneratedDeckStyles())
             written.push_back(WriteDeck(style, root));
         if (sheetAt > 0 && sheetAt + 1 < args.size())
             WriteSheet(written, args[sheetAt + 1]);

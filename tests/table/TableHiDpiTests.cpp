@@ -1,0 +1,162 @@
+// The table on a screen of a higher pixel ratio: its picture has the screen's
+// pixels while every position stays logical, cards land where a save of their
+// place grabbed, and the screen gets the picture one to one.
+//
+// The ratio is the toolkit's scale factor, which must be set before the
+// application exists: CTest runs this binary once per ratio with
+// QT_SCALE_FACTOR set and VQ_EXPECT_RATIO saying what the table should see,
+// and once on two offscreen screens of different ratios (VQ_TWO_SCREENS).
+
+#include "tests/table/TableFixture.h"
+
+#include "cards/DeckPainter.h"
+#include "cards/GeneratedDecks.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdlib>
+
+using FixtureCardset::CardHeight;
+using FixtureCardset::CardWidth;
+
+namespace {
+
+double ExpectedRatio() {
+    const char* value = std::getenv("VQ_EXPECT_RATIO");
+    return value ? std::atof(value) : 1.0;
+}
+
+int Dev(int logical, double ratio) {
+    return static_cast<int>(std::lround(logical * ratio));
+}
+
+class TableHiDpiTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        ratio_ = ExpectedRatio();
+        table_->SetTableBounds(0, 0, 301, 203); // odd sizes: 1.5 rounds them
+    }
+    double ratio_ = 1.0;
+};
+
+TEST_F(TableHiDpiTest, PictureHasTheScreensPixelsAndTheLogicalSize) {
+    EXPECT_DOUBLE_EQ(table_->PixelRatio(), ratio_);
+    const TBitmap& image = table_->TableImage();
+    EXPECT_DOUBLE_EQ(image.Ratio(), ratio_);
+    EXPECT_EQ(image.Width(), Dev(301, ratio_));
+    EXPECT_EQ(image.Height(), Dev(203, ratio_));
+    EXPECT_EQ(image.LogicalWidth(), 301);
+    EXPECT_EQ(image.LogicalHeight(), 203);
+    EXPECT_EQ(image.AsImage().devicePixelRatio(), ratio_);
+    EXPECT_EQ(table_->width(), 301); // the control itself stays logical
+}
+
+TEST_F(TableHiDpiTest, CardCoversItsPlaceInDevicePixelsAndLiftsCleanly) {
+    const TBitmap fresh = table_->TableImage();
+    TCard* card = Lay(1, 37, 21);
+    const TBitmap& image = table_->TableImage();
+    const int left = Dev(37, ratio_), top = Dev(21, ratio_);
+    const int w = Dev(CardWidth, ratio_), h = Dev(CardHeight, ratio_);
+    const int midY = top + h / 2, midX = left + w / 2;
+    // A row and a column through the middle: background, then the face
+    // exactly over the card's device width, then background.
+    EXPECT_EQ(image.Pixel(left - 1, midY), BackgroundPixel);
+    EXPECT_EQ(image.Pixel(left, midY), Shows(card));
+    EXPECT_EQ(image.Pixel(left + w - 1, midY), Shows(card));
+    EXPECT_EQ(image.Pixel(left + w, midY), BackgroundPixel);
+    EXPECT_EQ(image.Pixel(midX, top - 1), BackgroundPixel);
+    EXPECT_EQ(image.Pixel(midX, top), Shows(card));
+    EXPECT_EQ(image.Pixel(midX, top + h - 1), Shows(card));
+    EXPECT_EQ(image.Pixel(midX, top + h), BackgroundPixel);
+    // The card's save holds the table's pixels at the table's ratio.
+    EXPECT_EQ(card->SavedBackground.Width(), w);
+    EXPECT_DOUBLE_EQ(card->SavedBackground.Ratio(), ratio_);
+
+    // Slid away with its shadow and then taken off, it leaves the table as it
+    // was: every save matched what was drawn over it.
+    table_->MoveCard(card, 150, 90);
+    table_->TurnOverCard(card);
+    table_->ClearTableCards();
+    EXPECT_TRUE(table_->TableImage() == fresh);
+}
+
+TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
+    owner_->resize(301, 203);
+    owner_->show();
+    Lay(3, 10, 10);
+    table_->MoveCard(Card(3), 120, 60);
+    const QImage shown = table_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = table_->TableImage().AsImage();
+    ASSERT_EQ(shown.size(), picture.size());
+    EXPECT_EQ(shown.devicePixelRatio(), ratio_);
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            differing += shown.pixel(x, y) != picture.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(TableHiDpi, PaintedDeckShowsThePaintersOwnCardAtTheScreensPixels) {
+    TCardTable::SetAnimationPacing(false);
+    const double ratio = ExpectedRatio();
+    TestSupport::ScopedCurrentDir inProgram(TestSupport::ProgramDir());
+    QWidget owner;
+    auto* table = new TCardTable(&owner);
+    table->SetColor(0x408000);
+    TCard* card = table->CardDeck()->Cards[7].get();
+    card->FaceUp = true;
+    table->PlaceCard(card, 13, 9);
+
+    const DeckPainter painter(ScaledStyle(GeneratedDeckStyles().front(), ratio));
+    const QImage mask = painter.Mask();
+    const QImage face = painter.Face(card->Suit, card->Value);
+    ASSERT_EQ(face.width(), Dev(71, ratio));
+    const TBitmap& image = table->TableImage();
+    const int left = Dev(13, ratio), top = Dev(9, ratio);
+    int differing = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const std::uint32_t expected =
+                (ColorToPixel(0x408000) & mask.pixel(x, y)) | face.pixel(x, y);
+            differing += image.Pixel(left + x, top + y) != (expected | 0xff000000u);
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+// Two offscreen screens side by side, the second of ratio 2 (see the
+// configuration beside this file); only in that run.
+TEST_F(TableHiDpiTest, MovedToAScreenOfAnotherRatioDrawsAtTheNewOne) {
+    if (!std::getenv("VQ_TWO_SCREENS"))
+        GTEST_SKIP() << "runs on two offscreen screens only";
+    QScreen* plain = nullptr;
+    QScreen* fine = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 2.0 ? fine : plain) = screen;
+    ASSERT_TRUE(plain && fine);
+    ASSERT_EQ(plain->devicePixelRatio(), 1.0);
+    owner_->setGeometry(QRect(plain->geometry().topLeft() + QPoint(10, 10), QSize(301, 203)));
+    owner_->show();
+    TCard* card = Lay(2, 40, 30);
+    ASSERT_EQ(table_->TableImage().Width(), 301);
+
+    owner_->windowHandle()->setScreen(fine);
+    owner_->move(fine->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(owner_->screen(), fine);
+
+    const TBitmap& image = table_->TableImage();
+    EXPECT_DOUBLE_EQ(image.Ratio(), 2.0);
+    EXPECT_EQ(image.Width(), 602);
+    // The card lies where it lay, drawn again at the new ratio.
+    EXPECT_EQ(image.Pixel(80 + 70, 60 + 96), Shows(card));
+    EXPECT_EQ(image.Pixel(79, 60 + 96), BackgroundPixel);
+    EXPECT_EQ(card->X, 40);
+    EXPECT_EQ(card->Y, 30);
+}
+
+} // namespace
