@@ -194,31 +194,20 @@ void TBlackjackRound::ReportHands() {
     hands.HoleCardDown = HoleCardDown();
     display_.ShowHands(hands);
     if (!RoundCards.empty())
-        ShowHandsToReaders();
+        ShowHandsToReaders(hands);
 }
 
-void TBlackjackRound::ShowHandsToReaders() {
-    TAccessibleHand dealer{"Dealer", {}, false, {}};
+void TBlackjackRound::ShowHandsToReaders(const TRoundHands& hands) {
+    TAccessibleHand dealer{"Dealer", {}, hands.HoleCardDown, {}};
     TAccessibleHand player{"You", {}, false, {}};
-    Rules::THandValue dealerShown; // the dealer's face-up cards
-    for (TCard* card : RoundCards) {
-        if (card->Y == DealerRowY) {
-            dealer.Cards.push_back(card);
-            if (card->FaceUp)
-                dealerShown = Rules::AddCard(dealerShown, CardPoints(*card));
-            else
-                dealer.Partial = true;
-        } else {
-            player.Cards.push_back(card);
-        }
-    }
+    for (TCard* card : RoundCards)
+        (card->Y == DealerRowY ? dealer : player).Cards.push_back(card);
     // While the hole card is down the dealer shows only what lies face up.
-    if (dealer.Partial && dealerShown.Cards > 0)
+    const Rules::THandValue& dealerShown = hands.HoleCardDown ? hands.DealerShown : hands.Dealer;
+    if (dealerShown.Cards > 0)
         dealer.Total = std::to_string(Rules::BestTotal(dealerShown));
-    else if (!dealer.Partial && !dealer.Cards.empty())
-        dealer.Total = std::to_string(Rules::BestTotal(DealerTotal, DealerHasAce));
-    if (!player.Cards.empty())
-        player.Total = std::to_string(Rules::BestTotal(PlayerTotal, PlayerHasAce));
+    if (hands.Player.Cards > 0)
+        player.Total = std::to_string(Rules::BestTotal(hands.Player));
     table_.SetAccessibleHands({std::move(dealer), std::move(player)});
 }
 

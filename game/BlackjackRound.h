@@ -98,7 +98,7 @@ private:
     // Tells the table which cards make the dealer's and the player's hands and
     // what each shows, for a screen reader (TCardTable::SetAccessibleHands):
     // with the display's report of the hands.
-    void ShowHandsToReaders();
+    void ShowHandsToReaders(const TRoundHands& hands);
 
     TCardTable& table_;
     TRoundDisplay& display_;

@@ -80,9 +80,7 @@ private:
 
 // The dealer's rule and the settlement's count are the rules core's.
 using Rules::DealerDraws;
-int Settled(int total, bool hasAce) {
-    return Rules::SettledTotal(total, hasAce);
-}
+using Rules::SettledTotal;
 
 // Every way the dealer can finish after a given up card and face-down card,
 // when the stack cannot run out: the sets of cards drawn, each with the number
@@ -166,8 +164,8 @@ private:
         if (!DealerDraws(total, aceInOpening_)) {
             const double orders = Orders(counts_);
             if (orders > 0) {
-                set.settled =
-                    static_cast<std::int8_t>(Settled(total, aceInOpening_ || counts_[Ace] > 0));
+                set.settled = static_cast<std::int8_t>(
+                    SettledTotal(total, aceInOpening_ || counts_[Ace] > 0));
                 set.orders = orders;
                 hands_.finishes[set.settled] = true;
             }
@@ -278,7 +276,7 @@ public:
         const std::uint64_t key = key_ | static_cast<std::uint64_t>(total) << KeyBits;
         if (const double* known = holdMemo_.Find(key))
             return *known;
-        const int settled = Settled(total, hasAce);
+        const int settled = SettledTotal(total, hasAce);
         const TOdds dealer = Dealer();
         double value = 0;
         for (int slot = 0; slot < static_cast<int>(dealer.size()); ++slot) {
@@ -382,7 +380,7 @@ private:
     // following every draw.
     void AddDealerDraws(TOdds& odds, double weight, int total, bool aceInOpening, bool hasAce) {
         if (left_ == 0 || !DealerDraws(total, aceInOpening)) {
-            odds[TLay::Slot(Settled(total, hasAce))] += weight;
+            odds[TLay::Slot(SettledTotal(total, hasAce))] += weight;
             return;
         }
         const std::uint64_t key = key_ | static_cast<std::uint64_t>(total) << KeyBits |

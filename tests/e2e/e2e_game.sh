@@ -27,7 +27,6 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-FELT="#649678" # the backdrop's own colour, red 100, green 150, blue 120
 NAME=Tester
 
 # The main window lies in the middle of the 1024 x 768 screen: exactly without a
@@ -63,15 +62,8 @@ run_mode() {
     sound_module_loaded || fail "$mode: the shuffle's sound did not load the sound module"
     click_at "$main" 81 480 # "&Deal"
     # The deal animates; wait until both rows show cards.
-    local end=$((SECONDS + 30)) dealer player
-    while [ $SECONDS -lt $end ]; do
-        dealer=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
-        player=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
-        [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] && break
-        sleep 0.3
-    done
-    [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] ||
-        fail "$mode: no cards on the felt (dealer $dealer, player $player of 2400 pixels)"
+    wait_cards_dealt "$main" ||
+        fail "$mode: no cards on the felt (dealer $DEALER_PIXELS, player $PLAYER_PIXELS of 2400 pixels)"
     sleep 3 # the rest of the deal
     click_at "$main" 569 480 # "H&old" (disabled after a blackjack, then nothing happens)
     sleep 4

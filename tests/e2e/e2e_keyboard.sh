@@ -20,7 +20,6 @@ MODES=("$@")
 [ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
 use_work_folder vq-e2e-keys
 
-FELT="#649678" # the backdrop's own colour
 NAME=Keyboard
 # The bet field in the main window's client area: the menu bar (22), the
 # table panel (1, 1), the information panel (432, 16), the field (32, 56).
@@ -66,15 +65,8 @@ run_mode() {
 
     log "$mode: Ctrl+D"
     xdotool key ctrl+d
-    local end=$((SECONDS + 30)) dealer player
-    while [ $SECONDS -lt $end ]; do
-        dealer=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
-        player=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
-        [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] && break
-        sleep 0.3
-    done
-    [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] ||
-        fail "$mode: Ctrl+D dealt no cards (dealer $dealer, player $player of 2400 pixels)"
+    wait_cards_dealt "$main" ||
+        fail "$mode: Ctrl+D dealt no cards (dealer $DEALER_PIXELS, player $PLAYER_PIXELS of 2400 pixels)"
     sleep 3          # the rest of the deal
     xdotool key ctrl+o # hold (off after a blackjack, then nothing happens)
     sleep 4

@@ -21,7 +21,6 @@ MODES=("$@")
 use_work_folder vq-e2e-session
 
 NAME=Tester
-FELT="#649678"
 
 # A list in which any cash from 51 to 799 takes the fourth rank.
 seed_scores() {
@@ -78,16 +77,9 @@ wait_deck_placed() {
 
 # Deals a round and holds; returns once the round is settled.
 play_round() {
-    local mode=$1 main=$2 end dealer player
+    local mode=$1 main=$2
     click_at "$main" 81 480 # "&Deal"
-    end=$((SECONDS + 30))
-    while [ $SECONDS -lt $end ]; do
-        dealer=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
-        player=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
-        [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] && return 0
-        sleep 0.2
-    done
-    fail "$mode: no cards dealt"
+    wait_cards_dealt "$main" || fail "$mode: no cards dealt"
 }
 
 # A game of its own folder with the seeded list, on an X server without a

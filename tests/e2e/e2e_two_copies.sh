@@ -27,7 +27,6 @@ stop_both_copies() {
 }
 trap stop_both_copies EXIT
 
-FELT="#649678" # the backdrop's own colour
 MODE=wm # the window manager gives the focus to the copy clicked
 SEEDED_ROUNDS=7
 
@@ -58,14 +57,7 @@ rounds_in_file() {
 play_round() {
     local who=$1 main=$2 folder=$3 expected=$4
     click_at "$main" 81 480 # "&Deal"
-    local end=$((SECONDS + 20)) dealer player
-    while [ $SECONDS -lt $end ]; do
-        dealer=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
-        player=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
-        [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] && break
-        sleep 0.2
-    done
-    [ "${dealer:-0}" -gt 1800 ] && [ "${player:-0}" -gt 1800 ] || fail "$who: no cards dealt"
+    wait_cards_dealt "$main" 20 || fail "$who: no cards dealt"
     sleep 2                  # the rest of the deal
     click_at "$main" 569 480 # "H&old" (after a blackjack the round is over already)
     end=$((SECONDS + 15))

@@ -134,6 +134,23 @@ click_at() {
     xdotool click 1
 }
 
+# The backdrop's own colour, red 100, green 150, blue 120.
+FELT="#649678"
+
+# Waits until both rows of the table show cards (the first card's place in the
+# dealer's and in the player's row no longer felt); false after seconds (30).
+# DEALER_PIXELS and PLAYER_PIXELS keep the last counts, of 2400.
+wait_cards_dealt() {
+    local main=$1 end=$((SECONDS + ${2:-30}))
+    while :; do
+        DEALER_PIXELS=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
+        PLAYER_PIXELS=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
+        [ "${DEALER_PIXELS:-0}" -gt 1800 ] && [ "${PLAYER_PIXELS:-0}" -gt 1800 ] && return 0
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.2
+    done
+}
+
 # Counts the pixels of a window rectangle that differ from a colour (#RRGGBB).
 pixels_unlike() {
     local id=$1 geometry=$2 colour=$3
