@@ -2,6 +2,50 @@
 
 namespace Rules {
 
+TRules RulesOf(TRulePreset preset) {
+    TRules rules;
+    switch (preset) {
+    case TRulePreset::rpClassic:
+        break;
+    case TRulePreset::rpSixDeckShoe:
+        rules.Decks = 6;
+        rules.PenetrationPercent = 75;
+        rules.Dealer = TDealerRule::drStandsSoft17;
+        rules.DoubleAfterSplit = true;
+        rules.MaxHands = 4;
+        rules.Insurance = true;
+        rules.LateSurrender = true;
+        break;
+    case TRulePreset::rpEightDeckH17:
+        rules.Decks = 8;
+        rules.PenetrationPercent = 75;
+        rules.Dealer = TDealerRule::drHitsSoft17;
+        rules.DoubleAfterSplit = true;
+        rules.MaxHands = 4;
+        rules.Insurance = true;
+        break;
+    case TRulePreset::rpSingleDeck65:
+        rules.Decks = 1;
+        rules.PenetrationPercent = 60;
+        rules.Dealer = TDealerRule::drHitsSoft17;
+        rules.BlackjackBonusNumerator = 1;
+        rules.BlackjackBonusDenominator = 5;
+        rules.MaxHands = 2;
+        rules.Insurance = true;
+        break;
+    case TRulePreset::rpEuropean:
+        rules.Decks = 6;
+        rules.PenetrationPercent = 75;
+        rules.Dealer = TDealerRule::drStandsSoft17;
+        rules.HoleCard = THoleCard::hcNoHole;
+        rules.DoubleOn = TDoubleOn::doNineToEleven;
+        rules.DoubleAfterSplit = true;
+        rules.MaxHands = 2;
+        break;
+    }
+    return rules;
+}
+
 THandValue AddCard(THandValue hand, int points) {
     hand.Hard += points;
     hand.HasAce = hand.HasAce || points == 1;

@@ -11,19 +11,76 @@
 
 namespace Rules {
 
-// The rule set a table plays by. Today the game has one: a single deck, no
-// split, insurance or surrender, and its own dealer (see DealerDraws).
+// How the dealer finishes a hand.
+enum class TDealerRule {
+    drClassic,      // this game's own dealer (see DealerDraws)
+    drStandsSoft17, // draws to 17, stands on every 17
+    drHitsSoft17,   // draws to 17 and on a soft 17
+};
+
+// Whether the dealer looks under an ace or a ten for a blackjack at the deal.
+enum class THoleCard {
+    hcPeek,   // a hole card, checked at the deal: a dealer's blackjack ends the round at once
+    hcNoHole, // no hole card (European): the dealer's second card comes after the player's
+              // turn, and a dealer's blackjack then takes every bet, doubles and splits too
+};
+
+// Which opening two-card totals (every ace as 1 or 11) may double down.
+enum class TDoubleOn {
+    doAnyTwo,
+    doNineToEleven,
+    doTenToEleven,
+};
+
+// The rule set a table plays by. The defaults are this game's own rules
+// ("Classic"): a single deck reshuffled when few cards are left, no split,
+// insurance or surrender, its own dealer, a double down on any two cards and
+// a blackjack paying 3 to 2.
 struct TRules {
+    // Decks in the stack: 1, 2, 4, 6 or 8.
+    int Decks = 1;
+    // With a shoe, the share of it dealt before the cut card (in percent);
+    // 0 keeps the game's own reshuffle, with few cards left (ReshuffleAt).
+    int PenetrationPercent = 0;
+    TDealerRule Dealer = TDealerRule::drClassic;
+    THoleCard HoleCard = THoleCard::hcPeek;
     // A winning blackjack pays the stake and this share of the bet on top,
-    // counted in whole dollars (rounded down): 1/2 is "3 to 2".
+    // counted in whole dollars (rounded down): 1/2 is "3 to 2", 1/5 "6 to 5",
+    // 0/1 "1 to 1".
     int BlackjackBonusNumerator = 1;
     int BlackjackBonusDenominator = 2;
+    TDoubleOn DoubleOn = TDoubleOn::doAnyTwo;
+    bool DoubleAfterSplit = false;
+    // Hands a player may have after splitting pairs: 1 (no split), 2, 3 or 4.
+    int MaxHands = 1;
+    bool ResplitAces = false;
+    // Split aces take one card each unless this is set.
+    bool HitSplitAces = false;
+    // Offered when the dealer shows an ace (with a peek): half the bet on the
+    // dealer's blackjack, paying 2 to 1; with a player's blackjack, even money.
+    bool Insurance = false;
+    // Giving up half the bet on the two opening cards, after the dealer has
+    // checked for blackjack.
+    bool LateSurrender = false;
 
     bool operator==(const TRules&) const = default;
 };
 
 // The rules of this game.
 inline constexpr TRules ClassicRules{};
+
+// The named tables a player may choose (Options > Rules), in the order shown;
+// Classic first. Custom rules are any other TRules.
+enum class TRulePreset {
+    rpClassic,
+    rpSixDeckShoe,  // 6 decks, S17, DAS, split to 4, late surrender, 3:2, insurance
+    rpEightDeckH17, // 8 decks, H17, DAS, split to 4, 3:2, insurance
+    rpSingleDeck65, // 1 deck, H17, double on any two, no DAS, split to 2, 6:5
+    rpEuropean,     // 6 decks, no hole card, S17, double on 9-11, DAS, split to 2, 3:2
+};
+inline constexpr int RulePresetCount = 5;
+
+TRules RulesOf(TRulePreset preset);
 
 // A hand as the round counts it.
 struct THandValue {
