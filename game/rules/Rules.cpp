@@ -83,6 +83,18 @@ bool DealerDraws(int hard, bool aceInOpening) {
     return hard <= 16;
 }
 
+bool DealerDraws(const TRules& rules, const THandValue& hand, bool aceInOpening) {
+    switch (rules.Dealer) {
+    case TDealerRule::drClassic:
+        return DealerDraws(hand.Hard, aceInOpening);
+    case TDealerRule::drStandsSoft17:
+        return BestTotal(hand) <= 16;
+    case TDealerRule::drHitsSoft17:
+        return BestTotal(hand) <= 16 || (BestTotal(hand) == 17 && IsSoft(hand));
+    }
+    return false;
+}
+
 TWinner WinnerOf(int playerSettled, int dealerSettled) {
     if (dealerSettled < playerSettled)
         return TWinner::wPlayer;

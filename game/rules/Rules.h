@@ -135,6 +135,10 @@ THandTotal TotalOf(const THandValue& hand);
 // 11 (an ace and two fives, say) draw again; without one, every ace counts 1
 // and the dealer draws to 17.
 bool DealerDraws(int hard, bool aceInOpening);
+// The dealer of a rule set, asked with the hand so far (every ace as 1, and
+// whether an ace was among the two opening cards, which only this game's own
+// dealer looks at): stands on 17 or on a hard 17, or draws by DealerDraws.
+bool DealerDraws(const TRules& rules, const THandValue& hand, bool aceInOpening);
 
 enum class TWinner { wPlayer, wDealer, wPush };
 

@@ -56,6 +56,30 @@ TEST(RulesTest, HandsAreValuedAsTheSettlementCountsThem) {
     }
 }
 
+TEST(RulesTest, TheDealersOfTheCasinoRulesStandOrHitOnSoft17) {
+    struct Case {
+        THandValue hand;
+        bool stands17Draws, hits17Draws;
+    };
+    const Case cases[] = {
+        {{16, false, 2}, true, true}, {{17, false, 3}, false, false}, // hard 16, 17
+        {{7, true, 2}, false, true},  {{6, true, 2}, true, true},     // soft 17, soft 16
+        {{8, true, 3}, false, false}, {{17, true, 4}, false, false}, // soft 18, hard 17 with an ace
+        {{12, true, 3}, true, true},  {{22, false, 3}, false, false}, // 12 with an ace is hard
+    };
+    TRules stands = ClassicRules, hits = ClassicRules;
+    stands.Dealer = TDealerRule::drStandsSoft17;
+    hits.Dealer = TDealerRule::drHitsSoft17;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.hand.Hard << (c.hand.HasAce ? " with an ace" : ""));
+        EXPECT_EQ(DealerDraws(stands, c.hand, false), c.stands17Draws);
+        EXPECT_EQ(DealerDraws(hits, c.hand, false), c.hits17Draws);
+    }
+    // Classic is the game's own dealer, opening ace and all.
+    EXPECT_EQ(DealerDraws(ClassicRules, {7, true, 2}, true), DealerDraws(7, true));
+    EXPECT_EQ(DealerDraws(ClassicRules, {11, true, 3}, true), DealerDraws(11, true));
+}
+
 TEST(RulesTest, TheDealerDrawsByItsOwnRuleAtEveryTotal) {
     for (int hard = 2; hard <= 26; ++hard) {
         SCOPED_TRACE(::testing::Message() << "hard " << hard);
