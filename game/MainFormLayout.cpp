@@ -184,6 +184,8 @@ void TMainForm::BuildMenus() {
     OptionsMenu = MenuBar->addMenu("Option&s"); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
     CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "&Card Speed");
+    // The table's rule set; a change starts a new game.
+    RulesItem = MakeItem(OptionsMenu, "RulesItem", "&Rules");
     GraphicsMenu = OptionsMenu->addMenu("&Game Graphics");
     GraphicsMenu->setObjectName("GraphicsMenu");
     GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game &Skin");
@@ -225,6 +227,7 @@ void TMainForm::BuildMenus() {
     bind(ExitItem, &TMainForm::ExitBtnClick);
     bind(HiScoresItem, &TMainForm::HiScoresClick);
     bind(CardSpeedItem, &TMainForm::CardSpeedClick);
+    bind(RulesItem, &TMainForm::RulesClick);
     bind(GameSkinItem, &TMainForm::GameSkinClick);
     bind(SelectDeckItem, &TMainForm::SelectDeckClick);
     bind(CardBackItem, &TMainForm::CardBackClick);

@@ -55,7 +55,7 @@ protected:
 TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
     const TWindowCase cases[] = {
         {"AboutWindow", QSize(387, 225), "CreditsText", QRect(1, 1, 231, 151), nullptr},
-        {"HiScoresWindow", QSize(386, 224), "ScoreListBox", QRect(40, 37, 305, 129), nullptr},
+        {"HiScoresWindow", QSize(386, 244), "ScoreListBox", QRect(40, 37, 305, 129), nullptr},
         {"CardSpeedWindow", QSize(216, 131), "SpeedEdit", QRect(56, 24, 89, 18), "OkButton"},
         {"PlayerNameWindow", QSize(385, 259), "NameEdit", QRect(112, 26, 153, 18), "NameEdit"},
         {"HowToPlayWindow", QSize(480, 420), "HelpText", QRect(2, 2, 460, 367), "HelpText"},
