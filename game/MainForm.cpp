@@ -932,8 +932,8 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
                              .ScoreFileName = &session.ScoreFileName,
                              .Cash = [main] { return main->Round().Cash; },
                              .PlayerName = [&session] { return session.PlayerName; },
-                             .RulesName = [&session] { return Rules::RulesName(session.Rules); },
-                             .ProgramDir = places.ProgramDir},
+                             .ProgramDir = places.ProgramDir,
+                             .RulesName = [&session] { return Rules::RulesName(session.Rules); }},
                             main);
     main->LoadStatistics(); // beside the hi-score file, now placed
     main->CardSpeedWindow = new TCardSpeedWindow(&main->Game().SettingsAccess(), main);

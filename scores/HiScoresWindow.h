@@ -36,11 +36,11 @@ struct THiScoresBindings {
     std::string* ScoreFileName = nullptr;
     std::function<int()> Cash;
     std::function<std::string()> PlayerName;
+    // Where the file lies; empty: the folder of the executable.
+    std::string ProgramDir;
     // The name of the rules the list is kept for ("Six-deck shoe"); unset:
     // no rules line.
     std::function<std::string()> RulesName;
-    // Where the file lies; empty: the folder of the executable.
-    std::string ProgramDir;
 };
 
 class THiScoresWindow : public TDeferredDialog {

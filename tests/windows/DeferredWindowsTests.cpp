@@ -38,7 +38,8 @@ protected:
                                   .ScoreFileName = &scoreFileName,
                                   .Cash = [] { return 0; },
                                   .PlayerName = [] { return std::string(); },
-                                  .ProgramDir = dir.path().toStdString()});
+                                  .ProgramDir = dir.path().toStdString(),
+                                  .RulesName = {}});
         if (name == "HowToPlayWindow")
             return std::make_unique<THowToPlayWindow>();
         if (name == "CardSpeedWindow")
