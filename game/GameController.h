@@ -72,8 +72,8 @@ public:
     void EndCommands() { ended_ = true; }
 
     // The player's statistics, kept beside the hi-score file in a file of the
-    // session's rule set ("Statistics.txt" for Classic). LoadStatistics reads them (once the hi-score file's place is
-    // known): false when the file is damaged, leaving fresh figures.
+    // session's rule set ("Statistics.txt" for Classic). LoadStatistics reads them (once the
+    // hi-score file's place is known): false when the file is damaged, leaving fresh figures.
     TGameStatistics& Statistics() { return *statistics_; }
     std::string StatisticsFile() const;
     bool LoadStatistics();

@@ -23,6 +23,7 @@ struct TGameSession {
     // place it lives: the round deals by it from the next deal, and the
     // hi-score list and the statistics are those of this rule set.
     Rules::TRules Rules = Rules::ClassicRules;
-    // The hi-score file (Rules::ScoreFileNameOf the rules); the Hi Scores window puts the program folder in front.
+    // The hi-score file (Rules::ScoreFileNameOf the rules); the Hi Scores window puts the program
+    // folder in front.
     std::string ScoreFileName = "Topscores.scr";
 };

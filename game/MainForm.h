@@ -10,7 +10,7 @@
 // file whose save failed stays named on the status bar until a save of it
 // works (platform/FailedSaves), and one still failing at the close is told.
 //
-// The program's five standing windows are created together by
+// The program's standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
 
 #include "game/ProgramPlaces.h"

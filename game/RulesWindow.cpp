@@ -35,7 +35,7 @@ constexpr const char* DealerOwn = "The game's own";
 constexpr const char* DealerS17 = "Stands on soft 17";
 constexpr const char* DealerH17 = "Hits soft 17";
 constexpr const char* HoleCard = "Hole card";
-constexpr const char* Peek = "Peeks for blackjack";
+constexpr const char* Peek = "Dealer peeks";
 constexpr const char* NoHole = "No hole card";
 constexpr const char* Blackjack = "Blackjack pays";
 constexpr const char* Pays32 = "3 to 2";
@@ -61,15 +61,15 @@ constexpr const char* Ok = "Ok";
 constexpr const char* Cancel = "Cancel";
 } // namespace Text
 
-constexpr int WindowWidth = 520;
+constexpr int WindowWidth = 548;
 constexpr int WindowHeight = 392;
 constexpr int Margin = 12;
 constexpr int RowHeight = 20;
 constexpr int OptionsTop = 166;
 constexpr int OptionRow = 26;
-constexpr int CaptionWidth = 110;
-constexpr int ComboWidth = 130;
-constexpr int ColumnWidth = 254;
+constexpr int CaptionWidth = 112;
+constexpr int ComboWidth = 144;
+constexpr int ColumnWidth = 268;
 
 // The blackjack payouts offered, as the bonus's share of the bet.
 constexpr std::pair<int, int> Payouts[] = {{1, 2}, {1, 5}, {0, 1}};
@@ -114,10 +114,10 @@ void TRulesWindow::BuildWidgets() {
     PresetList->setTextElideMode(Qt::ElideRight);
     for (int i = 0; i < Rules::RulePresetCount; ++i) {
         const auto preset = static_cast<Rules::TRulePreset>(i);
-        auto* item = new QListWidgetItem(QString::fromStdString(Rules::PresetName(preset)) +
-                                             Text::NameSeparator +
-                                             QString::fromStdString(Rules::PresetDescription(preset)),
-                                         PresetList);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(Rules::PresetName(preset)) + Text::NameSeparator +
+                QString::fromStdString(Rules::PresetDescription(preset)),
+            PresetList);
         item->setSizeHint(QSize(0, RowHeight));
     }
     auto* custom = new QListWidgetItem(
@@ -261,8 +261,8 @@ void TRulesWindow::ShowOptions() {
     showing_ = true;
     const Rules::TRules rules = ChosenRules();
     PresetList->setCurrentRow(row_);
-    const auto* deck = std::find(std::begin(Rules::DeckCounts), std::end(Rules::DeckCounts),
-                                 rules.Decks);
+    const auto* deck =
+        std::find(std::begin(Rules::DeckCounts), std::end(Rules::DeckCounts), rules.Decks);
     SetIndex(DecksCombo, static_cast<int>(deck - std::begin(Rules::DeckCounts)));
     PenetrationLabel->setText(rules.PenetrationPercent == 0
                                   ? QString(Text::FewCardsLeft)
@@ -273,8 +273,7 @@ void TRulesWindow::ShowOptions() {
     SetIndex(HoleCardCombo, static_cast<int>(rules.HoleCard));
     int payout = 0;
     for (int i = 0; i < static_cast<int>(std::size(Payouts)); ++i)
-        if (Payouts[i] ==
-            std::pair{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator})
+        if (Payouts[i] == std::pair{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator})
             payout = i;
     SetIndex(BlackjackCombo, payout);
     SetIndex(DoubleOnCombo, static_cast<int>(rules.DoubleOn));
@@ -304,8 +303,7 @@ void TRulesWindow::ShowHouseEdge() {
     }
     HouseEdgeLabel->setText(
         QString(Text::HouseEdge)
-            .arg(QString::fromStdString(
-                Rules::PresetName(static_cast<Rules::TRulePreset>(row_))))
+            .arg(QString::fromStdString(Rules::PresetName(static_cast<Rules::TRulePreset>(row_))))
             .arg(*edge, 0, 'f', 2));
     HouseEdgeLabel->show();
 }

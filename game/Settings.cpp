@@ -135,9 +135,8 @@ Rules::TRules StoredRules(const std::function<std::string(const std::string&)>& 
     const Rules::TRules classic = Rules::ClassicRules;
     Rules::TRules rules;
     int number = 0;
-    rules.Decks = TryStrToInt(read(RuleDecks), number) && Rules::IsDeckCount(number)
-                      ? number
-                      : classic.Decks;
+    rules.Decks =
+        TryStrToInt(read(RuleDecks), number) && Rules::IsDeckCount(number) ? number : classic.Decks;
     rules.PenetrationPercent =
         TryStrToInt(read(RulePenetration), number) && Rules::IsPenetration(number)
             ? number
@@ -170,9 +169,8 @@ std::vector<std::pair<std::string, std::string>> RulesValues(const Rules::TRules
         {RulePenetration, std::to_string(rules.PenetrationPercent)},
         {RuleDealer, TextOf(DealerTexts, rules.Dealer)},
         {RuleHoleCard, TextOf(HoleCardTexts, rules.HoleCard)},
-        {RuleBlackjack,
-         TextOf(BlackjackTexts,
-                std::pair{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator})},
+        {RuleBlackjack, TextOf(BlackjackTexts, std::pair{rules.BlackjackBonusNumerator,
+                                                         rules.BlackjackBonusDenominator})},
         {RuleDoubleOn, TextOf(DoubleOnTexts, rules.DoubleOn)},
         {RuleMaxHands, std::to_string(rules.MaxHands)},
         {RuleDoubleAfterSplit, onOff(rules.DoubleAfterSplit)},

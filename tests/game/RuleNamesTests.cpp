@@ -81,8 +81,8 @@ std::vector<TRules> Neighbours(const TRules& base) {
 
 TEST(RuleNamesTest, EveryTwoRuleSetsHaveTwoIdsThatAreFileNames) {
     std::vector<TRules> all;
-    for (const TRules& base : {ClassicRules, RulesOf(TRulePreset::rpSixDeckShoe),
-                               RulesOf(TRulePreset::rpEuropean)})
+    for (const TRules& base :
+         {ClassicRules, RulesOf(TRulePreset::rpSixDeckShoe), RulesOf(TRulePreset::rpEuropean)})
         for (const TRules& near : Neighbours(base))
             all.push_back(near);
     std::map<std::string, TRules> seen;

@@ -38,9 +38,8 @@ protected:
     TRules Load() const {
         TmRegistry store;
         Settings::ConfigureStore(store, Path());
-        return Settings::StoredRules([&store](const std::string& name) {
-            return store.ReadValue(name);
-        });
+        return Settings::StoredRules(
+            [&store](const std::string& name) { return store.ReadValue(name); });
     }
     QTemporaryDir dir_;
 };
@@ -115,85 +114,101 @@ TEST_F(RulesStoreTest, ADamagedOptionGivesItsClassicValueAndLeavesTheOthers) {
         TRules expected;
     } cases[] = {
         // Decks not offered: one deck.
-        {Settings::RuleDecks, "3", [&] {
+        {Settings::RuleDecks, "3",
+         [&] {
              TRules r = base;
              r.Decks = classic.Decks;
              return r;
          }()},
-        {Settings::RuleDecks, "-6", [&] {
+        {Settings::RuleDecks, "-6",
+         [&] {
              TRules r = base;
              r.Decks = classic.Decks;
              return r;
          }()},
-        {Settings::RuleDecks, "99999999999999999999", [&] {
+        {Settings::RuleDecks, "99999999999999999999",
+         [&] {
              TRules r = base;
              r.Decks = classic.Decks;
              return r;
          }()},
-        {Settings::RuleDecks, "6 decks", [&] {
+        {Settings::RuleDecks, "6 decks",
+         [&] {
              TRules r = base;
              r.Decks = classic.Decks;
              return r;
          }()},
         // A cut card beyond the shoe's: the standard one of the decks.
-        {Settings::RulePenetration, "100", [&] {
+        {Settings::RulePenetration, "100",
+         [&] {
              TRules r = base;
              r.PenetrationPercent = Rules::StandardPenetration(base.Decks);
              return r;
          }()},
-        {Settings::RulePenetration, "-75", [&] {
+        {Settings::RulePenetration, "-75",
+         [&] {
              TRules r = base;
              r.PenetrationPercent = Rules::StandardPenetration(base.Decks);
              return r;
          }()},
-        {Settings::RulePenetration, "", [&] {
+        {Settings::RulePenetration, "",
+         [&] {
              TRules r = base;
              r.PenetrationPercent = Rules::StandardPenetration(base.Decks);
              return r;
          }()},
-        {Settings::RuleDealer, "S18", [&] {
+        {Settings::RuleDealer, "S18",
+         [&] {
              TRules r = base;
              r.Dealer = classic.Dealer;
              return r;
          }()},
-        {Settings::RuleHoleCard, "maybe", [&] {
+        {Settings::RuleHoleCard, "maybe",
+         [&] {
              TRules r = base;
              r.HoleCard = classic.HoleCard;
              return r;
          }()},
-        {Settings::RuleBlackjack, "7:5", [&] {
+        {Settings::RuleBlackjack, "7:5",
+         [&] {
              TRules r = base;
              r.BlackjackBonusNumerator = classic.BlackjackBonusNumerator;
              r.BlackjackBonusDenominator = classic.BlackjackBonusDenominator;
              return r;
          }()},
-        {Settings::RuleBlackjack, "1:0", [&] {
+        {Settings::RuleBlackjack, "1:0",
+         [&] {
              TRules r = base;
              r.BlackjackBonusNumerator = classic.BlackjackBonusNumerator;
              r.BlackjackBonusDenominator = classic.BlackjackBonusDenominator;
              return r;
          }()},
-        {Settings::RuleDoubleOn, "8-11", [&] {
+        {Settings::RuleDoubleOn, "8-11",
+         [&] {
              TRules r = base;
              r.DoubleOn = classic.DoubleOn;
              return r;
          }()},
-        {Settings::RuleMaxHands, "5", [&] {
+        {Settings::RuleMaxHands, "5",
+         [&] {
              TRules r = base;
              r.MaxHands = classic.MaxHands;
              return r;
          }()},
-        {Settings::RuleMaxHands, "0", [&] {
+        {Settings::RuleMaxHands, "0",
+         [&] {
              TRules r = base;
              r.MaxHands = classic.MaxHands;
              return r;
          }()},
-        {Settings::RuleResplitAces, "yes", [&] {
+        {Settings::RuleResplitAces, "yes",
+         [&] {
              TRules r = base;
              r.ResplitAces = classic.ResplitAces;
              return r;
          }()},
-        {Settings::RuleInsurance, "2", [&] {
+        {Settings::RuleInsurance, "2",
+         [&] {
              TRules r = base;
              r.Insurance = classic.Insurance;
              return r;

@@ -40,9 +40,9 @@ void Press(QWidget* target, Qt::Key key, int times = 1) {
 }
 
 std::vector<QComboBox*> Options(TRulesWindow& f) {
-    return {f.DecksCombo,    f.DealerCombo,           f.HoleCardCombo,    f.BlackjackCombo,
-            f.DoubleOnCombo, f.SplitCombo,            f.DoubleAfterSplitCombo,
-            f.ResplitAcesCombo, f.HitSplitAcesCombo,  f.InsuranceCombo,   f.SurrenderCombo};
+    return {f.DecksCombo,        f.DealerCombo,    f.HoleCardCombo,         f.BlackjackCombo,
+            f.DoubleOnCombo,     f.SplitCombo,     f.DoubleAfterSplitCombo, f.ResplitAcesCombo,
+            f.HitSplitAcesCombo, f.InsuranceCombo, f.SurrenderCombo};
 }
 
 TEST(RulesWindowTest, BuiltOnTheFirstShowingWithEveryControlNamedAndInItsPlace) {
@@ -65,8 +65,7 @@ TEST(RulesWindowTest, BuiltOnTheFirstShowingWithEveryControlNamedAndInItsPlace) 
     // Every row shows without scrolling.
     const QRect rows = form.PresetList->viewport()->rect();
     for (int i = 0; i < form.PresetList->count(); ++i)
-        EXPECT_TRUE(rows.contains(form.PresetList->visualItemRect(form.PresetList->item(i))))
-            << i;
+        EXPECT_TRUE(rows.contains(form.PresetList->visualItemRect(form.PresetList->item(i)))) << i;
 
     const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
@@ -145,42 +144,42 @@ TEST(RulesWindowTest, TheKeysChooseATableOrEveryOptionOfCustom) {
     form.SetRules(Rules::ClassicRules);
     // Down the list to the six-deck shoe, Enter accepts it.
     EXPECT_EQ(ShowWindow(form,
-                  [](TRulesWindow& f) {
-                      EXPECT_EQ(f.focusWidget(), f.PresetList);
-                      Press(f.PresetList, Qt::Key_Down);
-                      Press(f.PresetList, Qt::Key_Return);
-                  }),
+                         [](TRulesWindow& f) {
+                             EXPECT_EQ(f.focusWidget(), f.PresetList);
+                             Press(f.PresetList, Qt::Key_Down);
+                             Press(f.PresetList, Qt::Key_Return);
+                         }),
               QDialog::Accepted);
     EXPECT_EQ(form.ChosenRules(), Rules::RulesOf(TRulePreset::rpSixDeckShoe));
 
     // Custom starts from the table shown; Tab goes down the options in order.
     TRules expected = Rules::RulesOf(TRulePreset::rpSixDeckShoe);
     EXPECT_EQ(ShowWindow(form,
-                  [](TRulesWindow& f) {
-                      Press(f.PresetList, Qt::Key_End);
-                      ASSERT_TRUE(f.CustomChosen());
-                      std::vector<QWidget*> order;
-                      for (int i = 0; i < 13; ++i) {
-                          Press(f.focusWidget(), Qt::Key_Tab);
-                          order.push_back(f.focusWidget());
-                      }
-                      std::vector<QWidget*> expected;
-                      for (QComboBox* combo : Options(f))
-                          expected.push_back(combo);
-                      expected.push_back(f.OkButton);
-                      expected.push_back(f.CancelButton);
-                      EXPECT_EQ(order, expected);
-                      // Eight decks (its cut card with them), hits soft 17, 6 to 5.
-                      Press(f.DecksCombo, Qt::Key_Down);
-                      EXPECT_EQ(f.PenetrationLabel->text(), "Cut card at 75% of the shoe");
-                      Press(f.DealerCombo, Qt::Key_Down);
-                      Press(f.BlackjackCombo, Qt::Key_Down);
-                      Press(f.SplitCombo, Qt::Key_Up, 3); // no split
-                      Press(f.ResplitAcesCombo, Qt::Key_Down);
-                      Press(f.DecksCombo, Qt::Key_Up, 3);
-                      EXPECT_EQ(f.PenetrationLabel->text(), "Cut card at 65% of the shoe");
-                      Press(f.OkButton, Qt::Key_Space);
-                  }),
+                         [](TRulesWindow& f) {
+                             Press(f.PresetList, Qt::Key_End);
+                             ASSERT_TRUE(f.CustomChosen());
+                             std::vector<QWidget*> order;
+                             for (int i = 0; i < 13; ++i) {
+                                 Press(f.focusWidget(), Qt::Key_Tab);
+                                 order.push_back(f.focusWidget());
+                             }
+                             std::vector<QWidget*> expected;
+                             for (QComboBox* combo : Options(f))
+                                 expected.push_back(combo);
+                             expected.push_back(f.OkButton);
+                             expected.push_back(f.CancelButton);
+                             EXPECT_EQ(order, expected);
+                             // Eight decks (its cut card with them), hits soft 17, 6 to 5.
+                             Press(f.DecksCombo, Qt::Key_Down);
+                             EXPECT_EQ(f.PenetrationLabel->text(), "Cut card at 75% of the shoe");
+                             Press(f.DealerCombo, Qt::Key_Down);
+                             Press(f.BlackjackCombo, Qt::Key_Down);
+                             Press(f.SplitCombo, Qt::Key_Up, 3); // no split
+                             Press(f.ResplitAcesCombo, Qt::Key_Down);
+                             Press(f.DecksCombo, Qt::Key_Up, 3);
+                             EXPECT_EQ(f.PenetrationLabel->text(), "Cut card at 65% of the shoe");
+                             Press(f.OkButton, Qt::Key_Space);
+                         }),
               QDialog::Accepted);
     expected.Decks = 2;
     expected.PenetrationPercent = 65;
@@ -203,16 +202,16 @@ TEST(RulesWindowTest, EscapeAndTheCloseButtonChooseNothing) {
     TRulesWindow form;
     form.SetRules(Rules::ClassicRules);
     EXPECT_EQ(ShowWindow(form,
-                  [](TRulesWindow& f) {
-                      Press(f.PresetList, Qt::Key_Down, 2);
-                      Press(f.PresetList, Qt::Key_Escape);
-                  }),
+                         [](TRulesWindow& f) {
+                             Press(f.PresetList, Qt::Key_Down, 2);
+                             Press(f.PresetList, Qt::Key_Escape);
+                         }),
               QDialog::Rejected);
     EXPECT_EQ(ShowWindow(form,
-                  [](TRulesWindow& f) {
-                      Press(f.PresetList, Qt::Key_Down);
-                      f.close();
-                  }),
+                         [](TRulesWindow& f) {
+                             Press(f.PresetList, Qt::Key_Down);
+                             f.close();
+                         }),
               QDialog::Rejected);
 }
 

@@ -183,8 +183,7 @@ TEST_F(RuleSetTest, AChangeOffersTheCashToTheListOfTheRulesPlayedAndStartsANewGa
     DealOpenRound();
     MainForm->HoldBtn->click();
     EXPECT_EQ(statistics.AllTime().Rounds, 1);
-    EXPECT_NE(ReadText(Path("Statistics-six-deck-shoe.txt")).find("rounds 1\n"),
-              std::string::npos);
+    EXPECT_NE(ReadText(Path("Statistics-six-deck-shoe.txt")).find("rounds 1\n"), std::string::npos);
     round.Cash = 180;
     CloseGame();
     EXPECT_EQ(ReadText(ScoreFile()), classicScores);

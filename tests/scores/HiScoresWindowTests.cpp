@@ -143,10 +143,8 @@ TEST_F(HiScoresTest, LayoutAndTexts) {
     EXPECT_EQ(form->size(), QSize(386, 244));
     form->EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
-        {"TitleLabel", QRect(64, 12, 257, 17)},
-        {"ScoreListBox", QRect(40, 37, 305, 129)},
-        {"ResultLabel", QRect(40, 170, 305, 17)},
-        {"RulesLabel", QRect(40, 190, 305, 17)},
+        {"TitleLabel", QRect(64, 12, 257, 17)},   {"ScoreListBox", QRect(40, 37, 305, 129)},
+        {"ResultLabel", QRect(40, 170, 305, 17)}, {"RulesLabel", QRect(40, 190, 305, 17)},
         {"OkButton", QRect(0, 211, 386, 33)},
     };
     for (const auto& [name, place] : places)
