@@ -571,8 +571,10 @@ void TMainForm::ChangeRules(const Rules::TRules& rules) {
     round_->StartNewGame();
     game_->Statistics().StartNewGame();
     ApplyRules(*round_, rules);
-    if (StatisticsWindow)
+    if (StatisticsWindow) {
+        StatisticsWindow->SetRulesName(Rules::RulesName(rules));
         StatisticsWindow->Refresh();
+    }
 }
 
 void TMainForm::GameSkinClick() {
@@ -759,6 +761,7 @@ void TMainForm::StatisticsClick() {
         if (!StatisticsWindow)
             StatisticsWindow = new TStatisticsForm(
                 game_->Statistics(), [this] { game_->SaveStatistics(); }, this);
+        StatisticsWindow->SetRulesName(Rules::RulesName(game_->Session().Rules));
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
         StatisticsWindow->raise();

@@ -63,10 +63,10 @@ std::vector<TRules> Neighbours(const TRules& base) {
         with([dealer](TRules& r) { r.Dealer = dealer; });
     for (const auto hole : {THoleCard::hcPeek, THoleCard::hcNoHole})
         with([hole](TRules& r) { r.HoleCard = hole; });
-    for (const auto& [num, den] : {std::pair{1, 2}, std::pair{1, 5}, std::pair{0, 1}})
-        with([num, den](TRules& r) {
-            r.BlackjackBonusNumerator = num;
-            r.BlackjackBonusDenominator = den;
+    for (const auto& payout : {std::pair{1, 2}, std::pair{1, 5}, std::pair{0, 1}})
+        with([payout](TRules& r) {
+            r.BlackjackBonusNumerator = payout.first;
+            r.BlackjackBonusDenominator = payout.second;
         });
     for (const auto on : {TDoubleOn::doAnyTwo, TDoubleOn::doNineToEleven, TDoubleOn::doTenToEleven})
         with([on](TRules& r) { r.DoubleOn = on; });

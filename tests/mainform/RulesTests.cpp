@@ -156,6 +156,13 @@ TEST_F(RuleSetTest, AChangeOffersTheCashToTheListOfTheRulesPlayedAndStartsANewGa
     EXPECT_EQ(round.Cash, 250);
     EXPECT_EQ(SessionRules(), Rules::ClassicRules);
 
+    MainForm->StatisticsItem->trigger();
+    ASSERT_TRUE(WaitFor(
+        [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
+    EXPECT_EQ(MainForm->StatisticsWindow->RulesLabel->text(), "Rules: Classic");
+    EXPECT_EQ(MainForm->StatisticsWindow->Figure(0, true)->text(),
+              QString::number(MainForm->Game().Session().GamesPlayed));
+
     ChoosePreset(TRulePreset::rpSixDeckShoe);
     EXPECT_TRUE(hiScoresShown);
     EXPECT_EQ(rulesLine, "Rules: Classic") << "the list of the rules the cash was won by";
@@ -175,6 +182,9 @@ TEST_F(RuleSetTest, AChangeOffersTheCashToTheListOfTheRulesPlayedAndStartsANewGa
     EXPECT_EQ(statistics.Cash(), 100);
     EXPECT_EQ(statistics.Game().Rounds, 0);
     EXPECT_EQ(statistics.AllTime().Rounds, 0) << "the six-deck shoe has not been played yet";
+    // The statistics window, open beside the game, follows.
+    EXPECT_EQ(MainForm->StatisticsWindow->RulesLabel->text(), "Rules: Six-deck shoe");
+    EXPECT_EQ(MainForm->StatisticsWindow->Figure(0, true)->text(), "0");
 
     // Play under them leaves Classic's files as they are, byte for byte.
     const std::string classicScores = ReadText(ScoreFile());
