@@ -184,8 +184,6 @@ void TMainForm::BuildMenus() {
     OptionsMenu = MenuBar->addMenu("Option&s"); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
     CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "&Card Speed");
-    // The table's rule set; a change starts a new game.
-    RulesItem = MakeItem(OptionsMenu, "RulesItem", "&Rules");
     GraphicsMenu = OptionsMenu->addMenu("&Game Graphics");
     GraphicsMenu->setObjectName("GraphicsMenu");
     GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game &Skin");
@@ -196,6 +194,9 @@ void TMainForm::BuildMenus() {
     BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background &Image");
     GraphicsMenu->addSeparator();
     RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "&Restore Defaults");
+    // The table's rule set; a change starts a new game. Last, so that the
+    // items above keep their places under the arrow keys.
+    RulesItem = MakeItem(OptionsMenu, "RulesItem", "&Rules");
 
     HelpMenu = MenuBar->addMenu("&Help");
     HelpMenu->setObjectName("HelpMenu");
