@@ -1,9 +1,8 @@
 #pragma once
 // What the game knows of the player's session: the name, the rounds played,
 // the sound switch, the rules the table plays by and whether the cash is due
-// for the hi-score list. The
-// game's controller holds one; the round, the windows and the tests reach it
-// through their owner, never as loose globals.
+// for the hi-score list. The game's controller holds one; the round, the
+// windows and the tests reach it through their owner, never as loose globals.
 
 #include "game/rules/Rules.h"
 
@@ -23,7 +22,7 @@ struct TGameSession {
     // place it lives: the round deals by it from the next deal, and the
     // hi-score list and the statistics are those of this rule set.
     Rules::TRules Rules = Rules::ClassicRules;
-    // The hi-score file (Rules::ScoreFileNameOf the rules); the Hi Scores window puts the program
-    // folder in front.
+    // The hi-score file of the rules (Rules::ScoreFileNameOf); the Hi Scores
+    // window puts the program folder in front.
     std::string ScoreFileName = "Topscores.scr";
 };

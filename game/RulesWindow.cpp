@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace {
 

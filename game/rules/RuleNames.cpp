@@ -25,8 +25,14 @@ constexpr TPresetText PresetTexts[] = {
     {TRulePreset::rpEuropean, "european", "European",
      "6 decks, no hole card, double on 9 to 11 only, split once, 3:2"},
 };
-constexpr const char* CustomName = "Custom";
 constexpr const char* CustomId = "custom";
+// The name of custom rules: "Custom (6 decks, S17, 3:2)".
+constexpr const char* CustomName = "Custom";
+constexpr const char* OneDeck = " deck";
+constexpr const char* Decks = " decks";
+constexpr const char* OwnDealer = "own dealer";
+constexpr const char* S17 = "S17";
+constexpr const char* H17 = "H17";
 
 const TPresetText& TextOf(TRulePreset preset) {
     for (const TPresetText& text : PresetTexts)
@@ -113,12 +119,12 @@ std::string RulesId(const TRules& rules) {
 std::string RulesName(const TRules& rules) {
     if (const auto preset = PresetOf(rules))
         return PresetName(*preset);
-    const std::string dealer = rules.Dealer == TDealerRule::drStandsSoft17 ? "S17"
-                               : rules.Dealer == TDealerRule::drHitsSoft17 ? "H17"
-                                                                           : "own dealer";
+    const char* dealer = rules.Dealer == TDealerRule::drStandsSoft17 ? S17
+                         : rules.Dealer == TDealerRule::drHitsSoft17 ? H17
+                                                                     : OwnDealer;
     const int den = rules.BlackjackBonusDenominator;
     return std::string(CustomName) + " (" + std::to_string(rules.Decks) +
-           (rules.Decks == 1 ? " deck, " : " decks, ") + dealer + ", " +
+           (rules.Decks == 1 ? OneDeck : Decks) + ", " + dealer + ", " +
            std::to_string(den + rules.BlackjackBonusNumerator) + ":" + std::to_string(den) + ")";
 }
 
