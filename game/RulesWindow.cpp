@@ -83,8 +83,7 @@ void SetIndex(QComboBox* combo, int index) {
 } // namespace
 
 TRulesWindow::TRulesWindow(QWidget* parent)
-    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowCloseButtonHint) {
+    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("RulesWindow");
     setWindowTitle(Text::Title);
     setFixedSize(WindowWidth, WindowHeight);
