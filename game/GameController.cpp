@@ -3,6 +3,7 @@
 #include "game/BlackjackRound.h"
 #include "game/GameStatistics.h"
 #include "game/Settings.h"
+#include "game/rules/RuleNames.h"
 #include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -53,6 +54,15 @@ void TGameController::ReleaseSettingsStore() {
 
 void TGameController::StoreSettings(
     std::initializer_list<std::pair<const char*, std::string>> values) {
+    if (!SettingsStore)
+        return;
+    for (const auto& [name, value] : values)
+        SettingsStore->PutValue(name, value);
+    SettingsStore->SaveValues();
+}
+
+void TGameController::StoreSettings(
+    const std::vector<std::pair<std::string, std::string>>& values) {
     if (!SettingsStore)
         return;
     for (const auto& [name, value] : values)
@@ -133,7 +143,7 @@ std::string TGameController::StatisticsFile() const {
     // Beside the hi-score file, wherever the Hi Scores window keeps it.
     const std::string& scores = session_.ScoreFileName;
     const auto slash = scores.rfind(Platform::PathDelim);
-    const std::string name = "Statistics.txt";
+    const std::string name = Rules::StatisticsFileNameOf(session_.Rules);
     return slash == std::string::npos ? name : scores.substr(0, slash + 1) + name;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ISettingsAccess;
 class TBlackjackRound;
@@ -43,6 +44,7 @@ public:
     // Stores the player's choices and saves the store at once (a failure is
     // told as the store tells it); nothing once the store is gone.
     void StoreSettings(std::initializer_list<std::pair<const char*, std::string>> values);
+    void StoreSettings(const std::vector<std::pair<std::string, std::string>>& values);
 
     // How the message of a failed command reaches the player.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);
@@ -69,9 +71,9 @@ public:
     // The game has ended: commands still waiting are dropped.
     void EndCommands() { ended_ = true; }
 
-    // The player's statistics, kept in "Statistics.txt" beside the hi-score
-    // file. LoadStatistics reads them (once the hi-score file's place is
-    // known): false when the file is damaged, leaving fresh figures.
+    // The player's statistics, kept beside the hi-score file in a file of the
+    // session's rule set ("Statistics.txt" for Classic). LoadStatistics reads them (once the
+    // hi-score file's place is known): false when the file is damaged, leaving fresh figures.
     TGameStatistics& Statistics() { return *statistics_; }
     std::string StatisticsFile() const;
     bool LoadStatistics();

@@ -17,8 +17,10 @@
 #include "game/GameController.h"
 #include "game/GameStatistics.h"
 #include "game/RoundText.h"
+#include "game/RulesWindow.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
+#include "game/rules/RuleNames.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FailedSaves.h"
@@ -76,6 +78,19 @@ int StoredNumber(const std::string& text, int fallback) {
     return Settings::TryStrToInt(text, value) ? value : fallback;
 }
 
+// The round deals by the session's rules once it can be told them
+// (TBlackjackRound::SetRules, taking effect at the next deal); a round that
+// cannot yet plays the rules it was built with.
+template <class Round> void ApplyRules(Round& round, const Rules::TRules& rules) {
+    if constexpr (requires { round.SetRules(rules); })
+        round.SetRules(rules);
+}
+
+// The house edge of each named table, from the advice's table of them
+// (Advice::PresetHouseEdge) once the advice holds one; empty, the Rules window
+// shows no house edge rather than figures of its own.
+const TRulesWindow::THouseEdges PresetHouseEdges;
+
 TColor ToColor(const QColor& color) {
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
            static_cast<TColor>(color.blue()) << 16;
@@ -112,6 +127,10 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
         if (MessagePanel)
             SetStatusText(problem);
     });
+    // The rules come first: the hi-score list and the statistics are theirs.
+    game_->Session().Rules = Settings::StoredRules(
+        [this](const std::string& name) { return game_->SettingsStore->ReadValue(name); });
+    game_->Session().ScoreFileName = Rules::ScoreFileNameOf(game_->Session().Rules);
 
     BuiltInSkin = new TspCompressedStoredSkin(this);
     BuiltInSkin->setObjectName("BuiltInSkin");
@@ -128,6 +147,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     ShowFailedSaves();
 
     round_ = std::make_unique<TBlackjackRound>(*CardTable, *this, game_->Session());
+    ApplyRules(*round_, game_->Session().Rules);
     round_->ShowBankroll();
     AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
     HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
@@ -518,6 +538,45 @@ void TMainForm::NewGameClick() {
     });
 }
 
+void TMainForm::RulesClick() {
+    RunCommand([this] {
+        if (!RulesWindow)
+            return;
+        RulesWindow->SetRules(game_->Session().Rules);
+        if (RulesWindow->exec() != QDialog::Accepted)
+            return;
+        const Rules::TRules chosen = RulesWindow->ChosenRules();
+        if (chosen == game_->Session().Rules)
+            return;
+        game_->StoreSettings(Settings::RulesValues(chosen));
+        ChangeRules(chosen);
+    });
+}
+
+void TMainForm::ChangeRules(const Rules::TRules& rules) {
+    // The cash played so far goes to the list of the rules it was played by.
+    game_->Session().SubmitScore = true;
+    if (HiScoresWindow)
+        HiScoresWindow->exec();
+    game_->Session().SubmitScore = false;
+    game_->SaveStatistics();
+    game_->Session().Rules = rules;
+    if (HiScoresWindow) {
+        HiScoresWindow->UseScoreFile(Rules::ScoreFileNameOf(rules));
+    } else {
+        std::string& file = game_->Session().ScoreFileName;
+        file = file.substr(0, file.rfind(Platform::PathDelim) + 1) + Rules::ScoreFileNameOf(rules);
+    }
+    LoadStatistics(); // the new rules' file, beside their list
+    round_->StartNewGame();
+    game_->Statistics().StartNewGame();
+    ApplyRules(*round_, rules);
+    if (StatisticsWindow) {
+        StatisticsWindow->SetRulesName(Rules::RulesName(rules));
+        StatisticsWindow->Refresh();
+    }
+}
+
 void TMainForm::GameSkinClick() {
     RunCommand([this] {
         QFileDialog* dialog = OpenSkinDialog();
@@ -702,6 +761,7 @@ void TMainForm::StatisticsClick() {
         if (!StatisticsWindow)
             StatisticsWindow = new TStatisticsForm(
                 game_->Statistics(), [this] { game_->SaveStatistics(); }, this);
+        StatisticsWindow->SetRulesName(Rules::RulesName(game_->Session().Rules));
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
         StatisticsWindow->raise();
@@ -875,7 +935,8 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
                              .ScoreFileName = &session.ScoreFileName,
                              .Cash = [main] { return main->Round().Cash; },
                              .PlayerName = [&session] { return session.PlayerName; },
-                             .ProgramDir = places.ProgramDir},
+                             .ProgramDir = places.ProgramDir,
+                             .RulesName = [&session] { return Rules::RulesName(session.Rules); }},
                             main);
     main->LoadStatistics(); // beside the hi-score file, now placed
     main->CardSpeedWindow = new TCardSpeedWindow(&main->Game().SettingsAccess(), main);
@@ -887,5 +948,7 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     main->PlayerNameWindow = new TPlayerNameWindow(&main->Game().SettingsAccess(), main);
     QObject::connect(main->PlayerNameWindow, &TPlayerNameWindow::PlayerNameChosen, main,
                      [&session](const std::string& name) { session.PlayerName = name; });
+    main->RulesWindow = new TRulesWindow(main);
+    main->RulesWindow->SetHouseEdges(PresetHouseEdges);
     return window.release();
 }

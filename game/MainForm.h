@@ -10,11 +10,12 @@
 // file whose save failed stays named on the status bar until a save of it
 // works (platform/FailedSaves), and one still failing at the close is told.
 //
-// The program's five standing windows are created together by
+// The program's standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
 
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
+#include "game/rules/Rules.h"
 #include "platform/Bitmap.h"
 
 #include <QColor>
@@ -49,6 +50,7 @@ class THowToPlayWindow;
 class THiScoresWindow;
 class TCardSpeedWindow;
 class TPlayerNameWindow;
+class TRulesWindow;
 class TGameController;
 class TspCompressedStoredSkin;
 class TspSkinData;
@@ -142,6 +144,13 @@ public:
     // Offers the cash to the hi-score list, as closing does (asking first once
     // a round has been played), then starts again with the starting cash.
     void NewGameClick();
+    // Options > Rules: the Rules window; rules other than the session's, once
+    // accepted, are stored and start a new game on them (ChangeRules).
+    void RulesClick();
+    // The cash is offered to the list of the rules played so far, then the
+    // game starts anew on rules: their hi-score list and statistics, and the
+    // round deals by them from the next deal.
+    void ChangeRules(const Rules::TRules& rules);
 
     // The status bar's message line.
     void SetStatusText(const std::string& text);
@@ -178,6 +187,7 @@ public:
     THiScoresWindow* HiScoresWindow = nullptr;
     TCardSpeedWindow* CardSpeedWindow = nullptr;
     TPlayerNameWindow* PlayerNameWindow = nullptr;
+    TRulesWindow* RulesWindow = nullptr;
 
     // Controls.
     QMenuBar* MenuBar = nullptr;
@@ -235,6 +245,7 @@ public:
     QAction* HandTotalsItem = nullptr;
     QMenu* OptionsMenu = nullptr;
     QAction* CardSpeedItem = nullptr;
+    QAction* RulesItem = nullptr;
     QMenu* GraphicsMenu = nullptr;
     QAction* GameSkinItem = nullptr;
     QAction* SelectDeckItem = nullptr;
@@ -337,7 +348,7 @@ private:
 };
 
 // Creates the main window and, in this order, its About, How to Play, Hi
-// Scores, card speed and player-name windows, which belong to it; raises what building them
+// Scores, card speed, player-name and Rules windows, which belong to it; raises what building them
 // raises, leaving no window behind. The caller owns the main window: deleting
 // it takes the small windows with it.
 TMainForm* CreateStandingWindows(const TProgramPlaces& places = {});

@@ -194,6 +194,9 @@ void TMainForm::BuildMenus() {
     BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background &Image");
     GraphicsMenu->addSeparator();
     RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "&Restore Defaults");
+    // The table's rule set; a change starts a new game. Last, so that the
+    // items above keep their places under the arrow keys.
+    RulesItem = MakeItem(OptionsMenu, "RulesItem", "&Rules");
 
     HelpMenu = MenuBar->addMenu("&Help");
     HelpMenu->setObjectName("HelpMenu");
@@ -225,6 +228,7 @@ void TMainForm::BuildMenus() {
     bind(ExitItem, &TMainForm::ExitBtnClick);
     bind(HiScoresItem, &TMainForm::HiScoresClick);
     bind(CardSpeedItem, &TMainForm::CardSpeedClick);
+    bind(RulesItem, &TMainForm::RulesClick);
     bind(GameSkinItem, &TMainForm::GameSkinClick);
     bind(SelectDeckItem, &TMainForm::SelectDeckClick);
     bind(CardBackItem, &TMainForm::CardBackClick);

@@ -66,6 +66,9 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     setModal(false);
 
     auto* layout = new QVBoxLayout(this);
+    RulesLabel = new QLabel(this);
+    RulesLabel->setObjectName("RulesLabel");
+    layout->addWidget(RulesLabel);
     grid_ = new QGridLayout;
     grid_->setHorizontalSpacing(24);
     grid_->setVerticalSpacing(2);
@@ -120,6 +123,10 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
 QLabel* TStatisticsForm::Figure(int row, bool allTime) const {
     QLayoutItem* item = grid_->itemAtPosition(row + 1, allTime ? 2 : 1);
     return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+void TStatisticsForm::SetRulesName(const std::string& name) {
+    RulesLabel->setText(QString::fromStdString("Rules: " + name));
 }
 
 void TStatisticsForm::Refresh() {

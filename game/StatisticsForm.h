@@ -2,11 +2,13 @@
 // The "Statistics" window: the figures of the current game and of all time,
 // the cash chart of the last rounds, and a button that resets the all-time
 // figures once the player confirms. It stays open beside the game and follows
-// every round.
+// every round. Each rule set keeps figures of its own: a line above them names
+// the rules they are for.
 
 #include <QDialog>
 
 #include <functional>
+#include <string>
 
 class QGridLayout;
 class QLabel;
@@ -23,6 +25,8 @@ public:
 
     // Shows the figures as they are now.
     void Refresh();
+    // "Rules: <name>" above the figures.
+    void SetRulesName(const std::string& name);
     // Asks first; resets only on yes.
     void ResetButtonClick();
 
@@ -30,6 +34,7 @@ public:
     QLabel* Figure(int row, bool allTime) const;
     static QStringList RowNames();
 
+    QLabel* RulesLabel = nullptr;
     TCashChart* CashChart1 = nullptr;
     QPushButton* ResetButton = nullptr;
     QPushButton* CloseButton = nullptr;

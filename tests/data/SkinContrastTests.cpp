@@ -19,6 +19,7 @@
 #include "game/BlackjackRound.h"
 #include "game/GameController.h"
 #include "game/MainForm.h"
+#include "game/RulesWindow.h"
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
@@ -600,6 +601,16 @@ TEST_P(SkinLegibility, SmallWindows) {
     ExpectLegible(MainForm->HowToPlayWindow, "How to Play");
     MainForm->HowToPlayWindow->hide();
 
+    // On Custom, every option open to change, a cut card's line and the note.
+    TRulesWindow* rules = MainForm->RulesWindow;
+    ASSERT_NE(rules, nullptr);
+    rules->SetRules(Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe));
+    Show(rules);
+    rules->PresetList->setCurrentRow(TRulesWindow::CustomRow);
+    ASSERT_TRUE(rules->DecksCombo->isEnabled());
+    ExpectLegible(rules, "Rules");
+    rules->hide();
+
     MainForm->Game().Session().PlayerName = "Ann";
     MainForm->Game().Session().SubmitScore = true;
     Show(MainForm->HiScoresWindow);
@@ -815,6 +826,15 @@ TEST_P(SkinLegibility, FocusShowsAsARingOnEveryKindOfControl) {
     ASSERT_NE(speed, nullptr);
     ExpectFocusRing(speed, "card speed, speed");
     MainForm->CardSpeedWindow->hide();
+
+    TRulesWindow* rules = MainForm->RulesWindow;
+    rules->SetRules(Rules::RulesOf(Rules::TRulePreset::rpEuropean));
+    Show(rules);
+    rules->PresetList->setCurrentRow(TRulesWindow::CustomRow);
+    ExpectFocusRing(rules->PresetList, "Rules, rule sets");
+    ExpectFocusRing(rules->DealerCombo, "Rules, dealer");
+    ExpectFocusRing(rules->OkButton, "Rules, OK");
+    rules->hide();
 
     TCardDeckForm decks(CardsetsDir(), MainForm->CardTable->CardDeck()->DeckName(), MainForm);
     Show(&decks);

@@ -237,7 +237,7 @@ run_mode() {
     menu_keys "$mode" "$main" 74 Down Return # View → Hi Scores
     window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 10) || fail "$mode: no Hi Scores window"
     check_window "$mode" "Hi Scores" "$window" "$main"
-    click_at "$window" 193 208 # "Ok"
+    click_at "$window" 193 228 # "Ok"
     wait_window_gone "Hi Scores" $SCORES_W $SCORES_H 10 || fail "$mode: Hi Scores stays"
 
     menu_keys "$mode" "$main" 133 Down Down Right Down Down Return # Deck Background

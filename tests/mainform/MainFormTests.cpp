@@ -103,7 +103,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     } menus[] = {
         {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "-", "E&xit"}},
         {"&View", {"&Hi Scores", "&Advice", "&Statistics", "Hand &Totals"}},
-        {"Option&s", {"&Card Speed", "&Game Graphics"}},
+        {"Option&s", {"&Card Speed", "&Game Graphics", "&Rules"}},
         {"&Help", {"&How to Play", "-", "&Cheat", "-", "&About"}},
     };
     const std::map<QString, QString> shortcuts = {
