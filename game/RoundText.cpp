@@ -32,6 +32,10 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
         return playerName + " Busted!";
     case TRoundEvent::reDealerBusted:
         return "Dealer Busted!";
+    case TRoundEvent::reSurrendered:
+        return playerName + " Surrendered";
+    case TRoundEvent::reEvenMoney:
+        return "Even Money!";
     }
     return {};
 }
