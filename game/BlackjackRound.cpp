@@ -557,6 +557,7 @@ void TBlackjackRound::Settle() {
     if (hands_.size() > 1)
         ReportHands(); // no hand is being played now
     display_.ShowStatus(TRoundStatus::rsPlaceYourBet);
+    ShowShoe();
     display_.EnableBetControls(true);
     ++session_.GamesPlayed;
     display_.ShowGamesPlayed(session_.GamesPlayed);
