@@ -205,6 +205,10 @@ int TBlackjackRound::SplitSlotWidth() const {
     return (DeckX - 10 - FirstCardX) / std::max(rules_.MaxHands, 1);
 }
 
+int TBlackjackRound::HandLeft(int hand) const {
+    return FirstCardX + hand * SplitSlotWidth();
+}
+
 int TBlackjackRound::NextCardX(const THand& hand) const {
     const int cardWidth = table_.CardDeck()->CardWidth;
     const int cards = static_cast<int>(hand.Cards.size());
@@ -389,7 +393,7 @@ void TBlackjackRound::Split() {
     hand.SplitAces = other.SplitAces = aces;
     // The new hand takes the next place on the right; the hands are played
     // from left to right.
-    other.Left = FirstCardX + static_cast<int>(hands_.size()) * SplitSlotWidth();
+    other.Left = HandLeft(static_cast<int>(hands_.size()));
     TCard* moved = other.Cards[0];
     hands_.push_back(std::move(other));
     if (first) {

@@ -71,6 +71,10 @@ public:
     void SetRules(const Rules::TRules& rules);
     // The rules the present (or last) round is played by.
     const Rules::TRules& PlayRules() const { return rules_; }
+    // The rules set for the rounds to come.
+    const Rules::TRules& NextRules() const { return nextRules_; }
+    // Where the first card of the player's hand (0 on the left) lies.
+    int HandLeft(int hand) const;
     // Whether the commands may be given now.
     bool CanSplit() const;
     bool CanSurrender() const;

@@ -2,6 +2,7 @@
 // The game's settings in the store: where they live, the names of the values
 // and the store side of "Restore Defaults".
 
+#include "game/rules/Rules.h"
 #include "platform/Bitmap.h"
 
 #include <string>
@@ -24,6 +25,37 @@ inline constexpr const char* Sound = "Sound";         // "0" on, "1" off; empty:
 inline constexpr const char* LastPlayer = "LastPlayer";
 inline constexpr const char* ShowAdvice = "Advice";     // "1": the advice panel is on; else off
 inline constexpr const char* HandTotals = "HandTotals"; // "0": no totals beside the hands; else on
+
+// The rules the game plays by (Options > Rules), beside the other values:
+// "RulePreset" is the named table's index (Rules::TRulePreset, 0 Classic),
+// or CustomRulePreset for rules of the player's own, then read from the
+// values named after the fields of Rules::TRules (numbers in decimal, the
+// enumerations by their index, "0"/"1" for the switches). A missing or
+// unreadable value gives Classic's own; an unknown preset, Classic.
+inline constexpr const char* RulePreset = "RulePreset";
+inline constexpr int CustomRulePreset = Rules::RulePresetCount;
+namespace RuleValues {
+inline constexpr const char* Decks = "RuleDecks";                           // 1, 2, 4, 6, 8
+inline constexpr const char* PenetrationPercent = "RulePenetrationPercent"; // 0 to 100
+inline constexpr const char* Dealer = "RuleDealer";                         // TDealerRule
+inline constexpr const char* HoleCard = "RuleHoleCard";                     // THoleCard
+inline constexpr const char* BlackjackBonusNumerator = "RuleBlackjackBonusNumerator";
+inline constexpr const char* BlackjackBonusDenominator = "RuleBlackjackBonusDenominator";
+inline constexpr const char* DoubleOn = "RuleDoubleOn"; // TDoubleOn
+inline constexpr const char* DoubleAfterSplit = "RuleDoubleAfterSplit";
+inline constexpr const char* MaxHands = "RuleMaxHands"; // 1 to 4
+inline constexpr const char* ResplitAces = "RuleResplitAces";
+inline constexpr const char* HitSplitAces = "RuleHitSplitAces";
+inline constexpr const char* Insurance = "RuleInsurance";
+inline constexpr const char* LateSurrender = "RuleLateSurrender";
+} // namespace RuleValues
+
+// The rules as stored (see RulePreset), every value read into its range.
+Rules::TRules StoredRules(const TmRegistry& store);
+// The preset these rules are, or CustomRulePreset.
+int PresetOf(const Rules::TRules& rules);
+// Queues the rules for the next save: the preset and every field.
+void PutRules(TmRegistry& store, const Rules::TRules& rules);
 
 // The card speeds the card speed window offers; a stored speed is read into
 // this range, so no value in the store can ask the table for more.

@@ -7,11 +7,18 @@
 #include "cards/CardDeck.h"
 #include "game/BlackjackRound.h"
 #include "game/RoundText.h"
+#include "game/Settings.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
 #include "tests/game/TinyTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -317,6 +324,67 @@ TEST_F(RulesRoundTest, RulesNoTableKnowsKeepTheGamesOwn) {
     Stack({1, 10, 10, 7});
     round_->DealRound();
     EXPECT_EQ(shown_.outcomes.back().CashChange, 15);
+}
+
+TEST(StoredRulesTest, TheRulesComeBackAsStoredAndOddValuesAsTheGamesOwn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = Platform::PathJoin(dir.path().toStdString(), "Settings.ini");
+    const auto storeWith = [&file](const std::vector<std::pair<const char*, std::string>>& values) {
+        QFile::remove(QString::fromStdString(file)); // only these values
+        TmRegistry store(nullptr, file);
+        Settings::ConfigureStore(store, file);
+        for (const auto& [name, value] : values)
+            store.PutValue(name, value);
+        EXPECT_TRUE(store.SaveValues());
+    };
+    const auto stored = [&file] {
+        TmRegistry store(nullptr, file);
+        Settings::ConfigureStore(store, file);
+        return Settings::StoredRules(store);
+    };
+    EXPECT_EQ(stored(), Rules::ClassicRules) << "nothing stored";
+
+    // Every preset and a table of the player's own come back whole.
+    TRules own = Preset(TRulePreset::rpEuropean);
+    own.Decks = 2;
+    own.BlackjackBonusNumerator = 0;
+    own.ResplitAces = own.HitSplitAces = own.Insurance = true;
+    own.DoubleOn = Rules::TDoubleOn::doTenToEleven;
+    for (const TRules& rules :
+         {Preset(TRulePreset::rpSixDeckShoe), Preset(TRulePreset::rpSingleDeck65), own}) {
+        {
+            TmRegistry store(nullptr, file);
+            Settings::ConfigureStore(store, file);
+            Settings::PutRules(store, rules);
+            ASSERT_TRUE(store.SaveValues());
+        }
+        EXPECT_EQ(stored(), rules);
+    }
+    EXPECT_EQ(Settings::PresetOf(own), Settings::CustomRulePreset);
+    EXPECT_EQ(Settings::PresetOf(Preset(TRulePreset::rpEightDeckH17)), 2);
+
+    // A preset out of range, or not a number: Classic.
+    for (const char* preset : {"-1", "6", "99999999999", "two", ""}) {
+        storeWith({{Settings::RulePreset, preset}});
+        EXPECT_EQ(stored(), Rules::ClassicRules) << preset;
+    }
+    // Custom values out of range keep the game's own, each on its own.
+    namespace V = Settings::RuleValues;
+    storeWith({{Settings::RulePreset, std::to_string(Settings::CustomRulePreset)},
+               {V::Decks, "3"},
+               {V::PenetrationPercent, "101"},
+               {V::Dealer, "7"},
+               {V::HoleCard, "-1"},
+               {V::BlackjackBonusNumerator, "1"},
+               {V::BlackjackBonusDenominator, "0"},
+               {V::DoubleOn, "x"},
+               {V::MaxHands, "5"},
+               {V::Insurance, "2"},
+               {V::LateSurrender, "1"}});
+    TRules expected;
+    expected.LateSurrender = true;
+    EXPECT_EQ(stored(), expected);
 }
 
 } // namespace
