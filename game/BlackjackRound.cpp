@@ -45,7 +45,15 @@ bool TBlackjackRound::TakeUpRules() {
     if (deck.CardCount == cards)
         return false;
     table_.GatherDeck();
-    deck.SetCardCount(cards);
+    try {
+        deck.SetCardCount(cards);
+    } catch (...) {
+        // The pictures for the new stack did not load: the stack stays as it
+        // was, shuffled on the table, and so do the decks of the rules.
+        rules_.Decks = nextRules_.Decks = deck.CardCount / 52;
+        ShuffleAndPlace();
+        throw;
+    }
     return true;
 }
 
@@ -58,6 +66,7 @@ void TBlackjackRound::ShowShoe() {
 void TBlackjackRound::DealRound() {
     if (phase_ != phBetweenRounds)
         return;
+    const bool newShoe = TakeUpRules(); // before anything of the round changes
     phase_ = phDealing;
     display_.ShowPlayerPicture(false);
     display_.ShowDealerPicture(false);
@@ -66,7 +75,6 @@ void TBlackjackRound::DealRound() {
     table_.Paint();
     display_.EnableBetControls(false);
 
-    const bool newShoe = TakeUpRules();
     TCardDeck& deck = *table_.CardDeck();
     if (!newShoe &&
         !Rules::ReshuffleBeforeDeal(rules_, deck.CardCount, deck.CardsLeft(), ReshuffleAt)) {
@@ -575,6 +583,7 @@ void TBlackjackRound::Settle() {
 }
 
 void TBlackjackRound::StartNewGame() {
+    TakeUpRules();
     // A round given up half way leaves nothing open.
     if (phase_ == phInsurance)
         display_.OfferInsurance(TInsuranceOffer::ioNone);
@@ -592,7 +601,6 @@ void TBlackjackRound::StartNewGame() {
     display_.ShowDealerPicture(false);
     display_.ShowNewGame();
     table_.ResetTable();
-    TakeUpRules();
     RoundCards.clear();
     PlayerX = DealerX = FirstCardX;
     PlayerTotal = DealerTotal = 0;

@@ -326,6 +326,23 @@ TEST_F(RulesRoundTest, RulesNoTableKnowsKeepTheGamesOwn) {
     EXPECT_EQ(shown_.outcomes.back().CashChange, 15);
 }
 
+TEST_F(RulesRoundTest, AShoeWhosePicturesNoLongerLoadLeavesTheDeckAsItWas) {
+    // A face gone from the card set since the game started.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(
+        Platform::PathJoin(Deck().DeckDir(), FaceFileName(csHeart, cvQueen)))));
+    round_->SetRules(Preset(TRulePreset::rpSixDeckShoe));
+    EXPECT_ANY_THROW(round_->DealRound());
+    EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
+    EXPECT_EQ(Deck().CardCount, 52);
+    EXPECT_EQ(round_->PlayRules().Decks, 1);
+    EXPECT_EQ(round_->NextRules().Decks, 1);
+    EXPECT_EQ(Deck().CardsLeft(), 52);
+    // The next deal plays the rest of the rules on the deck there is.
+    round_->DealRound();
+    EXPECT_GE(round_->RoundCards.size(), 4u);
+    EXPECT_EQ(round_->PlayRules().MaxHands, 4);
+}
+
 TEST(StoredRulesTest, TheRulesComeBackAsStoredAndOddValuesAsTheGamesOwn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
