@@ -11,7 +11,8 @@
 #include <utility>
 
 TBlackjackRound::TBlackjackRound(TCardTable& table, TRoundDisplay& display, TGameSession& session)
-    : table_(table), display_(display), session_(session) {}
+    : table_(table), display_(display), session_(session),
+      deckStepCards_(std::max(table.PlaceDeckOffset(), 1)) {}
 
 void TBlackjackRound::Play(TRoundSound sound) const {
     if (session_.SoundOn)
@@ -47,6 +48,7 @@ bool TBlackjackRound::TakeUpRules() {
     table_.GatherDeck();
     try {
         deck.SetCardCount(cards);
+        StepStackByDecks();
     } catch (...) {
         // The pictures for the new stack did not load: the stack stays as it
         // was, shuffled on the table, and so do the decks of the rules.
@@ -55,6 +57,16 @@ bool TBlackjackRound::TakeUpRules() {
         throw;
     }
     return true;
+}
+
+void TBlackjackRound::StepStackByDecks() {
+    // A shoe stands as high as a deck: a step up for every so many cards.
+    table_.SetPlaceDeckOffset(deckStepCards_ * std::max(table_.CardDeck()->CardCount / 52, 1));
+}
+
+void TBlackjackRound::SizeStackForRules() {
+    table_.CardDeck()->SetCardCount(52 * nextRules_.Decks);
+    StepStackByDecks();
 }
 
 void TBlackjackRound::ShowShoe() {

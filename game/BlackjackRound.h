@@ -69,6 +69,10 @@ public:
     // or the next deal takes them up; another number of decks gathers the
     // stack and shuffles the new shoe.
     void SetRules(const Rules::TRules& rules);
+    // Gives the table's stack the cards of the rules set, before the stack
+    // is first laid out (the start-up); raises what loading the pictures
+    // raises, leaving the stack as it was.
+    void SizeStackForRules();
     // The rules the present (or last) round is played by.
     const Rules::TRules& PlayRules() const { return rules_; }
     // The rules set for the rounds to come.
@@ -151,6 +155,7 @@ private:
     int NextCardX(const THand& hand) const;
     int SplitSlotWidth() const;
     void ShowShoe();
+    void StepStackByDecks();
     void Play(TRoundSound sound) const;
     // Lays a freshly shuffled deck at the deck's place.
     void ShuffleAndPlace();
@@ -172,6 +177,8 @@ private:
     Rules::TRules nextRules_;
     std::vector<THand> hands_ = std::vector<THand>(1);
     std::size_t active_ = 0;
+    // The table's cards to a step of the stack with one deck.
+    int deckStepCards_ = 1;
     bool insured_ = false;
     bool evenMoney_ = false;
     // The hands as the display shows them; the dealer's shown hand leaves

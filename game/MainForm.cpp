@@ -336,7 +336,7 @@ void TMainForm::FormActivate() {
     game_->Session().SoundOn = StoredNumber(sound, 0) == 0;
     // The stored rules, and the stack of their decks laid out at once.
     SetRules(Settings::StoredRules(store));
-    tryStep([&] { cardDeck->SetCardCount(52 * round_->NextRules().Decks); });
+    tryStep([&] { round_->SizeStackForRules(); });
     game_->Play(game_->ShuffleSound);
     cardDeck->Shuffle();
     CardTable->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);

@@ -65,6 +65,11 @@ TEST_F(RulesCommandsTest, TheStoredRulesBringTheirShoeAndCommands) {
     EXPECT_EQ(MainForm->Round().NextRules(), Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe));
     EXPECT_EQ(MainForm->CardTable->CardDeck()->CardCount, 6 * 52);
     EXPECT_EQ(MainForm->CardTable->CardDeck()->CardsLeft(), 6 * 52);
+    // The shoe stands as high as a deck (a step for every 7 cards of one):
+    // its top card clear of the hands' places and the information panel.
+    const TCardDeck* shoe = MainForm->CardTable->CardDeck();
+    EXPECT_GE(shoe->Cards[1]->X, TBlackjackRound::DeckX - 8);
+    EXPECT_GE(shoe->Cards[1]->Y, TBlackjackRound::DeckY - 8);
     EXPECT_TRUE(MainForm->SplitBtn->isVisible());
     EXPECT_TRUE(MainForm->SurrenderBtn->isVisible());
     EXPECT_EQ(PlayMenu(), QStringList({"&Deal", "Hi&t", "H&old", "Double Dow&n", "Sp&lit",
