@@ -564,6 +564,7 @@ void TBlackjackRound::Settle() {
     outcome.DealerBlackjack = DealerBlackjack;
     outcome.DoubledDown = DoubledDown;
     outcome.CashChange = change;
+    lastOutcome_ = outcome;
     display_.ShowOutcome(outcome);
     if (dealerWon) {
         display_.ShowDealerPicture(true);

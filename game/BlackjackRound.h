@@ -79,6 +79,8 @@ public:
     const Rules::TRules& NextRules() const { return nextRules_; }
     // Where the first card of the player's hand (0 on the left) lies.
     int HandLeft(int hand) const;
+    // What the last settled round came to, as the display was told.
+    const TRoundOutcome& LastOutcome() const { return lastOutcome_; }
     // Whether the commands may be given now.
     bool CanSplit() const;
     bool CanSurrender() const;
@@ -179,6 +181,7 @@ private:
     std::size_t active_ = 0;
     // The table's cards to a step of the stack with one deck.
     int deckStepCards_ = 1;
+    TRoundOutcome lastOutcome_;
     bool insured_ = false;
     bool evenMoney_ = false;
     // The hands as the display shows them; the dealer's shown hand leaves

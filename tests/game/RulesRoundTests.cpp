@@ -6,6 +6,7 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/BlackjackRound.h"
+#include "game/GameStatistics.h"
 #include "game/RoundText.h"
 #include "game/Settings.h"
 #include "platform/FileSystem.h"
@@ -341,6 +342,40 @@ TEST_F(RulesRoundTest, AShoeWhosePicturesNoLongerLoadLeavesTheDeckAsItWas) {
     round_->DealRound();
     EXPECT_GE(round_->RoundCards.size(), 4u);
     EXPECT_EQ(round_->PlayRules().MaxHands, 4);
+}
+
+TEST_F(RulesRoundTest, TheStatisticsCountTheSettlementsWinnerNotTheTotals) {
+    const struct {
+        const char* what;
+        TRules rules;
+        std::vector<int> cards;
+        std::vector<TMove> moves;
+        TRoundRecord::TResult result;
+    } cases[] = {
+        // 16 against 16 would be a push.
+        {"surrendered",
+         Preset(TRulePreset::rpSixDeckShoe),
+         {10, 10, 6, 6},
+         {Surrender},
+         TRoundRecord::rrLost},
+        // The first hand's 18 against 19 would be a loss; the second's soft 20 wins.
+        {"split even",
+         Preset(TRulePreset::rpSixDeckShoe),
+         {8, 10, 8, 9, 10, 1, 1},
+         {Split, Hold, Hit, Hold},
+         TRoundRecord::rrPushed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith(c.rules, c.cards);
+        const int cash = round_->Cash;
+        round_->DealRound();
+        PlayMoves(c.moves);
+        ASSERT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
+        const TRoundRecord record = RecordOfSettledRound(*round_, cash);
+        EXPECT_EQ(record.Result, c.result);
+        EXPECT_EQ(record.CashChange, round_->Cash - cash);
+    }
 }
 
 TEST(StoredRulesTest, TheRulesComeBackAsStoredAndOddValuesAsTheGamesOwn) {
