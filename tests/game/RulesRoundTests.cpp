@@ -378,6 +378,44 @@ TEST_F(RulesRoundTest, TheStatisticsCountTheSettlementsWinnerNotTheTotals) {
     }
 }
 
+TEST(RulesTextTest, TheCasinoRulesSentences) {
+    using W = Rules::TWinner;
+    TRoundOutcome surrendered{W::wDealer, 16, 19, false, false, false, -5};
+    surrendered.Surrendered = true;
+    TRoundOutcome evenMoney{W::wPlayer, 21, 20, true, false, false, 10};
+    evenMoney.EvenMoney = true;
+    TRoundOutcome insured{W::wPush, 18, 21, false, true, false, 0};
+    insured.Insured = true;
+    insured.InsuranceChange = 10;
+    TRoundOutcome split{W::wPush, 18, 19, false, false, false, 0};
+    split.Hands = {{W::wDealer, 18, false, -10}, {W::wPlayer, 20, false, 10}};
+    const struct {
+        TRoundOutcome outcome;
+        const char *spoken, *lastHand;
+    } cases[] = {
+        {surrendered, "You surrender. You lose $5", "Last Hand: Ann surrendered"},
+        {evenMoney, "Even money. You win $10", "Last Hand: Ann won!"},
+        {insured, "Insurance pays. Dealer has blackjack. Push, no money changes hands",
+         "Last Hand: Push at 18"},
+        {split, "2 hands. Push, no money changes hands", "Last Hand: Even over 2 hands"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundText::Spoken(c.outcome), c.spoken);
+        EXPECT_EQ(RoundText::LastHand(c.outcome, "Ann"), c.lastHand);
+    }
+    Rules::THandValue soft18 = Rules::AddCard(Rules::AddCard({}, 1), 7);
+    EXPECT_EQ(RoundText::SplitHand({soft18, 20, false}, true), "\u25b6 soft 18 \u00b7 $20");
+    EXPECT_EQ(RoundText::SplitHand({soft18, 10, false}, false), "soft 18 \u00b7 $10");
+    EXPECT_EQ(RoundText::SplitHand({soft18, 10, true}, false), "Surrendered");
+    EXPECT_EQ(RoundText::Shoe(6, 78, 312, 234), "6 decks: 25% dealt, cut card at 75%");
+    EXPECT_EQ(RoundText::Shoe(2, 0, 104, 104), "2 decks: 0% dealt");
+    EXPECT_EQ(RoundText::Shoe(1, 30, 52, 52), "") << "the game's own deck says nothing";
+    EXPECT_EQ(RoundText::Shoe(1, 0, 0, 0), "");
+    EXPECT_EQ(RoundText::InsuranceQuestion(TInsuranceOffer::ioNone), "");
+    EXPECT_NE(RoundText::InsuranceQuestion(TInsuranceOffer::ioEvenMoney).find("Even money"),
+              std::string::npos);
+}
+
 TEST(StoredRulesTest, TheRulesComeBackAsStoredAndOddValuesAsTheGamesOwn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
