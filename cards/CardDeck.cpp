@@ -56,13 +56,26 @@ TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner) : Table(table)
 }
 
 TCardDeck::TCardDeck(WithoutPictures, int cardCount) : Table(nullptr) {
-    CardCount = cardCount == 104 ? 104 : 52;
+    CardCount = IsDeckSize(cardCount) ? cardCount : 52;
     BackCount = 1;
     cardBack_ = 1;
     CreateMissingCards();
 }
 
 TCardDeck::~TCardDeck() = default;
+
+bool TCardDeck::IsDeckSize(int cardCount) {
+    switch (cardCount) {
+    case 52:
+    case 104:
+    case 4 * 52:
+    case 6 * 52:
+    case 8 * 52:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void TCardDeck::CreateMissingCards() {
     for (int i = 1; i <= CardCount; ++i) {
@@ -196,7 +209,7 @@ void TCardDeck::SetDeckFaceUp(bool value) {
 }
 
 void TCardDeck::SetCardCount(int value) {
-    if (value == CardCount || (value != 52 && value != 104))
+    if (value == CardCount || !IsDeckSize(value))
         return;
     // The new cards get their pictures while the old ones are kept aside: a
     // card set that no longer loads leaves the deck as it was.
@@ -340,9 +353,24 @@ void TCardDeck::LoadImages() {
     // The files are read in this order, and the first that fails in it is
     // the one reported.
     const std::string dir = DeckDir();
+    // A face is read (and painted) once however many decks the stack holds;
+    // faceOf[i - 1] is card i's picture among them.
     std::vector<std::string> files;
-    for (int i = 1; i <= CardCount; ++i)
-        files.push_back(Platform::PathJoin(dir, FaceFileName(Cards[i]->Suit, Cards[i]->Value)));
+    std::vector<int> faceOf(CardCount);
+    std::array<int, 52> faceIndex;
+    faceIndex.fill(-1);
+    std::vector<const TCard*> faceCards;
+    for (int i = 1; i <= CardCount; ++i) {
+        const TCard& card = *Cards[i];
+        int& index = faceIndex[(card.Suit & 3) * 13 + card.Value % 13];
+        if (index < 0) {
+            index = static_cast<int>(files.size());
+            files.push_back(Platform::PathJoin(dir, FaceFileName(card.Suit, card.Value)));
+            faceCards.push_back(&card);
+        }
+        faceOf[i - 1] = index;
+    }
+    const int faceCount = static_cast<int>(faceCards.size());
     const size_t firstBottom = files.size();
     for (const char* name : BottomFileNames)
         files.push_back(Platform::PathJoin(dir, name));
@@ -374,9 +402,9 @@ void TCardDeck::LoadImages() {
             painted = ScaledStyle(*style, pixelRatio_);
             const DeckPainter painter(*painted);
             mask = AtRatio(painter.Mask(), pixelRatio_);
-            for (int i = 1; i <= CardCount; ++i)
-                pictures[i - 1] =
-                    AtRatio(painter.Face(Cards[i]->Suit, Cards[i]->Value), pixelRatio_);
+            for (int f = 0; f < faceCount; ++f)
+                pictures[f] =
+                    AtRatio(painter.Face(faceCards[f]->Suit, faceCards[f]->Value), pixelRatio_);
             for (int b = 0; b + 1 < BottomImageCount; ++b)
                 bottoms[b] = AtRatio(painter.Bottom(b), pixelRatio_);
             bottoms[BottomImageCount - 1] = AtRatio(painter.Shade(), pixelRatio_);
@@ -392,8 +420,8 @@ void TCardDeck::LoadImages() {
             sharpMask.StretchCopy(0, 0, sharpMask.Width(), sharpMask.Height(), mask);
             sharpMask.SetRatio(pixelRatio_);
             mask = std::move(sharpMask);
-            for (int i = 1; i <= CardCount; ++i)
-                pictures[i - 1] = Enlarged(pictures[i - 1], &mask);
+            for (int f = 0; f < faceCount; ++f)
+                pictures[f] = Enlarged(pictures[f], &mask);
             for (TBitmap& bottom : bottoms)
                 bottom = Enlarged(bottom, nullptr);
             if (BackCount >= 1)
@@ -405,7 +433,7 @@ void TCardDeck::LoadImages() {
 
     for (int i = 1; i <= CardCount; ++i) {
         TCard& card = *Cards[i];
-        card.FaceImage = std::move(pictures[i - 1]);
+        card.FaceImage = pictures[faceOf[i - 1]];
         card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
     }
     BottomImages = std::move(bottoms);

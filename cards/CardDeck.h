@@ -1,6 +1,7 @@
 #pragma once
-// A deck of 52 or 104 cards with the pictures of its card set, and the dealing
-// counter with the operations that shuffle, deal and reset it.
+// A deck of 52 or 104 cards, or a shoe of 4, 6 or 8 decks, with the pictures
+// of its card set, and the dealing counter with the operations that shuffle,
+// deal and reset it.
 
 #include "cards/Card.h"
 #include "cards/DeckStyle.h"
@@ -21,7 +22,9 @@ using TCardBack = int;
 
 class TCardDeck {
 public:
-    static constexpr int MaxCards = 104;
+    static constexpr int MaxCards = 8 * 52;
+    // Whether a deck or shoe holds this many cards: 52 times 1, 2, 4, 6 or 8.
+    static bool IsDeckSize(int cardCount);
     static constexpr int ShadeSlotCount = 39;
     static constexpr int BottomImageCount = 7;
 

@@ -14,9 +14,10 @@
 #include <vector>
 
 TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore) {
-    // The settlement leaves the settled totals behind, a bust as 0.
+    // The settlement's winner: after a split, surrender or even money the
+    // totals alone do not say it.
     TRoundRecord record;
-    switch (Rules::WinnerOf(round.PlayerTotal, round.DealerTotal)) {
+    switch (round.LastOutcome().Winner) {
     case Rules::TWinner::wPlayer:
         record.Result = TRoundRecord::rrWon;
         break;

@@ -78,14 +78,6 @@ int StoredNumber(const std::string& text, int fallback) {
     return Settings::TryStrToInt(text, value) ? value : fallback;
 }
 
-// The round deals by the session's rules once it can be told them
-// (TBlackjackRound::SetRules, taking effect at the next deal); a round that
-// cannot yet plays the rules it was built with.
-template <class Round> void ApplyRules(Round& round, const Rules::TRules& rules) {
-    if constexpr (requires { round.SetRules(rules); })
-        round.SetRules(rules);
-}
-
 // The house edge of each named table, from the advice's table of them
 // (Advice::PresetHouseEdge) once the advice holds one; empty, the Rules window
 // shows no house edge rather than figures of its own.
@@ -147,7 +139,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     ShowFailedSaves();
 
     round_ = std::make_unique<TBlackjackRound>(*CardTable, *this, game_->Session());
-    ApplyRules(*round_, game_->Session().Rules);
+    round_->SetRules(game_->Session().Rules);
     round_->ShowBankroll();
     AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
     HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
@@ -354,6 +346,9 @@ void TMainForm::FormActivate() {
     }
 
     game_->Session().SoundOn = StoredNumber(sound, 0) == 0;
+    // The stored rules, and the stack of their decks laid out at once.
+    SetRules(game_->Session().Rules);
+    tryStep([&] { round_->SizeStackForRules(); });
     game_->Play(game_->ShuffleSound);
     cardDeck->Shuffle();
     CardTable->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
@@ -438,6 +433,64 @@ void TMainForm::HoldBtnClick() {
 void TMainForm::DblBtnClick() {
     NotePlay(Advice::plDoubleDown);
     RunCommand([this] { round_->DoubleDown(); });
+}
+
+void TMainForm::SplitBtnClick() {
+    RunCommand([this] { round_->Split(); });
+}
+
+void TMainForm::SurrenderBtnClick() {
+    RunCommand([this] { round_->Surrender(); });
+}
+
+void TMainForm::InsureBtnClick() {
+    RunCommand([this] { round_->TakeInsurance(); });
+}
+
+void TMainForm::DeclineInsuranceClick() {
+    RunCommand([this] { round_->DeclineInsurance(); });
+}
+
+void TMainForm::SetRules(const Rules::TRules& rules) {
+    round_->SetRules(rules);
+    LayOutCommands();
+}
+
+void TMainForm::LayOutCommands() {
+    const Rules::TRules& rules = round_->NextRules();
+    const bool split = rules.MaxHands > 1;
+    const bool surrender = rules.LateSurrender;
+    SplitBtn->setVisible(split);
+    SurrenderBtn->setVisible(surrender);
+    const std::pair<QAction*, bool> items[] = {{SplitItem, split},
+                                               {SurrenderItem, surrender},
+                                               {InsureItem, rules.Insurance},
+                                               {DeclineInsuranceItem, rules.Insurance}};
+    // In this order after Double Down, as far as the rules have them.
+    for (const auto& [item, shown] : items)
+        PlayMenu->removeAction(item);
+    for (const auto& [item, shown] : items)
+        if (shown)
+            PlayMenu->insertAction(PlaySeparator, item);
+    if (!split && !surrender) {
+        // The game's own row of four.
+        DealBtn->setGeometry(32, 16, 97, 25);
+        HitBtn->setGeometry(194, 16, 100, 25);
+        DblBtn->setGeometry(357, 16, 95, 25);
+        HoldBtn->setGeometry(520, 16, 97, 25);
+        return;
+    }
+    std::vector<QPushButton*> row{DealBtn, HitBtn, DblBtn};
+    if (split)
+        row.push_back(SplitBtn);
+    if (surrender)
+        row.push_back(SurrenderBtn);
+    row.push_back(HoldBtn);
+    const int count = static_cast<int>(row.size());
+    const int width = 92;
+    const int gap = (ButtonPanel->width() - count * width) / (count + 1);
+    for (int i = 0; i < count; ++i)
+        row[i]->setGeometry(gap + i * (width + gap), 16, width, 25);
 }
 
 void TMainForm::ExitBtnClick() {
@@ -568,9 +621,9 @@ void TMainForm::ChangeRules(const Rules::TRules& rules) {
         file = file.substr(0, file.rfind(Platform::PathDelim) + 1) + Rules::ScoreFileNameOf(rules);
     }
     LoadStatistics(); // the new rules' file, beside their list
+    SetRules(rules);  // the new game is dealt from their shoe
     round_->StartNewGame();
     game_->Statistics().StartNewGame();
-    ApplyRules(*round_, rules);
     if (StatisticsWindow) {
         StatisticsWindow->SetRulesName(Rules::RulesName(rules));
         StatisticsWindow->Refresh();
@@ -723,7 +776,10 @@ void TMainForm::UpdateAdvice() {
     if (!round_ || !AdvicePanel)
         return;
     std::optional<Advice::TPosition> seen;
-    if (AdviceItem->isChecked() && !shutDown_)
+    // The advice works the game's own rules out; other rules get none
+    // rather than figures for another game.
+    if (AdviceItem->isChecked() && !shutDown_ && round_->PlayRules() == Rules::ClassicRules &&
+        round_->NextRules() == Rules::ClassicRules)
         seen = SeenPosition(*round_, *CardTable->CardDeck());
     AdvicePanel->ShowPosition(seen); // worked out off this thread, shown when ready
 }
@@ -827,7 +883,25 @@ void TMainForm::ShowHandTotals() {
         label->setVisible(shown);
     };
     show(DealerHandLabel, RoundText::DealerHand(hands_), hands_.Dealer.Cards);
-    show(PlayerHandLabel, RoundText::PlayerHand(hands_.Player), hands_.Player.Cards);
+    // After a split each hand's label lies below it instead.
+    const bool split = !hands_.Split.empty();
+    show(PlayerHandLabel, split ? std::string() : RoundText::PlayerHand(hands_.Player),
+         hands_.Player.Cards);
+    for (int i = 0; i < MaxSplitHands; ++i) {
+        QLabel* label = SplitHandLabels[i];
+        const bool shown = on && i < static_cast<int>(hands_.Split.size());
+        if (shown) {
+            label->move(round_->HandLeft(i), label->y());
+            label->setText(QString::fromStdString(RoundText::SplitHand(
+                hands_.Split[static_cast<std::size_t>(i)], i == hands_.Active)));
+            QFont font = label->font();
+            font.setBold(i == hands_.Active);
+            label->setFont(font);
+        } else {
+            label->clear();
+        }
+        label->setVisible(shown);
+    }
 }
 
 void TMainForm::ShowCheatFigures() {
@@ -871,7 +945,8 @@ void TMainForm::EnableCommand(QPushButton* button, QAction* item, bool enabled) 
 void TMainForm::FocusNextCommand() {
     if (!commandFocusLost_)
         return;
-    for (QPushButton* next : {DealBtn, HitBtn, HoldBtn, DblBtn}) {
+    for (QPushButton* next : {DealBtn, InsureBtn, HitBtn, HoldBtn, DblBtn, SplitBtn, SurrenderBtn,
+                              DeclineInsuranceBtn}) {
         if (next->isEnabled()) {
             next->setFocus(Qt::OtherFocusReason);
             commandFocusLost_ = false;
@@ -894,6 +969,35 @@ void TMainForm::EnableHold(bool enabled) {
 
 void TMainForm::EnableDoubleDown(bool enabled) {
     EnableCommand(DblBtn, DoubleDownItem, enabled);
+}
+
+void TMainForm::EnableSplit(bool enabled) {
+    EnableCommand(SplitBtn, SplitItem, enabled);
+}
+
+void TMainForm::EnableSurrender(bool enabled) {
+    EnableCommand(SurrenderBtn, SurrenderItem, enabled);
+}
+
+void TMainForm::OfferInsurance(TInsuranceOffer offer) {
+    const bool asked = offer != TInsuranceOffer::ioNone;
+    InsuranceQuestion->setText(QString::fromStdString(RoundText::InsuranceQuestion(offer)));
+    InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney ? "Even &Money"
+                                                             : QStringLiteral("&Insure"));
+    InsurancePanel->setVisible(asked);
+    EnableCommand(InsureBtn, InsureItem, asked);
+    EnableCommand(DeclineInsuranceBtn, DeclineInsuranceItem, asked);
+    InsureItem->setText(offer == TInsuranceOffer::ioEvenMoney ? "Take Even &Money"
+                                                              : "Take &Insurance");
+    // A screen reader hears the question wherever the focus is.
+    if (asked)
+        CardTable->Announce(RoundText::InsuranceQuestion(offer));
+}
+
+void TMainForm::ShowShoe(int decks, int dealt, int cardCount, int cutAt) {
+    const std::string text = RoundText::Shoe(decks, dealt, cardCount, cutAt);
+    ShoeLabel->setText(QString::fromStdString(text));
+    ShoeLabel->setVisible(!text.empty());
 }
 
 void TMainForm::EnableBetControls(bool enabled) {

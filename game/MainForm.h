@@ -123,6 +123,10 @@ public:
     void HitBtnClick();
     void HoldBtnClick();
     void DblBtnClick();
+    void SplitBtnClick();
+    void SurrenderBtnClick();
+    void InsureBtnClick();        // takes insurance, or even money
+    void DeclineInsuranceClick(); // declines either
     void ExitBtnClick();
     void BetUpClick();
     void BetDownClick();
@@ -155,6 +159,12 @@ public:
     // The status bar's message line.
     void SetStatusText(const std::string& text);
 
+    // The rules of the rounds to come (TBlackjackRound::SetRules): the next
+    // deal plays them, and the Split and Surrender commands show while the
+    // rules have them. At the start the stored rules are taken up
+    // (Settings::StoredRules).
+    void SetRules(const Rules::TRules& rules);
+
     // The round's outputs, put into words by RoundText.
     void ShowStatus(TRoundStatus status) override;
     void ShowGamesPlayed(int count) override;
@@ -172,6 +182,10 @@ public:
     void EnableHold(bool enabled) override;
     void EnableDoubleDown(bool enabled) override;
     void EnableBetControls(bool enabled) override;
+    void EnableSplit(bool enabled) override;
+    void EnableSurrender(bool enabled) override;
+    void OfferInsurance(TInsuranceOffer offer) override;
+    void ShowShoe(int decks, int dealt, int cardCount, int cutAt) override;
     void PlaySound(TRoundSound sound) override;
     void ShowHiScores() override;
     void RoundSettled() override;
@@ -202,6 +216,16 @@ public:
     QPushButton* HitBtn = nullptr;
     QPushButton* DblBtn = nullptr;
     QPushButton* HoldBtn = nullptr;
+    // Shown while the rules split pairs or let a hand be surrendered.
+    QPushButton* SplitBtn = nullptr;
+    QPushButton* SurrenderBtn = nullptr;
+    // The question of insurance (or even money) on the table, shown while asked.
+    QFrame* InsurancePanel = nullptr;
+    QLabel* InsuranceQuestion = nullptr;
+    QPushButton* InsureBtn = nullptr;
+    QPushButton* DeclineInsuranceBtn = nullptr;
+    // The shoe's cards dealt and its cut card, below the stack; shown with a shoe.
+    QLabel* ShoeLabel = nullptr;
     QFrame* TablePanel = nullptr;
     TCardTable* CardTable = nullptr;
     QFrame* InfoPanel = nullptr;
@@ -228,6 +252,9 @@ public:
     // The totals beside the hands, on the table's right of the cards.
     QLabel* DealerHandLabel = nullptr;
     QLabel* PlayerHandLabel = nullptr;
+    // After a split, each hand's total and bet below it (the hand played marked).
+    static constexpr int MaxSplitHands = 4;
+    QLabel* SplitHandLabels[MaxSplitHands] = {};
     TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked
 
     // Menus.
@@ -236,6 +263,11 @@ public:
     QAction* HitItem = nullptr;
     QAction* HoldItem = nullptr;
     QAction* DoubleDownItem = nullptr;
+    QAction* SplitItem = nullptr;
+    QAction* SurrenderItem = nullptr;
+    QAction* InsureItem = nullptr;
+    QAction* DeclineInsuranceItem = nullptr;
+    QAction* PlaySeparator = nullptr; // after the round's commands
     QAction* NewGameItem = nullptr;
     QAction* ExitItem = nullptr;
     QMenu* ViewMenu = nullptr;
@@ -296,6 +328,8 @@ private:
     void StepBet(int amount);
     // Switches a command's button and menu item together.
     void EnableCommand(QPushButton* button, QAction* item, bool enabled);
+    // The button row: Split and Surrender in it while the rules have them.
+    void LayOutCommands();
     // Focus that was lost with a control switched off goes to the first
     // command switched on (Deal, Hit, Hold, Double Down), now or once there is one.
     void FocusNextCommand();

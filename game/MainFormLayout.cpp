@@ -163,8 +163,18 @@ void TMainForm::BuildMenus() {
     HitItem = MakeItem(PlayMenu, "HitItem", "Hi&t", false);
     HoldItem = MakeItem(PlayMenu, "HoldItem", "H&old", false);
     DoubleDownItem = MakeItem(PlayMenu, "DoubleDownItem", "Double Dow&n", false);
+    // The commands of casino rules join the menu while the rules have them
+    // (LayOutCommands); their keys are the window's all the same.
+    SplitItem = MakeItem(PlayMenu, "SplitItem", "Sp&lit", false);
+    SurrenderItem = MakeItem(PlayMenu, "SurrenderItem", "Su&rrender", false);
+    InsureItem = MakeItem(PlayMenu, "InsureItem", "Take &Insurance", false);
+    DeclineInsuranceItem = MakeItem(PlayMenu, "DeclineInsuranceItem", "De&cline Insurance", false);
+    for (QAction* item : {SplitItem, SurrenderItem, InsureItem, DeclineInsuranceItem}) {
+        PlayMenu->removeAction(item);
+        addAction(item);
+    }
     // Gives up the game played and starts again with the starting cash.
-    PlayMenu->addSeparator();
+    PlaySeparator = PlayMenu->addSeparator();
     NewGameItem = MakeItem(PlayMenu, "NewGameItem", "New &Game");
     NewGameItem->setShortcut(QKeySequence::New);
     PlayMenu->addSeparator();
@@ -212,7 +222,8 @@ void TMainForm::BuildMenus() {
     const std::pair<QAction*, const char*> shortcuts[] = {
         {DealItem, "Ctrl+D"},       {HitItem, "Ctrl+T"},      {HoldItem, "Ctrl+O"},
         {DoubleDownItem, "Ctrl+B"}, {HiScoresItem, "Ctrl+H"}, {StatisticsItem, "Ctrl+I"},
-        {AdviceItem, "Ctrl+E"},     {ExitItem, "Ctrl+Q"},
+        {AdviceItem, "Ctrl+E"},     {ExitItem, "Ctrl+Q"},     {SplitItem, "Ctrl+S"},
+        {SurrenderItem, "Ctrl+R"},  {InsureItem, "Ctrl+Y"},   {DeclineInsuranceItem, "Ctrl+K"},
     };
     for (const auto& [action, keys] : shortcuts)
         action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
@@ -225,6 +236,10 @@ void TMainForm::BuildMenus() {
     bind(HitItem, &TMainForm::HitBtnClick);
     bind(HoldItem, &TMainForm::HoldBtnClick);
     bind(DoubleDownItem, &TMainForm::DblBtnClick);
+    bind(SplitItem, &TMainForm::SplitBtnClick);
+    bind(SurrenderItem, &TMainForm::SurrenderBtnClick);
+    bind(InsureItem, &TMainForm::InsureBtnClick);
+    bind(DeclineInsuranceItem, &TMainForm::DeclineInsuranceClick);
     bind(ExitItem, &TMainForm::ExitBtnClick);
     bind(HiScoresItem, &TMainForm::HiScoresClick);
     bind(CardSpeedItem, &TMainForm::CardSpeedClick);
@@ -286,6 +301,11 @@ void TMainForm::BuildControls() {
     HitBtn = button("HitBtn", "Hi&t Me", 194, 100, false, &TMainForm::HitBtnClick);
     DblBtn = button("DblBtn", "Double Dow&n", 357, 95, false, &TMainForm::DblBtnClick);
     HoldBtn = button("HoldBtn", "H&old", 520, 97, false, &TMainForm::HoldBtnClick);
+    SplitBtn = button("SplitBtn", "Sp&lit", 0, 92, false, &TMainForm::SplitBtnClick);
+    SurrenderBtn =
+        button("SurrenderBtn", "Su&rrender", 0, 92, false, &TMainForm::SurrenderBtnClick);
+    SplitBtn->hide();
+    SurrenderBtn->hide();
 
     // The playing area: the table with the two panels lying over it.
     TablePanel = MakePanel(ClientPanel, "TablePanel", 1, 1, inner, 429, false);
@@ -400,15 +420,52 @@ void TMainForm::BuildControls() {
         total->hide();
     }
 
+    // Below each split hand: its total and its bet.
+    for (int i = 0; i < MaxSplitHands; ++i) {
+        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, 110, 19);
+        label->setObjectName(QStringLiteral("SplitHandLabel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        TspSkinData::SetSkinRole(label, "framedLabel");
+        label->hide();
+        SplitHandLabels[i] = label;
+    }
+    // The shoe, below the stack.
+    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", 482, 358, 170, 19);
+    ShoeLabel->setAlignment(Qt::AlignCenter);
+    ShoeLabel->setAutoFillBackground(true);
+    TspSkinData::SetSkinRole(ShoeLabel, "framedLabel");
+    ShoeLabel->hide();
+    // Insurance, asked over the table between the hands while the dealer shows an ace.
+    InsurancePanel = MakePanel(TablePanel, "InsurancePanel", 20, 150, 270, 62, true);
+    InsuranceQuestion = MakeLabel(InsurancePanel, "InsuranceQuestion", "", 8, 6);
+    InsuranceQuestion->resize(254, 17);
+    TspSkinData::SetSkinRole(InsuranceQuestion, "stdLabel");
+    InsureBtn = Make<QPushButton>(InsurancePanel, "InsureBtn", 8, 30, 120, 25);
+    InsureBtn->setText("&Insure");
+    DeclineInsuranceBtn =
+        Make<QPushButton>(InsurancePanel, "DeclineInsuranceBtn", 140, 30, 120, 25);
+    DeclineInsuranceBtn->setText("De&cline");
+    for (QPushButton* b : {InsureBtn, DeclineInsuranceBtn}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    connect(InsureBtn, &QPushButton::clicked, this, &TMainForm::InsureBtnClick);
+    connect(DeclineInsuranceBtn, &QPushButton::clicked, this, &TMainForm::DeclineInsuranceClick);
+    InsurancePanel->hide();
+
     InfoPanel->raise();
     CheatPanel->raise();
+    InsurancePanel->raise();
 
     // The advice, below the player's cards and left of the stack.
     AdvicePanel = new TAdvicePanel(TablePanel);
     AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
 
     // Tab goes along the commands, then to the bet and the sound switch.
-    QWidget* const order[] = {DealBtn, HitBtn, DblBtn, HoldBtn, BetEdit, SoundCombo};
+    QWidget* const order[] = {InsureBtn, DeclineInsuranceBtn, DealBtn, HitBtn,  DblBtn,
+                              SplitBtn,  SurrenderBtn,        HoldBtn, BetEdit, SoundCombo};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

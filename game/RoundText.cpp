@@ -32,6 +32,10 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
         return playerName + " Busted!";
     case TRoundEvent::reDealerBusted:
         return "Dealer Busted!";
+    case TRoundEvent::reSurrendered:
+        return playerName + " Surrendered";
+    case TRoundEvent::reEvenMoney:
+        return "Even Money!";
     }
     return {};
 }
@@ -49,6 +53,10 @@ std::string Result(const TRoundOutcome& outcome, const std::string& playerName) 
 }
 
 std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName) {
+    if (outcome.Surrendered)
+        return "Last Hand: " + playerName + " surrendered";
+    if (!outcome.Hands.empty() && outcome.Winner == Rules::TWinner::wPush)
+        return "Last Hand: Even over " + std::to_string(outcome.Hands.size()) + " hands";
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
         return "Last Hand: " + playerName + " won!";
@@ -64,14 +72,22 @@ std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName
 std::string Spoken(const TRoundOutcome& outcome) {
     // Totals are settled ones, a bust as 0.
     std::string lead;
-    if (outcome.PlayerBlackjack)
-        lead = "Blackjack! ";
+    if (outcome.Insured)
+        lead = outcome.InsuranceChange > 0 ? "Insurance pays. " : "Insurance lost. ";
+    if (outcome.EvenMoney)
+        lead += "Even money. ";
+    else if (outcome.Surrendered)
+        lead += "You surrender. ";
+    else if (!outcome.Hands.empty())
+        lead += std::to_string(outcome.Hands.size()) + " hands. ";
+    else if (outcome.PlayerBlackjack)
+        lead += "Blackjack! ";
     else if (outcome.DealerBlackjack)
-        lead = "Dealer has blackjack. ";
+        lead += "Dealer has blackjack. ";
     else if (outcome.PlayerTotal == 0)
-        lead = "You bust. ";
+        lead += "You bust. ";
     else if (outcome.DealerTotal == 0)
-        lead = "Dealer busts. ";
+        lead += "Dealer busts. ";
     const long long money = outcome.CashChange < 0 ? -outcome.CashChange : outcome.CashChange;
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
@@ -115,6 +131,37 @@ std::string CheatTotal(const Rules::THandValue& hand) {
     if (Rules::IsSoft(hand))
         return std::to_string(hand.Hard) + " / " + std::to_string(Rules::BestTotal(hand));
     return std::to_string(hand.Hard);
+}
+
+std::string SplitHand(const TShownHand& hand, bool active) {
+    if (hand.Surrendered)
+        return "Surrendered";
+    std::string text = active ? "\u25b6 " : "";
+    text += PlayerHand(hand.Value);
+    return text + " \u00b7 $" + std::to_string(hand.Stake);
+}
+
+std::string InsuranceQuestion(TInsuranceOffer offer) {
+    switch (offer) {
+    case TInsuranceOffer::ioNone:
+        return {};
+    case TInsuranceOffer::ioInsurance:
+        return "Dealer shows an ace. Insurance?";
+    case TInsuranceOffer::ioEvenMoney:
+        return "Blackjack against an ace. Even money?";
+    }
+    return {};
+}
+
+std::string Shoe(int decks, int dealt, int cardCount, int cutAt) {
+    if (cardCount <= 0 || (decks <= 1 && cutAt >= cardCount))
+        return {};
+    const long long dealtShare = 100LL * dealt / cardCount;
+    std::string text = std::to_string(decks) + (decks == 1 ? " deck: " : " decks: ") +
+                       std::to_string(dealtShare) + "% dealt";
+    if (cutAt < cardCount)
+        text += ", cut card at " + std::to_string(100LL * cutAt / cardCount) + "%";
+    return text;
 }
 
 std::string BankruptcyNotice() {
