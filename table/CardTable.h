@@ -181,7 +181,9 @@ public:
     // Copies the given deck into the table's own deck; nullptr is ignored.
     void SetCardDeck(const TCardDeck* deck);
     TCardDeck* SecondDeck() const { return secondDeck_; }
-    void SetSecondDeck(TCardDeck* deck) { secondDeck_ = deck; } // not owned
+    // Not owned; taken to the table's pixel ratio first (the picture errors
+    // of a deck that no longer loads propagate, and the second deck stays).
+    void SetSecondDeck(TCardDeck* deck);
     // Whether the table's stream carries the game in progress (off at creation).
     bool SaveTableState() const { return saveTableState_; }
     void SetSaveTableState(bool value) { saveTableState_ = value; }

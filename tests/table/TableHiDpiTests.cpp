@@ -85,6 +85,30 @@ TEST_F(TableHiDpiTest, CardCoversItsPlaceInDevicePixelsAndLiftsCleanly) {
     EXPECT_TRUE(table_->TableImage() == fresh);
 }
 
+TEST_F(TableHiDpiTest, SecondDeckTakesTheTablesRatioAndItsCardsCoverTheirPlace) {
+    // Made as a stored state's second deck is, at ratio 1.
+    TCardDeck second;
+    ASSERT_EQ(second.PixelRatio(), 1.0);
+    table_->SetSecondDeck(&second);
+    EXPECT_DOUBLE_EQ(second.PixelRatio(), ratio_);
+    const int w = Dev(CardWidth, ratio_), h = Dev(CardHeight, ratio_);
+    EXPECT_EQ(second.MaskImage.Width(), w);
+    EXPECT_EQ(second.Cards[3]->FaceImage.Height(), h);
+    EXPECT_EQ(second.CardWidth, CardWidth);
+
+    TCard* card = second.Cards[3].get();
+    card->FaceUp = true;
+    table_->PlaceCard(card, 37, 21);
+    const TBitmap& image = table_->TableImage();
+    const int left = Dev(37, ratio_), midY = Dev(21, ratio_) + h / 2;
+    const std::uint32_t face = FixtureCardset::FacePixel(card->Suit, card->Value);
+    EXPECT_EQ(image.Pixel(left, midY), face);
+    EXPECT_EQ(image.Pixel(left + w - 1, midY), face);
+    EXPECT_EQ(image.Pixel(left + w, midY), BackgroundPixel);
+    table_->ClearTableCards();
+    table_->SetSecondDeck(nullptr);
+}
+
 TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
     owner_->resize(301, 203);
     owner_->show();
