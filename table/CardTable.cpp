@@ -66,6 +66,7 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
 }
 
 TCardTable::~TCardTable() {
+    StopThemeConversion();
     // The interfaces a screen reader may still hold go before the table does.
     accessibility_.reset();
     if (hookedWindow_)
