@@ -2,7 +2,6 @@
 
 #include "cards/DeckFolderWriter.h"
 #include "cards/DeckPainter.h"
-#include "cards/GeneratedDecks.h"
 #include "cards/ThemeImport.h"
 #include "cards/ThemeSvgCheck.h"
 #include "platform/Bitmap.h"
@@ -21,9 +20,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 
 #include <unistd.h>
@@ -453,6 +455,37 @@ void RefuseLink(const std::string& path) {
                               ": it is a link, not a card-set folder of the game");
 }
 
+// One conversion of a deck folder at a time in this game (the deck chooser,
+// the start-up and a move to another screen may each want one): the second
+// waits for the first, then takes its folder. They would share a temporary
+// folder, named by the process.
+class TConvertingSlot {
+public:
+    explicit TConvertingSlot(const TCardTheme& theme, const std::string& dir) : dir_(dir) {
+        std::unique_lock lock(mutex_);
+        while (busy_.count(dir_)) {
+            busyDone_.wait_for(lock, std::chrono::milliseconds(100));
+            if (ThemeImportCancelled())
+                throw ECardTableError("Card theme " + theme.name +
+                                      ": the conversion was abandoned");
+        }
+        busy_.insert(dir_);
+    }
+    ~TConvertingSlot() {
+        const std::lock_guard lock(mutex_);
+        busy_.erase(dir_);
+        busyDone_.notify_all();
+    }
+    TConvertingSlot(const TConvertingSlot&) = delete;
+    TConvertingSlot& operator=(const TConvertingSlot&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::condition_variable busyDone_;
+    static inline std::set<std::string> busy_;
+    std::string dir_;
+};
+
 bool Fresh(const TCachedDeck& deck) {
     QByteArray stored;
     return Platform::IsRealDirectory(deck.dir) &&
@@ -484,6 +517,9 @@ std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth, TThemeCacheU
     const std::string stampFile = Platform::PathJoin(dir, "theme.txt");
     if (use == TThemeCacheUse::tcReuse && Fresh(deck))
         return dir;
+    const TConvertingSlot slot(theme, dir);
+    if (use == TThemeCacheUse::tcReuse && Fresh(deck))
+        return dir; // converted meanwhile by another part of the game
 
     Platform::MakePath(cache);
     RefuseLink(Platform::ParentPath(cache));

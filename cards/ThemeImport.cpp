@@ -186,3 +186,7 @@ void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWi
 void WatchThemeImportCancel(const std::atomic<bool>* cancel) {
     cancelled = cancel;
 }
+
+bool ThemeImportCancelled() {
+    return cancelled && cancelled->load();
+}

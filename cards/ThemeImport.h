@@ -40,3 +40,5 @@ void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWi
 // *cancel turns true (their importer killed, and they raise), so a game that
 // closes waits for none; nullptr watches nothing. cancel outlives them.
 void WatchThemeImportCancel(const std::atomic<bool>* cancel);
+// Whether the conversions of the calling thread are abandoned.
+bool ThemeImportCancelled();

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <thread>
+
 #include <zlib.h>
 
 namespace {
@@ -191,6 +193,32 @@ TEST_F(ThemeRatioTest, EachSizeHasItsOwnCacheAndAScreenChangeTakesTheOneOfItsRat
         EXPECT_EQ(QDir(QString::fromStdString(ThemeCacheDir(ratio)))
                       .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"test-theme"});
+}
+
+TEST_F(ThemeRatioTest, TwoConversionsOfOneThemeAtOnceGiveOneWholeFolder) {
+    // The deck chooser and a move to another screen may both ask at once.
+    std::string errors[2];
+    std::thread others[2];
+    for (int t = 0; t < 2; ++t)
+        others[t] = std::thread([&, t] {
+            try {
+                CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, 2);
+            } catch (const std::exception& error) {
+                errors[t] = error.what();
+            }
+        });
+    for (std::thread& thread : others)
+        thread.join();
+    EXPECT_EQ(errors[0], "");
+    EXPECT_EQ(errors[1], "");
+    EXPECT_TRUE(ThemeDeckCached(theme, ThemeCardWidth, 2));
+    TCardDeck deck;
+    deck.SetPixelRatio(2);
+    deck.SetDeckName("carddecks/test-theme");
+    EXPECT_EQ(deck.MaskImage.Width(), 142);
+    EXPECT_EQ(QDir(QString::fromStdString(ThemeCacheDir(2)))
+                  .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"test-theme"});
 }
 
 TEST_F(ThemeRatioTest, TheImporterTakesARatioAndRefusesOneNoScreenHas) {
