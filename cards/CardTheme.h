@@ -4,8 +4,9 @@
 // and its SVG (often gzip-compressed as .svgz), which holds every card as an
 // element: "1_club" .. "10_club", "jack_club", "queen_club", "king_club", the
 // same for diamond, heart and spade, and the back as "back" (further backs as
-// "back2" .. "back9"). A theme is rendered once into an ordinary deck folder in
-// the player's cache, which the deck then reads like any other.
+// "back2" .. "back9"). A theme is rendered once for each pixel ratio it is
+// shown at into an ordinary deck folder in the player's cache, which the deck
+// then reads like any other.
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 // Reading a card set's picture files several at a time: a deck is some sixty
 // small BMP files, and decoding them one after another is most of what a deck
-// change costs.
+// change costs. A deck painted at a screen's pixel ratio is painted the same
+// way, several pictures at a time.
 
 #include "platform/Bitmap.h"
 
