@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,8 @@ std::string FaceFileName(TCardSuit suit, TCardValue value) {
     return name + ".bmp";
 }
 
-TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner) : Table(table) {
+TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner, double pixelRatio)
+    : Table(table), pixelRatio_(pixelRatio > 0 ? pixelRatio : 1.0) {
     CardsetsDir = FindCardsetsDir(pathWindowOwner);
     deckName_ = "Standard";
     BackCount = CountCardBacks();
@@ -89,7 +91,7 @@ void TCardDeck::CreateMissingCards() {
 
 std::string TCardDeck::DeckDir() const {
     if (IsThemeDeckName(deckName_))
-        return Platform::PathJoin(ThemeCacheDir(), ThemeIdOf(deckName_));
+        return Platform::PathJoin(ThemeCacheDir(pixelRatio_), ThemeIdOf(deckName_));
     return Platform::PathJoin(CardsetsDir, deckName_);
 }
 
@@ -100,9 +102,13 @@ void TCardDeck::LoadPicture(TBitmap& bitmap, const std::string& fileName) const 
 void TCardDeck::LoadBack(TBitmap& bitmap, int n) const {
     TBitmap picture;
     LoadPicture(picture, "Back" + std::to_string(n) + ".bmp"); // it must be there all the same
-    if (pixelRatio_ == 1.0)
+    if (pixelRatio_ == 1.0) {
         bitmap = std::move(picture);
-    else if (paintedStyle_)
+    } else if (IsThemeDeckName(deckName_)) {
+        // Rendered at the deck's ratio already.
+        picture.SetRatio(pixelRatio_);
+        bitmap = std::move(picture);
+    } else if (paintedStyle_)
         bitmap = AtRatio(DeckPainter(*paintedStyle_).Back(n), pixelRatio_);
     else
         bitmap = Enlarged(picture, &MaskImage);
@@ -146,6 +152,13 @@ void TCardDeck::SetPixelRatio(double ratio) {
     try {
         // The back in use stays.
         const TCardBack back = cardBack_;
+        if (IsThemeDeckName(deckName_)) {
+            // A theme's pictures at this ratio come from its cache of it.
+            const auto theme = FindCardTheme(ThemeIdOf(deckName_));
+            if (!theme)
+                throw EFOpenError("Cannot open file " + deckName_ + "/index.desktop");
+            CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcReuse, pixelRatio_);
+        }
         LoadImages();
         if (back > 1) {
             LoadBack(BackImage, back);
@@ -290,7 +303,7 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
         theme = FindCardTheme(ThemeIdOf(value));
         if (!theme)
             throw EFOpenError("Cannot open file " + value + "/index.desktop");
-        CachedThemeDeck(*theme);
+        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcReuse, pixelRatio_);
     } else if (!Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value))) {
         return;
     }
@@ -317,7 +330,7 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
         // The cached pictures were damaged or removed since the theme was
         // converted (its stamp alone says nothing of them): converted once
         // more, and what fails then is the theme's own fault.
-        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcConvertAgain);
+        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcConvertAgain, pixelRatio_);
         load();
     }
 }
@@ -392,7 +405,15 @@ void TCardDeck::LoadImages() {
     TBitmap shadowBottom = std::move(pictures[maskFile + 1]);
     TBitmap shadowRight = std::move(pictures[maskFile + 2]);
     std::optional<DeckStyle> painted;
-    if (pixelRatio_ != 1.0) {
+    if (pixelRatio_ != 1.0 && IsThemeDeckName(deckName_)) {
+        // A theme's cache of this ratio holds its pictures at it already.
+        for (TBitmap* picture : {&mask, &back, &shadowBottom, &shadowRight})
+            picture->SetRatio(pixelRatio_);
+        for (int f = 0; f < faceCount; ++f)
+            pictures[f].SetRatio(pixelRatio_);
+        for (TBitmap& bottom : bottoms)
+            bottom.SetRatio(pixelRatio_);
+    } else if (pixelRatio_ != 1.0) {
         // Every picture again at the screen's ratio; the files were read all
         // the same, so a broken folder fails here as it does at ratio 1.
         const TCard& first = *Cards[1];
@@ -400,18 +421,38 @@ void TCardDeck::LoadImages() {
             PaintedStyleOf(deckName_, mask, pictures[0], first.Suit, first.Value);
         if (style) {
             painted = ScaledStyle(*style, pixelRatio_);
+            // Painted on the loading threads, as the files were read: a
+            // deck's sixty pictures at twice the size are most of what a
+            // start on such a screen costs.
             const DeckPainter painter(*painted);
-            mask = AtRatio(painter.Mask(), pixelRatio_);
+            std::vector<std::function<QImage()>> paints;
             for (int f = 0; f < faceCount; ++f)
-                pictures[f] =
-                    AtRatio(painter.Face(faceCards[f]->Suit, faceCards[f]->Value), pixelRatio_);
+                paints.push_back(
+                    [&painter, suit = faceCards[f]->Suit, value = faceCards[f]->Value] {
+                        return painter.Face(suit, value);
+                    });
             for (int b = 0; b + 1 < BottomImageCount; ++b)
-                bottoms[b] = AtRatio(painter.Bottom(b), pixelRatio_);
-            bottoms[BottomImageCount - 1] = AtRatio(painter.Shade(), pixelRatio_);
+                paints.push_back([&painter, b] { return painter.Bottom(b); });
+            paints.push_back([&painter] { return painter.Shade(); });
+            paints.push_back([&painter] { return painter.Mask(); });
+            paints.push_back([&painter] { return painter.ShadowBottom(); });
+            paints.push_back([&painter] { return painter.ShadowRight(); });
             if (BackCount >= 1)
-                back = AtRatio(painter.Back(1), pixelRatio_);
-            shadowBottom = AtRatio(painter.ShadowBottom(), pixelRatio_);
-            shadowRight = AtRatio(painter.ShadowRight(), pixelRatio_);
+                paints.push_back([&painter] { return painter.Back(1); });
+            const double ratio = pixelRatio_;
+            std::vector<TBitmap> made = MakePictures(static_cast<int>(paints.size()), [&](int i) {
+                return AtRatio(paints[static_cast<size_t>(i)](), ratio);
+            });
+            size_t at = 0;
+            for (int f = 0; f < faceCount; ++f)
+                pictures[f] = std::move(made[at++]);
+            for (TBitmap& bottom : bottoms)
+                bottom = std::move(made[at++]);
+            mask = std::move(made[at++]);
+            shadowBottom = std::move(made[at++]);
+            shadowRight = std::move(made[at++]);
+            if (BackCount >= 1)
+                back = std::move(made[at++]);
         } else {
             // The mask by whole or nearest pixels: it must stay black and white.
             TBitmap sharpMask;

@@ -190,11 +190,13 @@ void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
     pendingThemeBack_ = back;
     const int serial = ++themeSerial_;
     themeWorkerCancel_ = false;
-    themeWorker_ = std::thread([this, serial, theme = *theme] {
+    // At the pixels of the screen the table is on, which the deck loads at.
+    const double ratio = CardTable->CardDeck()->PixelRatio();
+    themeWorker_ = std::thread([this, serial, ratio, theme = *theme] {
         WatchThemeImportCancel(&themeWorkerCancel_);
         std::string refusal;
         try {
-            CachedThemeDeck(theme);
+            CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio);
         } catch (const std::exception& error) {
             refusal = error.what();
         } catch (...) {

@@ -53,8 +53,9 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
     setAutoFillBackground(false);
     // Moves reach the control without a button held too (OnMouseMove).
     setMouseTracking(true);
-    cardDeck_ = std::make_unique<TCardDeck>(this, owner);
-    cardDeck_->SetPixelRatio(PixelRatio());
+    // At the screen's ratio from the start (the primary screen's until the
+    // table is shown), so its pictures are painted once.
+    cardDeck_ = std::make_unique<TCardDeck>(this, owner, PixelRatio());
     jpegImage_ = std::make_unique<TJPEGImage>();
     backDrop_ = std::make_unique<TBackdrop>();
     backDrop_->RefreshEvent = [this] { BackdropRefreshed(); };
@@ -65,6 +66,7 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
 }
 
 TCardTable::~TCardTable() {
+    StopThemeConversion();
     // The interfaces a screen reader may still hold go before the table does.
     accessibility_.reset();
     if (hookedWindow_)
@@ -116,6 +118,12 @@ void TCardTable::SetCardDeck(const TCardDeck* deck) {
     Picture(); // an owed background is laid with the cards it was asked for under
     cardDeck_->Assign(deck);
     cardDeck_->SetPixelRatio(PixelRatio()); // a deck of another screen's pixels is loaded again
+}
+
+void TCardTable::SetSecondDeck(TCardDeck* deck) {
+    if (deck)
+        deck->SetPixelRatio(PixelRatio()); // its cards are laid on this table's picture
+    secondDeck_ = deck;
 }
 
 void TCardTable::SetStretchBackground(bool value) {

@@ -18,12 +18,14 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 enum TAlign { alNone, alClient };
@@ -181,7 +183,9 @@ public:
     // Copies the given deck into the table's own deck; nullptr is ignored.
     void SetCardDeck(const TCardDeck* deck);
     TCardDeck* SecondDeck() const { return secondDeck_; }
-    void SetSecondDeck(TCardDeck* deck) { secondDeck_ = deck; } // not owned
+    // Not owned; taken to the table's pixel ratio first (the picture errors
+    // of a deck that no longer loads propagate, and the second deck stays).
+    void SetSecondDeck(TCardDeck* deck);
     // Whether the table's stream carries the game in progress (off at creation).
     bool SaveTableState() const { return saveTableState_; }
     void SetSaveTableState(bool value) { saveTableState_ = value; }
@@ -331,7 +335,13 @@ private:
     QSize PictureSize() const;  // the table's size in the screen's pixels
     TBitmap NewPicture() const; // a black picture of that size at the screen's ratio
     // Draws the picture and the decks again when the screen's ratio changed.
+    // A deck of a card theme not yet in the cache of the new ratio keeps its
+    // pictures (drawn scaled) while the theme is converted on a thread; it
+    // takes the new ratio when that is done (ThemesConverted).
     void FollowPixelRatio();
+    void ThemesConverted(int serial, double ratio, const std::string& error);
+    // Abandons a conversion for a ratio change still running, and waits for it.
+    void StopThemeConversion();
     // A new background (and the cards relaid on it) is owed: drawn at once on
     // a table that is shown or holds a stack or shade, else when the picture
     // is next used.
@@ -353,6 +363,9 @@ private:
 
     std::unique_ptr<TCardDeck> cardDeck_;
     TCardDeck* secondDeck_ = nullptr;
+    std::thread themeWorker_; // converts the decks' themes for a new ratio
+    std::atomic<bool> themeWorkerCancel_{false};
+    int themeSerial_ = 0;
     TBitmap tableImage_; // read and drawn on through Picture()
     bool pictureOwed_ = false;
     std::unique_ptr<TJPEGImage> jpegImage_;

@@ -4,6 +4,9 @@
 
 #include "table/CardTable.h"
 
+#include "cards/CardTheme.h"
+#include "cards/ThemeImport.h"
+
 #include "platform/AsciiCase.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
@@ -308,8 +311,65 @@ void TCardTable::FollowPixelRatio() {
     // every card on it, drawn again at the new one.
     if (tableImage_.Empty() || tableImage_.Ratio() == PixelRatio())
         return;
-    ForEachDeck([this](TCardDeck* deck) { deck->SetPixelRatio(PixelRatio()); });
+    const double ratio = PixelRatio();
+    // Converting a theme takes a second or so: not while the window waits.
+    std::vector<TCardTheme> themes;
+    ForEachDeck([&](TCardDeck* deck) {
+        if (IsThemeDeckName(deck->DeckName()) && deck->PixelRatio() != ratio)
+            if (const auto theme = FindCardTheme(ThemeIdOf(deck->DeckName()));
+                theme && !ThemeDeckCached(*theme, ThemeCardWidth, ratio)) {
+                themes.push_back(*theme);
+                return;
+            }
+        deck->SetPixelRatio(ratio);
+    });
+    if (!themes.empty()) {
+        StopThemeConversion();
+        const int serial = ++themeSerial_;
+        themeWorkerCancel_ = false;
+        themeWorker_ = std::thread([this, serial, ratio, themes] {
+            WatchThemeImportCancel(&themeWorkerCancel_);
+            std::string error;
+            try {
+                for (const TCardTheme& theme : themes)
+                    CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            // Dropped with the table when it has gone first (its destructor
+            // waits for this thread).
+            QMetaObject::invokeMethod(
+                this, [this, serial, ratio, error] { ThemesConverted(serial, ratio, error); },
+                Qt::QueuedConnection);
+        });
+    }
     RebuildBackground();
+}
+
+void TCardTable::ThemesConverted(int serial, double ratio, const std::string& error) {
+    if (serial != themeSerial_ || !themeWorker_.joinable())
+        return;
+    themeWorker_.join();
+    // No error may leave through the event loop: the player is told instead.
+    try {
+        if (!error.empty())
+            throw ECardTableError(error);
+        // Moved on to a screen of yet another ratio: that move took over.
+        if (ratio != PixelRatio())
+            return;
+        Picture(); // an owed background is laid with the cards it was asked for under
+        ForEachDeck([ratio](TCardDeck* deck) { deck->SetPixelRatio(ratio); });
+        RebuildBackground();
+    } catch (const Exception& e) {
+        ReportError(e);
+    }
+}
+
+void TCardTable::StopThemeConversion() {
+    if (!themeWorker_.joinable())
+        return;
+    themeWorkerCancel_ = true;
+    themeWorker_.join();
 }
 
 bool TCardTable::event(QEvent* event) {

@@ -9,12 +9,18 @@
 
 #include "tests/table/TableFixture.h"
 
+#include "cards/CardTheme.h"
 #include "cards/DeckPainter.h"
 #include "cards/GeneratedDecks.h"
+#include "cards/ThemeImport.h"
+#include "tests/support/CardThemeFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 
 #include <cmath>
@@ -83,6 +89,30 @@ TEST_F(TableHiDpiTest, CardCoversItsPlaceInDevicePixelsAndLiftsCleanly) {
     table_->TurnOverCard(card);
     table_->ClearTableCards();
     EXPECT_TRUE(table_->TableImage() == fresh);
+}
+
+TEST_F(TableHiDpiTest, SecondDeckTakesTheTablesRatioAndItsCardsCoverTheirPlace) {
+    // Made as a stored state's second deck is, at ratio 1.
+    TCardDeck second;
+    ASSERT_EQ(second.PixelRatio(), 1.0);
+    table_->SetSecondDeck(&second);
+    EXPECT_DOUBLE_EQ(second.PixelRatio(), ratio_);
+    const int w = Dev(CardWidth, ratio_), h = Dev(CardHeight, ratio_);
+    EXPECT_EQ(second.MaskImage.Width(), w);
+    EXPECT_EQ(second.Cards[3]->FaceImage.Height(), h);
+    EXPECT_EQ(second.CardWidth, CardWidth);
+
+    TCard* card = second.Cards[3].get();
+    card->FaceUp = true;
+    table_->PlaceCard(card, 37, 21);
+    const TBitmap& image = table_->TableImage();
+    const int left = Dev(37, ratio_), midY = Dev(21, ratio_) + h / 2;
+    const std::uint32_t face = FixtureCardset::FacePixel(card->Suit, card->Value);
+    EXPECT_EQ(image.Pixel(left, midY), face);
+    EXPECT_EQ(image.Pixel(left + w - 1, midY), face);
+    EXPECT_EQ(image.Pixel(left + w, midY), BackgroundPixel);
+    table_->ClearTableCards();
+    table_->SetSecondDeck(nullptr);
 }
 
 TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
@@ -157,6 +187,50 @@ TEST_F(TableHiDpiTest, MovedToAScreenOfAnotherRatioDrawsAtTheNewOne) {
     EXPECT_EQ(image.Pixel(79, 60 + 96), BackgroundPixel);
     EXPECT_EQ(card->X, 40);
     EXPECT_EQ(card->Y, 30);
+}
+
+// A card theme's deck on a move to the screen of ratio 2: the window gets its
+// picture at once, the deck its theme's pictures at that ratio when the
+// theme is converted, which the window does not wait for.
+TEST_F(TableHiDpiTest, MovedToAScreenOfAnotherRatioAThemeDeckIsConvertedBesideTheWindow) {
+    if (!std::getenv("VQ_TWO_SCREENS"))
+        GTEST_SKIP() << "runs on two offscreen screens only";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string root = home.path().toStdString();
+    const TestSupport::ScopedEnv data("XDG_DATA_HOME", root + "/data");
+    const TestSupport::ScopedEnv dirs("XDG_DATA_DIRS", root + "/none");
+    const TestSupport::ScopedEnv cache("XDG_CACHE_HOME", root + "/cache");
+    TestSupport::WriteCardTheme(root + "/data", "test-theme", "Test Theme");
+    SetThemeImportProgram(VQ_PROGRAM_DIR "/vqblackjack-import-deck");
+    QScreen* plain = nullptr;
+    QScreen* fine = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 2.0 ? fine : plain) = screen;
+    ASSERT_TRUE(plain && fine);
+    owner_->setGeometry(QRect(plain->geometry().topLeft() + QPoint(10, 10), QSize(301, 203)));
+    owner_->show();
+    Deck().SetDeckName("carddecks/test-theme");
+    TCard* card = Lay(2, 40, 30);
+    ASSERT_EQ(Deck().MaskImage.Width(), 71);
+
+    owner_->windowHandle()->setScreen(fine);
+    owner_->move(fine->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(owner_->screen(), fine);
+    EXPECT_DOUBLE_EQ(table_->TableImage().Ratio(), 2.0);
+    EXPECT_EQ(Deck().PixelRatio(), 1.0) << "the window waited for the conversion";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Deck().PixelRatio() == 2.0; }, 60000));
+
+    EXPECT_EQ(Deck().MaskImage.Width(), 142);
+    EXPECT_EQ(card->FaceImage.Width(), 142);
+    EXPECT_EQ(Deck().CardWidth, 71);
+    EXPECT_TRUE(ThemeDeckCached(*FindCardTheme("test-theme"), ThemeCardWidth, 2));
+    // The card lies where it lay, drawn again with the theme's pictures of ratio 2.
+    const TBitmap& image = table_->TableImage();
+    EXPECT_EQ(image.Pixel(80 + 70, 60 + 98), card->FaceImage.Pixel(70, 98));
+    EXPECT_EQ(image.Pixel(79, 60 + 98), BackgroundPixel);
+    SetThemeImportProgram({});
 }
 
 } // namespace
