@@ -16,6 +16,9 @@ struct TGameSession {
     // The Hi Scores window enters the cash the next time it is shown, then
     // clears this.
     bool SubmitScore = false;
+    // Play > Practice Mode: the rounds play on a practice bankroll, count in
+    // the statistics apart and never reach the hi-score list.
+    bool Practice = false;
     // The hi-score file; the Hi Scores window puts the program folder in front.
     std::string ScoreFileName = "Topscores.scr";
 };

@@ -15,6 +15,7 @@
 
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
+#include "game/Trainer.h"
 #include "platform/Bitmap.h"
 
 #include <QColor>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -141,7 +143,19 @@ public:
     void HandTotalsClick(); // shows or hides the totals beside the hands and stores the choice
     // Offers the cash to the hi-score list, as closing does (asking first once
     // a round has been played), then starts again with the starting cash.
+    // While practising it only starts the practice bankroll again.
     void NewGameClick();
+    // Play > Practice Mode, between rounds: the game's cash and bet are set
+    // aside for a practice bankroll (game/BlackjackRound: SetPractice), every
+    // decision is judged after it is made, and the choice is stored.
+    void PracticeClick();
+    // Play > Drill, between rounds: positions dealt straight to the decision,
+    // each answer judged at once and the next dealt; unchecked, the hand is
+    // given up and normal play goes on.
+    void DrillClick();
+    bool Drilling() const { return drilling_; }
+    // The drill's pool: the positions missed most and the closest ones.
+    const Trainer::TDrillDeck* Drill() const { return drill_.get(); }
 
     // The status bar's message line.
     void SetStatusText(const std::string& text);
@@ -219,6 +233,8 @@ public:
     QLabel* DealerHandLabel = nullptr;
     QLabel* PlayerHandLabel = nullptr;
     TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked
+    // The trainer's verdict on the last decision, while practising or drilling.
+    QLabel* VerdictLine = nullptr;
 
     // Menus.
     QMenu* PlayMenu = nullptr;
@@ -227,6 +243,8 @@ public:
     QAction* HoldItem = nullptr;
     QAction* DoubleDownItem = nullptr;
     QAction* NewGameItem = nullptr;
+    QAction* PracticeItem = nullptr;
+    QAction* DrillItem = nullptr;
     QAction* ExitItem = nullptr;
     QMenu* ViewMenu = nullptr;
     QAction* HiScoresItem = nullptr;
@@ -297,6 +315,17 @@ private:
     void UpdateAdvice();
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
+    // Inside a play's command, before it is made: the trainer judges the
+    // decision (recorded always, shown and spoken while practising or
+    // drilling). In a drill the hand then goes and the next is dealt: true
+    // when the play is not to be made.
+    bool Decide(Trainer::TPlayKind play);
+    // Deals the drill's next position.
+    void DealNextDrill();
+    // Leaves the drill: the hand is given up.
+    void EndDrill();
+    // The practice and drill items follow the round: open between rounds only.
+    void EnableTrainerItems(bool enabled);
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
     // The hands' totals on their labels and the cheat panel's figures, as
@@ -328,7 +357,14 @@ private:
     bool commandFocusLost_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
-    TRoundHands hands_;            // as the round last reported them
+    TRoundHands hands_; // as the round last reported them
+    bool drilling_ = false;
+    std::unique_ptr<Trainer::TDrillDeck> drill_;
+    // The closest calls of the deck size last drilled, worked out once.
+    static constexpr std::size_t DrillMissed = 10;
+    static constexpr std::size_t DrillClosest = 10;
+    std::vector<Trainer::TPositionKey> closest_;
+    int closestCards_ = 0;
     std::string pendingThemeDeck_; // the theme deck being prepared, if any
     int pendingThemeBack_ = 1;
     int themeSerial_ = 0; // which preparation a result belongs to

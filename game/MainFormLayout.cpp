@@ -167,6 +167,12 @@ void TMainForm::BuildMenus() {
     PlayMenu->addSeparator();
     NewGameItem = MakeItem(PlayMenu, "NewGameItem", "New &Game");
     NewGameItem->setShortcut(QKeySequence::New);
+    // The strategy trainer: each decision judged, on a practice bankroll; and
+    // positions dealt straight to the decision.
+    PracticeItem = MakeItem(PlayMenu, "PracticeItem", "&Practice Mode");
+    PracticeItem->setCheckable(true);
+    DrillItem = MakeItem(PlayMenu, "DrillItem", "D&rill");
+    DrillItem->setCheckable(true);
     PlayMenu->addSeparator();
     ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
 
@@ -238,6 +244,8 @@ void TMainForm::BuildMenus() {
     bind(StatisticsItem, &TMainForm::StatisticsClick);
     bind(NewGameItem, &TMainForm::NewGameClick);
     connect(HandTotalsItem, &QAction::triggered, this, &TMainForm::HandTotalsClick);
+    bind(PracticeItem, &TMainForm::PracticeClick);
+    bind(DrillItem, &TMainForm::DrillClick);
 }
 
 void TMainForm::BuildControls() {
@@ -402,6 +410,16 @@ void TMainForm::BuildControls() {
     // The advice, below the player's cards and left of the stack.
     AdvicePanel = new TAdvicePanel(TablePanel);
     AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
+    // The trainer's verdict on the last decision, where the advice would lie
+    // (the advice is not shown while practising or drilling).
+    VerdictLine = Make<QLabel>(TablePanel, "VerdictLine", 16, TablePanel->height() - 28,
+                               TAdvicePanel::PanelWidth, 21);
+    VerdictLine->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    VerdictLine->setAlignment(Qt::AlignCenter);
+    VerdictLine->setFont(bold);
+    VerdictLine->setAutoFillBackground(true);
+    TspSkinData::SetSkinRole(VerdictLine, "framedLabel");
+    VerdictLine->hide();
 
     // Tab goes along the commands, then to the bet and the sound switch.
     QWidget* const order[] = {DealBtn, HitBtn, DblBtn, HoldBtn, BetEdit, SoundCombo};
