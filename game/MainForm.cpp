@@ -423,6 +423,7 @@ void TMainForm::HitBtnClick() {
     RunCommand([this] {
         if (!Decide(Trainer::TPlayKind::pkHit))
             round_->DealPlayerCard();
+        SpeakVerdict();
     });
 }
 
@@ -431,6 +432,7 @@ void TMainForm::HoldBtnClick() {
     RunCommand([this] {
         if (!Decide(Trainer::TPlayKind::pkHold))
             round_->Hold();
+        SpeakVerdict();
     });
 }
 
@@ -439,6 +441,7 @@ void TMainForm::DblBtnClick() {
     RunCommand([this] {
         if (!Decide(Trainer::TPlayKind::pkDoubleDown))
             round_->DoubleDown();
+        SpeakVerdict();
     });
 }
 
@@ -471,7 +474,7 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
         VerdictLine->setText(QString::fromStdString(text));
         VerdictLine->show();
         VerdictLine->raise();
-        CardTable->Announce(text);
+        verdictToSpeak_ = text;
     }
     if (!drilling_)
         return false;
@@ -480,6 +483,11 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
     round_->GiveUpHand();
     DealNextDrill();
     return true;
+}
+
+void TMainForm::SpeakVerdict() {
+    CardTable->Announce(verdictToSpeak_);
+    verdictToSpeak_.clear();
 }
 
 void TMainForm::PracticeClick() {

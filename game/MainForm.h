@@ -320,6 +320,10 @@ private:
     // drilling). In a drill the hand then goes and the next is dealt: true
     // when the play is not to be made.
     bool Decide(Trainer::TPlayKind play);
+    // Speaks the verdict of the play just made once what the play did (the
+    // card dealt, the settlement, the drill's next deal) has been told, so
+    // that it is the last thing a screen reader hears.
+    void SpeakVerdict();
     // Deals the drill's next position.
     void DealNextDrill();
     // Leaves the drill: the hand is given up.
@@ -359,6 +363,7 @@ private:
     bool shutDown_ = false;
     TRoundHands hands_; // as the round last reported them
     bool drilling_ = false;
+    std::string verdictToSpeak_;
     std::unique_ptr<Trainer::TDrillDeck> drill_;
     // The closest calls of the deck size last drilled, worked out once.
     static constexpr std::size_t DrillMissed = 10;
