@@ -465,8 +465,11 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
         if (const auto advice = Advice::Evaluate(*position))
             verdict = Trainer::Judge(Trainer::ValuesOf(*advice), play);
     }
-    if (verdict && key)
+    if (verdict && key) {
         game_->RecordDecision(*key, *verdict);
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    }
     if (round_->Practising() || drilling_) {
         // Told after the decision, never before: on the table and to a screen reader.
         const std::string text =
@@ -556,6 +559,7 @@ void TMainForm::EndDrill() {
         return;
     if (round_->Phase() != TBlackjackRound::phBetweenRounds)
         round_->GiveUpHand();
+    EnableTrainerItems(round_->Phase() == TBlackjackRound::phBetweenRounds);
     ShowStatus(TRoundStatus::rsPlaceYourBet);
     if (StatisticsWindow)
         StatisticsWindow->Refresh();

@@ -123,6 +123,17 @@ TEST_F(TrainerFormTest, PracticeTellsEachVerdictAfterTheDecisionAsTheEngineValue
     EXPECT_EQ(MainForm->Game().Statistics().AllTime().Rounds, 1);
 }
 
+TEST_F(TrainerFormTest, StoredPracticeAndDamagedDecisionsAtTheStart) {
+    Store(Settings::Practice, "1");
+    TestSupport::WriteFile(Path("Decisions.txt"),
+                           "VQBlackJack decisions 1\nH16 10 S H 423\nH99 10 S H 1\nboo\n");
+    StartGame("Di");
+    EXPECT_TRUE(MainForm->PracticeItem->isChecked());
+    EXPECT_TRUE(MainForm->Round().Practising());
+    EXPECT_EQ(MainForm->MessagePanel->text(), "Decisions file: damaged lines skipped: 2");
+    EXPECT_EQ(MainForm->Game().Decisions().Decisions().size(), 1u);
+}
+
 TEST_F(TrainerFormTest, PracticeRoundsStayOutOfTheHiScoreList) {
     StartGame("Bo");
     MainForm->Round().Cash = 345;
