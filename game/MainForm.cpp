@@ -74,6 +74,7 @@ constexpr const char* PracticeOnText = "Practice Mode: a practice bankroll; your
 constexpr const char* PracticeOffText = "Practice Mode off: your game's cash is back";
 constexpr const char* NotJudgedText = "This play is not judged";
 constexpr const char* DrillEmptyText = "No position to drill";
+constexpr const char* PracticeTitle = "Practice Bankroll";
 
 // Without a window manager a window is not activated until it is clicked, so
 // the start-up sequence also starts this long after the first showing.
@@ -141,8 +142,11 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
     HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
     // Practice stored on starts the session on a practice bankroll.
-    if (game_->SettingsStore->ReadValue(Settings::Practice) == "1" && round_->SetPractice(true))
+    gameTitle_ = InfoTitle->text();
+    if (game_->SettingsStore->ReadValue(Settings::Practice) == "1" && round_->SetPractice(true)) {
         PracticeItem->setChecked(true);
+        InfoTitle->setText(PracticeTitle);
+    }
     ShowCheatFigures(); // none while the panel is hidden
 
     if (const QScreen* screen = this->screen())
@@ -503,6 +507,8 @@ void TMainForm::PracticeClick() {
         if (on)
             game_->Statistics().StartPracticeGame();
         VerdictLine->hide();
+        // The cash shown is the practice bankroll's: the panel says so.
+        InfoTitle->setText(on ? QString(PracticeTitle) : gameTitle_);
         SetStatusText(on ? PracticeOnText : PracticeOffText);
         game_->StoreSettings({{Settings::Practice, on ? "1" : "0"}});
         if (StatisticsWindow)

@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -364,6 +365,7 @@ private:
     TRoundHands hands_; // as the round last reported them
     bool drilling_ = false;
     std::string verdictToSpeak_;
+    QString gameTitle_; // the information panel's title out of practice
     std::unique_ptr<Trainer::TDrillDeck> drill_;
     // The closest calls of the deck size last drilled, worked out once.
     static constexpr std::size_t DrillMissed = 10;

@@ -77,6 +77,8 @@ TEST_F(TrainerFormTest, PracticeTellsEachVerdictAfterTheDecisionAsTheEngineValue
     SwitchPractice(true);
     EXPECT_EQ(Stored(Settings::Practice), "1");
     EXPECT_EQ(MainForm->Round().Cash, 100);
+    EXPECT_EQ(MainForm->CashLabel->text(), "100");
+    EXPECT_EQ(MainForm->InfoTitle->text(), "Practice Bankroll");
     MainForm->Round().Bet = 20;
     // Hard 12 against a 6, a hit (a 2) to 14, then holding: a bust-free dealer.
     ArrangeNext({10, 10, 2, 6, 2, 9});
@@ -115,6 +117,8 @@ TEST_F(TrainerFormTest, PracticeTellsEachVerdictAfterTheDecisionAsTheEngineValue
     // but no verdict is shown.
     SwitchPractice(false);
     EXPECT_EQ(MainForm->Round().Cash, 345);
+    EXPECT_EQ(MainForm->CashLabel->text(), "345");
+    EXPECT_EQ(MainForm->InfoTitle->text(), "Game Information");
     ArrangeNext({10, 10, 2, 6, 9});
     MainForm->DealBtn->click();
     MainForm->HoldBtn->click();
