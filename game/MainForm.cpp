@@ -534,7 +534,16 @@ void TMainForm::DrillClick() {
             pool.push_back(missed.Key);
         const int cards = CardTable->CardDeck()->CardCount;
         if (closestCards_ != cards) {
-            closest_ = Trainer::ClosestPlays(cards, DrillClosest);
+            // A quarter to half a second, once a deck size (bench_trainer): the
+            // pointer says the game is busy.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            try {
+                closest_ = Trainer::ClosestPlays(cards, DrillClosest);
+            } catch (...) {
+                QApplication::restoreOverrideCursor();
+                throw;
+            }
+            QApplication::restoreOverrideCursor();
             closestCards_ = cards;
         }
         pool.insert(pool.end(), closest_.begin(), closest_.end());
