@@ -589,8 +589,11 @@ void TBlackjackRound::Settle() {
     display_.RoundSettled();
 
     if (Cash <= 0) {
-        session_.SubmitScore = true;
-        display_.ShowHiScores();
+        // A practice bankroll is never a result for the hi-score list.
+        if (!practising_) {
+            session_.SubmitScore = true;
+            display_.ShowHiScores();
+        }
         StartNewGame();
     }
 }
@@ -627,6 +630,78 @@ void TBlackjackRound::StartNewGame() {
     ShuffleAndPlace();
     ShowShoe();
     table_.repaint();
+}
+
+bool TBlackjackRound::SetPractice(bool on) {
+    if (phase_ != phBetweenRounds)
+        return false;
+    if (on == practising_)
+        return true;
+    if (on) {
+        setAsideCash_ = Cash;
+        setAsideBet_ = Bet;
+        Cash = StartCash;
+        Bet = StartBet;
+    } else {
+        Cash = setAsideCash_;
+        Bet = setAsideBet_;
+    }
+    practising_ = on;
+    session_.Practice = on;
+    ShowBankroll();
+    return true;
+}
+
+bool TBlackjackRound::DealDrill(int first, int second, int up) {
+    if (phase_ != phBetweenRounds)
+        return false;
+    table_.GatherDeck();
+    TCardDeck& deck = *table_.CardDeck();
+    deck.Shuffle();
+    // The deal order: player, face-down card, player, up card.
+    const int places[] = {1, 3, 4};
+    const int points[] = {first, second, up};
+    for (int i = 0; i < 3; ++i) {
+        int from = places[i];
+        while (from <= deck.CardCount && (CardPoints(*deck.Cards[from]) != points[i] ||
+                                          std::find(places, places + i, from) != places + i))
+            ++from;
+        if (from > deck.CardCount) {
+            ShuffleAndPlace();
+            return false;
+        }
+        std::swap(deck.Cards[places[i]], deck.Cards[from]);
+    }
+    // The face-down card (random, as the rest) gives the dealer no blackjack:
+    // such a round would be settled at the deal.
+    for (int from = 2; from <= deck.CardCount; ++from) {
+        if (from == 3 || from == 4)
+            continue;
+        if (!Rules::IsBlackjack(up + CardPoints(*deck.Cards[from]),
+                                up == 1 || CardPoints(*deck.Cards[from]) == 1)) {
+            std::swap(deck.Cards[2], deck.Cards[from]);
+            break;
+        }
+    }
+    table_.PlaceDeck(DeckX, DeckY);
+    DealRound();
+    return true;
+}
+
+void TBlackjackRound::GiveUpHand() {
+    phase_ = phBetweenRounds;
+    doubleDownAllowed_ = false;
+    SetRoundCommands(false);
+    display_.EnableBetControls(true);
+    table_.ClearTableCards();
+    RoundCards.clear();
+    PlayerX = DealerX = FirstCardX;
+    PlayerTotal = DealerTotal = 0;
+    PlayerHasAce = DealerHasAce = false;
+    PlayerBlackjack = DealerBlackjack = DoubledDown = false;
+    playerHand_ = dealerHand_ = dealerShown_ = {};
+    ReportHands();
+    table_.Paint();
 }
 
 void TBlackjackRound::SetRoundCommands(bool open) {

@@ -101,6 +101,29 @@ public:
     // Whether the dealer's first card still lies face down.
     bool HoleCardDown() const;
 
+    // Practice (Play > Practice Mode), between rounds only: switched on, the
+    // game's cash and bet are set aside and the rounds play on a practice
+    // bankroll of the starting cash and bet; switched off, the game's come
+    // back as they were. A practice bankruptcy starts the practice bankroll
+    // again without offering it to the hi-score list. False when not between
+    // rounds (nothing changes).
+    bool SetPractice(bool on);
+    bool Practising() const { return practising_; }
+    // The game's own cash: the one set aside while practising. The hi-score
+    // list is only ever offered this.
+    int GameCash() const { return practising_ ? setAsideCash_ : Cash; }
+
+    // A drill's deal, between rounds: a freshly shuffled deck whose first
+    // cards give the player cards of first and second points (1 an ace) and
+    // the dealer an up card of up points, over a face-down card that gives the
+    // dealer no blackjack; the round then waits for the player's decision.
+    // False, dealing nothing, when not between rounds or the deck lacks them.
+    bool DealDrill(int first, int second, int up);
+    // The hand on the table is given up unsettled (a drill's answer, the end
+    // of a drill): nothing is paid or counted, the cards are gathered and the
+    // round is between rounds again.
+    void GiveUpHand();
+
     // The bet arrows, between rounds: moves Bet by step (+5 or -5), clamped
     // into 0 to Cash, and shows it. The caller plays the bet sound.
     void ChangeBet(int step);
@@ -184,6 +207,9 @@ private:
     TRoundOutcome lastOutcome_;
     bool insured_ = false;
     bool evenMoney_ = false;
+    bool practising_ = false;
+    int setAsideCash_ = StartCash;
+    int setAsideBet_ = StartBet;
     // The hands as the display shows them; the dealer's shown hand leaves
     // out the hole card until it turns.
     Rules::THandValue playerHand_;

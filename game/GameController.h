@@ -7,6 +7,7 @@
 #include "game/GameSession.h"
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
+#include "game/Trainer.h"
 
 #include <QObject>
 #include <QString>
@@ -21,6 +22,7 @@
 
 class ISettingsAccess;
 class TBlackjackRound;
+class TDecisionLog;
 class TGameStatistics;
 class TLMDWaveComp;
 class TmRegistry;
@@ -77,12 +79,22 @@ public:
     TGameStatistics& Statistics() { return *statistics_; }
     std::string StatisticsFile() const;
     bool LoadStatistics();
-    // Saves them whole; a failure is noted with the file's name.
+    // Saves them whole, and the decisions; a failure is noted with the file's name.
     void SaveStatistics();
-    // Counts the round just settled and saves the figures.
+    // Counts the round just settled (a practice round apart) and saves the figures.
     void RecordSettledRound(const TBlackjackRound& round);
     // A play the player made while the advice was shown; best: the one marked.
     void NoteAdvisedPlay(bool best);
+
+    // The decisions the trainer judged, kept in "Decisions.txt" beside the
+    // statistics file and saved with them. LoadDecisions reads them and tells
+    // what it found: a file refused, or damaged lines skipped.
+    TDecisionLog& Decisions() { return *decisions_; }
+    std::string DecisionsFile() const;
+    std::string LoadDecisions();
+    // Records a judged decision; in practice it also counts among the
+    // practice figures' plays.
+    void RecordDecision(const Trainer::TPositionKey& key, const Trainer::TVerdict& verdict);
 
     // The five sounds, by what they sound for.
     TLMDWaveComp* CardSound = nullptr;
@@ -107,6 +119,7 @@ private:
     TGameSession session_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
     std::unique_ptr<TGameStatistics> statistics_;
+    std::unique_ptr<TDecisionLog> decisions_;
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
     std::deque<std::function<void()>> waitingCommands_;

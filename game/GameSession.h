@@ -22,6 +22,9 @@ struct TGameSession {
     // place it lives: the round deals by it from the next deal, and the
     // hi-score list and the statistics are those of this rule set.
     Rules::TRules Rules = Rules::ClassicRules;
+    // Play > Practice Mode: the rounds play on a practice bankroll, count in
+    // the statistics apart and never reach the hi-score list.
+    bool Practice = false;
     // The hi-score file of the rules (Rules::ScoreFileNameOf); the Hi Scores
     // window puts the program folder in front.
     std::string ScoreFileName = "Topscores.scr";

@@ -4,6 +4,7 @@
 
 #include "game/MainForm.h"
 
+#include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
@@ -14,6 +15,7 @@
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
+#include "game/DecisionLog.h"
 #include "game/GameController.h"
 #include "game/GameStatistics.h"
 #include "game/RoundText.h"
@@ -53,6 +55,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -67,6 +70,13 @@
 #include <malloc.h>
 
 namespace {
+
+// The trainer's words on the main window, in one place.
+constexpr const char* PracticeOnText = "Practice Mode: a practice bankroll; your game's cash waits";
+constexpr const char* PracticeOffText = "Practice Mode off: your game's cash is back";
+constexpr const char* NotJudgedText = "This play is not judged";
+constexpr const char* DrillEmptyText = "No position to drill";
+constexpr const char* PracticeTitle = "Practice Bankroll";
 
 // Without a window manager a window is not activated until it is clicked, so
 // the start-up sequence also starts this long after the first showing.
@@ -143,6 +153,12 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     round_->ShowBankroll();
     AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
     HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
+    // Practice stored on starts the session on a practice bankroll.
+    gameTitle_ = InfoTitle->text();
+    if (game_->SettingsStore->ReadValue(Settings::Practice) == "1" && round_->SetPractice(true)) {
+        PracticeItem->setChecked(true);
+        InfoTitle->setText(PracticeTitle);
+    }
     ShowCheatFigures(); // none while the panel is hidden
 
     if (const QScreen* screen = this->screen())
@@ -167,7 +183,8 @@ void TMainForm::ShowFailedSaves() {
 }
 
 void TMainForm::TellLostSaves() {
-    if (Platform::SaveFailed(game_->StatisticsFile()))
+    if (Platform::SaveFailed(game_->StatisticsFile()) ||
+        Platform::SaveFailed(game_->DecisionsFile()))
         game_->SaveStatistics();
     if (game_->SettingsStore && Platform::SaveFailed(game_->SettingsStore->StoreFile()))
         game_->SettingsStore->SaveValues();
@@ -424,17 +441,171 @@ void TMainForm::DealBtnClick() {
 
 void TMainForm::HitBtnClick() {
     NotePlay(Advice::plHit);
-    RunCommand([this] { round_->DealPlayerCard(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkHit))
+            round_->DealPlayerCard();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::HoldBtnClick() {
     NotePlay(Advice::plHold);
-    RunCommand([this] { round_->Hold(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkHold))
+            round_->Hold();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::DblBtnClick() {
     NotePlay(Advice::plDoubleDown);
-    RunCommand([this] { round_->DoubleDown(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkDoubleDown))
+            round_->DoubleDown();
+        SpeakVerdict();
+    });
+}
+
+bool TMainForm::Decide(Trainer::TPlayKind play) {
+    using Trainer::TPlayKind;
+    QPushButton* const button = play == TPlayKind::pkHit          ? HitBtn
+                                : play == TPlayKind::pkDoubleDown ? DblBtn
+                                                                  : HoldBtn;
+    // A play the round would ignore is no decision.
+    if (round_->Phase() != TBlackjackRound::phPlayerTurn || !button->isEnabled())
+        return false;
+    std::optional<Trainer::TVerdict> verdict;
+    std::optional<Trainer::TPositionKey> key;
+    // The engine values the game's own rules; under others a play is not judged
+    // rather than judged by another game's figures.
+    const auto position = round_->PlayRules() == Rules::ClassicRules
+                              ? SeenPosition(*round_, *CardTable->CardDeck())
+                              : std::nullopt;
+    if (position) {
+        std::vector<int> player; // every card but the dealer's two (the second and fourth)
+        for (std::size_t i = 0; i < round_->RoundCards.size(); ++i)
+            if (i != 1 && i != 3)
+                player.push_back(CardPoints(*round_->RoundCards[i]));
+        key = Trainer::KeyOf(player, position->DealerUpPoints);
+        // A few milliseconds at most, once a decision.
+        if (const auto advice = Advice::Evaluate(*position))
+            verdict = Trainer::Judge(Trainer::ValuesOf(*advice), play);
+    }
+    if (verdict && key) {
+        game_->RecordDecision(*key, *verdict);
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    }
+    if (round_->Practising() || drilling_) {
+        // Told after the decision, never before: on the table and to a screen reader.
+        const std::string text =
+            verdict ? Trainer::VerdictText(*verdict, round_->Bet) : std::string(NotJudgedText);
+        VerdictLine->setText(QString::fromStdString(text));
+        VerdictLine->show();
+        VerdictLine->raise();
+        verdictToSpeak_ = text;
+    }
+    if (!drilling_)
+        return false;
+    // The drill's answer is all the hand was for: the next position follows.
+    game_->SaveStatistics();
+    round_->GiveUpHand();
+    DealNextDrill();
+    return true;
+}
+
+void TMainForm::SpeakVerdict() {
+    CardTable->Announce(verdictToSpeak_);
+    verdictToSpeak_.clear();
+}
+
+void TMainForm::PracticeClick() {
+    RunCommand([this] {
+        const bool on = PracticeItem->isChecked();
+        if (drilling_ || !round_->SetPractice(on)) {
+            PracticeItem->setChecked(round_->Practising()); // only between rounds
+            return;
+        }
+        if (on)
+            game_->Statistics().StartPracticeGame();
+        VerdictLine->hide();
+        // The cash shown is the practice bankroll's: the panel says so.
+        InfoTitle->setText(on ? QString(PracticeTitle) : gameTitle_);
+        SetStatusText(on ? PracticeOnText : PracticeOffText);
+        game_->StoreSettings({{Settings::Practice, on ? "1" : "0"}});
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    });
+}
+
+void TMainForm::DrillClick() {
+    RunCommand([this] {
+        if (!DrillItem->isChecked()) {
+            EndDrill();
+            return;
+        }
+        if (drilling_)
+            return;
+        if (round_->Phase() != TBlackjackRound::phBetweenRounds) {
+            DrillItem->setChecked(false); // only between rounds
+            return;
+        }
+        // The positions missed most, then the closest calls, in the deck played.
+        std::vector<Trainer::TPositionKey> pool;
+        for (const TMissedPosition& missed : game_->Decisions().MostMissed(DrillMissed))
+            pool.push_back(missed.Key);
+        const int cards = CardTable->CardDeck()->CardCount;
+        if (closestCards_ != cards) {
+            // A quarter to half a second, once a deck size (bench_trainer): the
+            // pointer says the game is busy.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            try {
+                closest_ = Trainer::ClosestPlays(cards, DrillClosest);
+            } catch (...) {
+                QApplication::restoreOverrideCursor();
+                throw;
+            }
+            QApplication::restoreOverrideCursor();
+            closestCards_ = cards;
+        }
+        pool.insert(pool.end(), closest_.begin(), closest_.end());
+        drill_ =
+            std::make_unique<Trainer::TDrillDeck>(pool, QRandomGenerator::global()->generate());
+        if (drill_->Empty()) {
+            DrillItem->setChecked(false);
+            SetStatusText(DrillEmptyText);
+            return;
+        }
+        drilling_ = true;
+        VerdictLine->hide();
+        DealNextDrill();
+    });
+}
+
+void TMainForm::DealNextDrill() {
+    const auto hand = drill_ ? Trainer::HandOf(drill_->Next()) : std::nullopt;
+    if (!hand || !round_->DealDrill(hand->First, hand->Second, hand->Up))
+        EndDrill();
+}
+
+void TMainForm::EndDrill() {
+    const bool was = drilling_;
+    drilling_ = false;
+    DrillItem->setChecked(false);
+    if (!was)
+        return;
+    if (round_->Phase() != TBlackjackRound::phBetweenRounds)
+        round_->GiveUpHand();
+    EnableTrainerItems(round_->Phase() == TBlackjackRound::phBetweenRounds);
+    ShowStatus(TRoundStatus::rsPlaceYourBet);
+    if (StatisticsWindow)
+        StatisticsWindow->Refresh();
+}
+
+void TMainForm::EnableTrainerItems(bool enabled) {
+    // Practice switches between rounds; the drill is left at any time.
+    PracticeItem->setEnabled(enabled && !drilling_);
+    DrillItem->setEnabled(enabled || drilling_);
 }
 
 void TMainForm::SplitBtnClick() {
@@ -580,6 +751,13 @@ void TMainForm::NewGameClick() {
             question.setDefaultButton(QMessageBox::No);
             if (question.exec() != QMessageBox::Yes)
                 return;
+        }
+        EndDrill();
+        if (round_->Practising()) {
+            // A practice bankroll is no result: it only starts again.
+            round_->StartNewGame();
+            game_->Statistics().StartPracticeGame();
+            return;
         }
         game_->Session().SubmitScore = true;
         if (HiScoresWindow)
@@ -779,9 +957,10 @@ void TMainForm::UpdateAdvice() {
         return;
     std::optional<Advice::TPosition> seen;
     // The advice works the game's own rules out; other rules get none
-    // rather than figures for another game.
+    // rather than figures for another game. The trainer asks for the
+    // player's own decision: no advice beforehand.
     if (AdviceItem->isChecked() && !shutDown_ && round_->PlayRules() == Rules::ClassicRules &&
-        round_->NextRules() == Rules::ClassicRules)
+        round_->NextRules() == Rules::ClassicRules && !round_->Practising() && !drilling_)
         seen = SeenPosition(*round_, *CardTable->CardDeck());
     AdvicePanel->ShowPosition(seen); // worked out off this thread, shown when ready
 }
@@ -801,6 +980,9 @@ void TMainForm::NotePlay(int play) {
 }
 
 void TMainForm::LoadStatistics() {
+    const std::string decisions = game_->LoadDecisions();
+    if (!decisions.empty())
+        SetStatusText(decisions);
     if (!game_->LoadStatistics())
         SetStatusText("Statistics file damaged");
     if (StatisticsWindow)
@@ -818,7 +1000,8 @@ void TMainForm::StatisticsClick() {
     RunCommand([this] {
         if (!StatisticsWindow)
             StatisticsWindow = new TStatisticsForm(
-                game_->Statistics(), [this] { game_->SaveStatistics(); }, this);
+                game_->Statistics(), [this] { game_->SaveStatistics(); }, this,
+                &game_->Decisions());
         StatisticsWindow->SetRulesName(Rules::RulesName(game_->Session().Rules));
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
@@ -856,6 +1039,9 @@ void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
 void TMainForm::ClearOutcome() {
     EventLine->clear();
     ResultLine->clear();
+    // A drill's verdict stays over the next position it deals.
+    if (!drilling_)
+        VerdictLine->hide();
 }
 
 void TMainForm::ShowNewGame() {
@@ -1010,6 +1196,7 @@ void TMainForm::EnableBetControls(bool enabled) {
     BetEdit->setEnabled(enabled);
     BetArrows->setEnabled(enabled);
     BetLabel->setEnabled(enabled);
+    EnableTrainerItems(enabled);
     FocusNextCommand();
 }
 
@@ -1039,7 +1226,8 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     main->HiScoresWindow =
         new THiScoresWindow({.SubmitScore = &session.SubmitScore,
                              .ScoreFileName = &session.ScoreFileName,
-                             .Cash = [main] { return main->Round().Cash; },
+                             // The game's cash, never a practice bankroll.
+                             .Cash = [main] { return main->Round().GameCash(); },
                              .PlayerName = [&session] { return session.PlayerName; },
                              .ProgramDir = places.ProgramDir,
                              .RulesName = [&session] { return Rules::RulesName(session.Rules); }},

@@ -15,17 +15,20 @@
 
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
+#include "game/Trainer.h"
 #include "game/rules/Rules.h"
 #include "platform/Bitmap.h"
 
 #include <QColor>
 #include <QMainWindow>
+#include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -147,6 +150,7 @@ public:
     void HandTotalsClick(); // shows or hides the totals beside the hands and stores the choice
     // Offers the cash to the hi-score list, as closing does (asking first once
     // a round has been played), then starts again with the starting cash.
+    // While practising it only starts the practice bankroll again.
     void NewGameClick();
     // Options > Rules: the Rules window; rules other than the session's, once
     // accepted, are stored and start a new game on them (ChangeRules).
@@ -155,6 +159,17 @@ public:
     // game starts anew on rules: their hi-score list and statistics, and the
     // round deals by them from the next deal.
     void ChangeRules(const Rules::TRules& rules);
+    // Play > Practice Mode, between rounds: the game's cash and bet are set
+    // aside for a practice bankroll (game/BlackjackRound: SetPractice), every
+    // decision is judged after it is made, and the choice is stored.
+    void PracticeClick();
+    // Play > Drill, between rounds: positions dealt straight to the decision,
+    // each answer judged at once and the next dealt; unchecked, the hand is
+    // given up and normal play goes on.
+    void DrillClick();
+    bool Drilling() const { return drilling_; }
+    // The drill's pool: the positions missed most and the closest ones.
+    const Trainer::TDrillDeck* Drill() const { return drill_.get(); }
 
     // The status bar's message line.
     void SetStatusText(const std::string& text);
@@ -256,6 +271,8 @@ public:
     static constexpr int MaxSplitHands = 4;
     QLabel* SplitHandLabels[MaxSplitHands] = {};
     TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked
+    // The trainer's verdict on the last decision, while practising or drilling.
+    QLabel* VerdictLine = nullptr;
 
     // Menus.
     QMenu* PlayMenu = nullptr;
@@ -269,6 +286,8 @@ public:
     QAction* DeclineInsuranceItem = nullptr;
     QAction* PlaySeparator = nullptr; // after the round's commands
     QAction* NewGameItem = nullptr;
+    QAction* PracticeItem = nullptr;
+    QAction* DrillItem = nullptr;
     QAction* ExitItem = nullptr;
     QMenu* ViewMenu = nullptr;
     QAction* HiScoresItem = nullptr;
@@ -342,6 +361,21 @@ private:
     void UpdateAdvice();
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
+    // Inside a play's command, before it is made: the trainer judges the
+    // decision (recorded always, shown and spoken while practising or
+    // drilling). In a drill the hand then goes and the next is dealt: true
+    // when the play is not to be made.
+    bool Decide(Trainer::TPlayKind play);
+    // Speaks the verdict of the play just made once what the play did (the
+    // card dealt, the settlement, the drill's next deal) has been told, so
+    // that it is the last thing a screen reader hears.
+    void SpeakVerdict();
+    // Deals the drill's next position.
+    void DealNextDrill();
+    // Leaves the drill: the hand is given up.
+    void EndDrill();
+    // The practice and drill items follow the round: open between rounds only.
+    void EnableTrainerItems(bool enabled);
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
     // The hands' totals on their labels and the cheat panel's figures, as
@@ -373,7 +407,16 @@ private:
     bool commandFocusLost_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
-    TRoundHands hands_;            // as the round last reported them
+    TRoundHands hands_; // as the round last reported them
+    bool drilling_ = false;
+    std::string verdictToSpeak_;
+    QString gameTitle_; // the information panel's title out of practice
+    std::unique_ptr<Trainer::TDrillDeck> drill_;
+    // The closest calls of the deck size last drilled, worked out once.
+    static constexpr std::size_t DrillMissed = 10;
+    static constexpr std::size_t DrillClosest = 10;
+    std::vector<Trainer::TPositionKey> closest_;
+    int closestCards_ = 0;
     std::string pendingThemeDeck_; // the theme deck being prepared, if any
     int pendingThemeBack_ = 1;
     int themeSerial_ = 0; // which preparation a result belongs to

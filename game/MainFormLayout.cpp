@@ -166,7 +166,7 @@ void TMainForm::BuildMenus() {
     // The commands of casino rules join the menu while the rules have them
     // (LayOutCommands); their keys are the window's all the same.
     SplitItem = MakeItem(PlayMenu, "SplitItem", "Sp&lit", false);
-    SurrenderItem = MakeItem(PlayMenu, "SurrenderItem", "Su&rrender", false);
+    SurrenderItem = MakeItem(PlayMenu, "SurrenderItem", "Surrend&er", false);
     InsureItem = MakeItem(PlayMenu, "InsureItem", "Take &Insurance", false);
     DeclineInsuranceItem = MakeItem(PlayMenu, "DeclineInsuranceItem", "De&cline Insurance", false);
     for (QAction* item : {SplitItem, SurrenderItem, InsureItem, DeclineInsuranceItem}) {
@@ -177,6 +177,12 @@ void TMainForm::BuildMenus() {
     PlaySeparator = PlayMenu->addSeparator();
     NewGameItem = MakeItem(PlayMenu, "NewGameItem", "New &Game");
     NewGameItem->setShortcut(QKeySequence::New);
+    // The strategy trainer: each decision judged, on a practice bankroll; and
+    // positions dealt straight to the decision.
+    PracticeItem = MakeItem(PlayMenu, "PracticeItem", "&Practice Mode");
+    PracticeItem->setCheckable(true);
+    DrillItem = MakeItem(PlayMenu, "DrillItem", "D&rill");
+    DrillItem->setCheckable(true);
     PlayMenu->addSeparator();
     ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
 
@@ -257,6 +263,8 @@ void TMainForm::BuildMenus() {
     bind(StatisticsItem, &TMainForm::StatisticsClick);
     bind(NewGameItem, &TMainForm::NewGameClick);
     connect(HandTotalsItem, &QAction::triggered, this, &TMainForm::HandTotalsClick);
+    bind(PracticeItem, &TMainForm::PracticeClick);
+    bind(DrillItem, &TMainForm::DrillClick);
 }
 
 void TMainForm::BuildControls() {
@@ -303,7 +311,7 @@ void TMainForm::BuildControls() {
     HoldBtn = button("HoldBtn", "H&old", 520, 97, false, &TMainForm::HoldBtnClick);
     SplitBtn = button("SplitBtn", "Sp&lit", 0, 92, false, &TMainForm::SplitBtnClick);
     SurrenderBtn =
-        button("SurrenderBtn", "Su&rrender", 0, 92, false, &TMainForm::SurrenderBtnClick);
+        button("SurrenderBtn", "Surrend&er", 0, 92, false, &TMainForm::SurrenderBtnClick);
     SplitBtn->hide();
     SurrenderBtn->hide();
 
@@ -462,6 +470,16 @@ void TMainForm::BuildControls() {
     // The advice, below the player's cards and left of the stack.
     AdvicePanel = new TAdvicePanel(TablePanel);
     AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
+    // The trainer's verdict on the last decision, where the advice would lie
+    // (the advice is not shown while practising or drilling).
+    VerdictLine = Make<QLabel>(TablePanel, "VerdictLine", 16, TablePanel->height() - 28,
+                               TAdvicePanel::PanelWidth, 21);
+    VerdictLine->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    VerdictLine->setAlignment(Qt::AlignCenter);
+    VerdictLine->setFont(bold);
+    VerdictLine->setAutoFillBackground(true);
+    TspSkinData::SetSkinRole(VerdictLine, "framedLabel");
+    VerdictLine->hide();
 
     // Tab goes along the commands, then to the bet and the sound switch.
     QWidget* const order[] = {InsureBtn, DeclineInsuranceBtn, DealBtn, HitBtn,  DblBtn,

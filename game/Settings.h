@@ -48,6 +48,7 @@ inline constexpr const char* RuleResplitAces = "RuleResplitAces";
 inline constexpr const char* RuleHitSplitAces = "RuleHitSplitAces";
 inline constexpr const char* RuleInsurance = "RuleInsurance";
 inline constexpr const char* RuleLateSurrender = "RuleLateSurrender";
+inline constexpr const char* Practice = "Practice"; // "1": Practice Mode is on; else off
 
 // The card speeds the card speed window offers; a stored speed is read into
 // this range, so no value in the store can ask the table for more.

@@ -1,6 +1,8 @@
 #include "game/StatisticsForm.h"
 
+#include "game/AccuracyChart.h"
 #include "game/CashChart.h"
+#include "game/DecisionLog.h"
 #include "game/GameStatistics.h"
 
 #include <QGridLayout>
@@ -16,6 +18,11 @@
 #include <utility>
 
 namespace {
+
+// The trainer's words in the window, in one place.
+constexpr const char* PracticeHeading = "Practice";
+constexpr const char* MissedHeadings[] = {"Missed most", "Times", "Cost (bets)"};
+constexpr const char* NoneMissedText = "No position missed yet";
 
 QString Dollars(std::int64_t value, bool sign) {
     // The magnitude unsigned: the most negative value has no positive twin.
@@ -59,8 +66,9 @@ QStringList TStatisticsForm::RowNames() {
 }
 
 TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void()> onReset,
-                                 QWidget* parent)
-    : QDialog(parent), statistics_(statistics), onReset_(std::move(onReset)) {
+                                 QWidget* parent, const TDecisionLog* decisions)
+    : QDialog(parent), statistics_(statistics), onReset_(std::move(onReset)),
+      decisions_(decisions) {
     setObjectName("StatisticsForm");
     setWindowTitle("Statistics");
     setModal(false);
@@ -81,21 +89,50 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     };
     header("This game", 1);
     header("All time", 2);
+    header(PracticeHeading, 3);
     const QStringList names = RowNames();
     for (int row = 0; row < names.size(); ++row) {
         grid_->addWidget(new QLabel(names[row], this), row + 1, 0);
-        for (int column = 1; column <= 2; ++column) {
+        for (int column = 1; column <= 3; ++column) {
             auto* figure = new QLabel(this);
             figure->setObjectName(QString("Figure%1_%2").arg(row).arg(column));
             figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->addWidget(figure, row + 1, column);
         }
     }
-    layout->addLayout(grid_);
+    // The figures, and beside them the positions missed most.
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid_);
+    top->addSpacing(16);
+    missedGrid_ = new QGridLayout;
+    missedGrid_->setHorizontalSpacing(12);
+    missedGrid_->setVerticalSpacing(2);
+    for (int row = 0; row <= MissedRows; ++row)
+        for (int column = 0; column < 3; ++column) {
+            auto* cell = new QLabel(this);
+            cell->setObjectName(QString("Missed%1_%2").arg(row).arg(column));
+            if (column > 0)
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row == 0) {
+                QFont bold = cell->font();
+                bold.setBold(true);
+                cell->setFont(bold);
+                cell->setText(MissedHeadings[column]);
+            }
+            missedGrid_->addWidget(cell, row, column);
+        }
+    missedGrid_->setRowStretch(MissedRows + 1, 1);
+    top->addLayout(missedGrid_);
+    layout->addLayout(top);
 
+    auto* charts = new QHBoxLayout;
     CashChart1 = new TCashChart(this);
-    CashChart1->setMinimumSize(440, 200);
-    layout->addWidget(CashChart1, 1);
+    CashChart1->setMinimumSize(400, 200);
+    charts->addWidget(CashChart1, 1);
+    AccuracyChart1 = new TAccuracyChart(this);
+    AccuracyChart1->setMinimumSize(400, 200);
+    charts->addWidget(AccuracyChart1, 1);
+    layout->addLayout(charts, 1);
 
     auto* buttons = new QHBoxLayout;
     ResetButton = new QPushButton("Reset All-Time...", this);
@@ -112,8 +149,10 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     // window does not grow under the player's eyes as the figures do.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     const int figureWidth = fontMetrics().horizontalAdvance("99999 of 99999 (100%)");
-    for (int column = 1; column <= 2; ++column)
+    for (int column = 1; column <= 3; ++column)
         grid_->setColumnMinimumWidth(column, figureWidth);
+    missedGrid_->setColumnMinimumWidth(0,
+                                       fontMetrics().horizontalAdvance("pair of aces against 10"));
     connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
@@ -129,19 +168,55 @@ void TStatisticsForm::SetRulesName(const std::string& name) {
     RulesLabel->setText(QString::fromStdString("Rules: " + name));
 }
 
+QLabel* TStatisticsForm::PracticeFigure(int row) const {
+    QLayoutItem* item = grid_->itemAtPosition(row + 1, 3);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+QLabel* TStatisticsForm::MissedCell(int row, int column) const {
+    QLayoutItem* item = missedGrid_->itemAtPosition(row, column);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
 void TStatisticsForm::Refresh() {
     const QStringList game = Column(statistics_.Game());
     const QStringList allTime = Column(statistics_.AllTime());
+    const QStringList practice = Column(statistics_.Practice());
     const QStringList names = RowNames();
     for (int row = 0; row < game.size(); ++row) {
         Figure(row, false)->setText(game[row]);
         Figure(row, true)->setText(allTime[row]);
+        PracticeFigure(row)->setText(practice[row]);
         // A screen reader reads a figure with its row and column, not bare.
         const QString name = row < names.size() ? names[row] : QString();
         Figure(row, false)->setAccessibleName(name + ", this game: " + game[row]);
         Figure(row, true)->setAccessibleName(name + ", all time: " + allTime[row]);
+        PracticeFigure(row)->setAccessibleName(name + ", " + PracticeHeading + ": " +
+                                               practice[row]);
     }
     CashChart1->SetHistory(statistics_.History());
+
+    const std::vector<TMissedPosition> missed =
+        decisions_ ? decisions_->MostMissed(MissedRows) : std::vector<TMissedPosition>{};
+    for (int row = 1; row <= MissedRows; ++row) {
+        const std::size_t index = static_cast<std::size_t>(row - 1);
+        QStringList cells = {QString(), QString(), QString()};
+        if (index < missed.size())
+            cells = {QString::fromStdString(Trainer::KeyText(missed[index].Key)),
+                     QString::number(missed[index].Times),
+                     QString::number(missed[index].Cost, 'f', 2)};
+        else if (index == 0)
+            cells[0] = NoneMissedText;
+        for (int column = 0; column < 3; ++column) {
+            MissedCell(row, column)->setText(cells[column]);
+            MissedCell(row, column)
+                ->setAccessibleName(cells[column].isEmpty()
+                                        ? QString()
+                                        : QString(MissedHeadings[column]) + ": " + cells[column]);
+        }
+    }
+    AccuracyChart1->SetAccuracy(decisions_ ? decisions_->Accuracy()
+                                           : std::vector<TAccuracyPoint>{});
 }
 
 void TStatisticsForm::ResetButtonClick() {

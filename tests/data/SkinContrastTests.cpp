@@ -15,8 +15,10 @@
 #include "choosers/CardBackForm.h"
 #include "choosers/CardDeckForm.h"
 #include "choosers/DeckPathForm.h"
+#include "game/AccuracyChart.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
+#include "game/DecisionLog.h"
 #include "game/GameController.h"
 #include "game/MainForm.h"
 #include "game/RulesWindow.h"
@@ -559,6 +561,36 @@ TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
         [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
     QCoreApplication::processEvents();
     ExpectLegible(MainForm->StatisticsWindow, "statistics window and its chart");
+    MainForm->StatisticsWindow->hide();
+}
+
+TEST_P(SkinLegibility, TrainerVerdictAccuracyChartAndMissedPositions) {
+    MainForm->PracticeItem->trigger();
+    ASSERT_TRUE(WaitFor([] { return MainForm->Round().Practising(); }));
+    for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
+        MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    MainForm->HoldBtn->click();
+    ASSERT_TRUE(MainForm->VerdictLine->isVisible());
+    ExpectLegible(MainForm, "main window with the trainer's verdict");
+
+    // Decisions enough for the chart's blocks and the table's rows.
+    TDecisionLog& decisions = MainForm->Game().Decisions();
+    for (int i = 0; i < 3 * TDecisionLog::BlockSize; ++i) {
+        const bool missed = i % 3 == 0;
+        decisions.Record({{Trainer::TPositionKey::pkSoft, 13 + i % 8, 1 + i % 10},
+                          Trainer::TPlayKind::pkHit,
+                          missed ? Trainer::TPlayKind::pkDoubleDown : Trainer::TPlayKind::pkHit,
+                          missed ? 250 : 0});
+    }
+    MainForm->StatisticsItem->trigger();
+    ASSERT_TRUE(WaitFor(
+        [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(
+        MainForm->StatisticsWindow->MissedCell(TStatisticsForm::MissedRows, 0)->text().isEmpty());
+    ASSERT_EQ(MainForm->StatisticsWindow->AccuracyChart1->Accuracy().size(), 4u);
+    ExpectLegible(MainForm->StatisticsWindow, "statistics window with the trainer's accuracy");
     MainForm->StatisticsWindow->hide();
 }
 

@@ -101,7 +101,9 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         const char* menu;
         QStringList items; // "-" is a separator
     } menus[] = {
-        {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "-", "E&xit"}},
+        {"&Play",
+         {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "&Practice Mode", "D&rill",
+          "-", "E&xit"}},
         {"&View", {"&Hi Scores", "&Advice", "&Statistics", "Hand &Totals"}},
         {"Option&s", {"&Card Speed", "&Game Graphics", "&Rules"}},
         {"&Help", {"&How to Play", "-", "&Cheat", "-", "&About"}},
@@ -505,8 +507,8 @@ TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
         TestSupport::TFileSizeLimit full(16);
         MainForm->SoundCombo->setCurrentIndex(1); // the settings store
         EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
-        playRound(); // the statistics
-        EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt");
+        playRound(); // the statistics, and the decision made in the round
+        EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt, Decisions.txt");
         EXPECT_TRUE(failed->isVisibleTo(MainForm));
         EXPECT_TRUE(failed->toolTip().contains(QString::fromStdString(Path("Statistics.txt"))));
     }
@@ -529,12 +531,13 @@ TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
         [&](const std::string& m) { scoreErrors.push_back(m); });
     TestSupport::TFileSizeLimit full(16);
     playRound();
-    EXPECT_EQ(failed->text(), "Not saved: Statistics.txt");
+    EXPECT_EQ(failed->text(), "Not saved: Statistics.txt, Decisions.txt");
     ASSERT_TRUE(errors.empty());
     CloseGame();
     ASSERT_TRUE(WaitFor([&] { return !scoreErrors.empty(); }));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(Path("Statistics.txt")), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(Path("Decisions.txt")), std::string::npos) << errors[0];
     EXPECT_EQ(errors[0].find("Topscores.scr"), std::string::npos) << "told twice: " << errors[0];
 }
 

@@ -9,6 +9,8 @@
 #include "game/rules/Rules.h"
 #include "tests/mainform/MainFormFixture.h"
 
+#include <set>
+
 namespace {
 
 using namespace MainFormTesting;
@@ -75,8 +77,16 @@ TEST_F(RulesCommandsTest, TheStoredRulesBringTheirShoeAndCommands) {
     EXPECT_TRUE(MainForm->SplitBtn->isVisible());
     EXPECT_TRUE(MainForm->SurrenderBtn->isVisible());
     EXPECT_EQ(PlayMenu(), QStringList({"&Deal", "Hi&t", "H&old", "Double Dow&n", "Sp&lit",
-                                       "Su&rrender", "Take &Insurance", "De&cline Insurance", "-",
-                                       "New &Game", "-", "E&xit"}));
+                                       "Surrend&er", "Take &Insurance", "De&cline Insurance", "-",
+                                       "New &Game", "&Practice Mode", "D&rill", "-", "E&xit"}));
+    // Every item of the menu its own key.
+    std::set<char16_t> keys;
+    for (const QString& item : PlayMenu()) {
+        if (const auto amp = item.indexOf('&'); amp >= 0) {
+            EXPECT_TRUE(keys.insert(item.at(amp + 1).toLower().unicode()).second)
+                << item.toStdString() << ": a key another item has";
+        }
+    }
     // Six buttons in a row, none over another.
     QList<QPushButton*> row{MainForm->DealBtn,  MainForm->HitBtn,       MainForm->DblBtn,
                             MainForm->SplitBtn, MainForm->SurrenderBtn, MainForm->HoldBtn};
@@ -89,7 +99,7 @@ TEST_F(RulesCommandsTest, TheStoredRulesBringTheirShoeAndCommands) {
     EXPECT_FALSE(MainForm->SplitBtn->isVisible());
     EXPECT_FALSE(MainForm->SurrenderBtn->isVisible());
     EXPECT_EQ(PlayMenu(), QStringList({"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game",
-                                       "-", "E&xit"}));
+                                       "&Practice Mode", "D&rill", "-", "E&xit"}));
     EXPECT_EQ(MainForm->HoldBtn->geometry(), QRect(520, 16, 97, 25));
 }
 
