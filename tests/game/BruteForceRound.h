@@ -88,6 +88,8 @@ public:
             case pSurrender:
                 values.surrender = value;
                 break;
+            case PlayCount:
+                break;
             }
         }
         return values;
@@ -121,7 +123,9 @@ public:
                     TRound round(rules, u + 1);
                     const TWeights all = round.HolePrior(left, false);
                     const int bjHole = u == Ace ? Ten : u == Ten ? Ace : -1;
-                    const double d = bjHole < 0 ? 0.0 : all[bjHole];
+                    // The dealer's blackjack: the face-down card, or the second card
+                    // after the player's turn, among the same cards.
+                    const double d = bjHole < 0 ? 0.0 : double(left[bjHole]) / (cards - 3);
                     const bool playerBlackjack = (a == Ace && b == Ten) || (a == Ten && b == Ace);
                     double v;
                     if (playerBlackjack) {
