@@ -13,9 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -340,6 +345,250 @@ TEST(AdviceRulesTest, ClassicRulesGiveTheFiguresTheyAlwaysGave) {
     EXPECT_EQ(Advice::RoundValue(Advice::FullDeck(52), Rules::ClassicRules),
               Advice::RoundValue(Advice::FullDeck(52)));
     EXPECT_NEAR(Advice::PresetHouseEdge(Rules::TRulePreset::rpClassic), -0.5245, 5e-5);
+}
+
+// A round from a shuffled shoe with the player's two cards and the up card
+// fixed and every other card in random order, played to its settlement: the
+// first play as asked, then on one hand the advised play with all the player
+// has seen, or after a split each hand by the advice the split's value counts
+// on (each hand from the cards unseen at the split, less its own; a pair
+// dealt again split again while the rules allow).
+class TSimulatedRound {
+public:
+    TSimulatedRound(const TRules& rules, int first, int second, int up, unsigned seed)
+        : rules_(rules), first_(first), second_(second), up_(up), random_(seed) {
+        shoe_ = Advice::FullShoe(rules.Decks);
+        for (int p : {first, second, up})
+            --shoe_[p - 1];
+        for (int r = 0; r < Advice::RankCount; ++r)
+            for (int k = 0; k < shoe_[r]; ++k)
+                cards_.push_back(r + 1);
+    }
+
+    TPosition Position() const { return Opening(rules_, shoe_, first_, second_, up_); }
+
+    // The cash change in bets; nothing when a peek found the dealer's
+    // blackjack (the advice's values are for the turn that follows none).
+    std::optional<double> Play(Advice::TPlay play) {
+        left_ = static_cast<int>(cards_.size());
+        seen_ = {};
+        int hole = 0;
+        if (Peek()) {
+            hole = Draw();
+            if (Rules::IsBlackjack(up_ + hole, up_ == 1 || hole == 1))
+                return std::nullopt;
+        }
+        std::vector<THand> hands;
+        THand opening{first_ + second_, first_ == 1 || second_ == 1, 2, 1, {}};
+        switch (play) {
+        case Advice::plSurrender:
+            return -0.5;
+        case Advice::plSplit:
+            hands = PlaySplit();
+            break;
+        default:
+            PlayOne(opening, play);
+            hands.push_back(opening);
+            break;
+        }
+        return Settle(hands, hole);
+    }
+
+private:
+    struct THand {
+        int hard;
+        bool ace;
+        int cards;
+        int stake;
+        TCounts own; // cards dealt to it since the split
+    };
+
+    bool Peek() const { return rules_.HoleCard == Rules::THoleCard::hcPeek; }
+
+    int Draw() {
+        std::uniform_int_distribution<int> pick(0, left_ - 1);
+        std::swap(cards_[pick(random_)], cards_[left_ - 1]);
+        return cards_[--left_];
+    }
+    void Add(THand& hand, int card) {
+        hand.hard += card;
+        hand.ace = hand.ace || card == 1;
+        ++hand.cards;
+        ++hand.own[card - 1];
+    }
+
+    Advice::TPlay Advised(const TPosition& position) {
+        std::vector<int> key(position.Unseen.begin(), position.Unseen.end());
+        key.insert(key.end(), {position.PlayerTotal, position.PlayerHasAce, position.CanDoubleDown,
+                               position.SplitHand});
+        auto found = advised_.find(key);
+        if (found == advised_.end())
+            found = advised_.emplace(key, Advice::Evaluate(position)->Best).first;
+        return found->second;
+    }
+
+    // One hand after its first play, the unseen cards all the player has not seen.
+    void PlayOne(THand& hand, Advice::TPlay play) {
+        for (;;) {
+            if (play == Advice::plHold)
+                return;
+            const int card = Draw();
+            ++seen_[card - 1];
+            Add(hand, card);
+            if (play == Advice::plDoubleDown) {
+                hand.stake = 2;
+                return;
+            }
+            if (hand.hard >= 21)
+                return;
+            TPosition position = Position();
+            for (int r = 0; r < Advice::RankCount; ++r)
+                position.Unseen[r] -= seen_[r];
+            position.PlayerTotal = hand.hard;
+            position.PlayerHasAce = hand.ace;
+            position.CanDoubleDown = false;
+            position.PairPoints = 0;
+            play = Advised(position);
+        }
+    }
+
+    std::vector<THand> PlaySplit() {
+        const int pair = first_;
+        std::vector<THand> done;
+        int waiting = 2, held = 2;
+        while (waiting > 0) {
+            const int card = Draw();
+            THand hand{pair + card, pair == 1 || card == 1, 2, 1, {}};
+            ++hand.own[card - 1];
+            if (card == pair && held < rules_.MaxHands && (pair != 1 || rules_.ResplitAces)) {
+                ++waiting;
+                ++held;
+                continue;
+            }
+            --waiting;
+            if (pair == 1 && !rules_.HitSplitAces) {
+                done.push_back(hand);
+                continue;
+            }
+            for (bool canDouble = true;; canDouble = false) {
+                TPosition position = Position();
+                for (int r = 0; r < Advice::RankCount; ++r)
+                    position.Unseen[r] -= hand.own[r];
+                position.PlayerTotal = hand.hard;
+                position.PlayerHasAce = hand.ace;
+                position.CanDoubleDown = canDouble;
+                position.PairPoints = 0;
+                position.Hands = 2;
+                position.SplitHand = true;
+                const Advice::TPlay play = Advised(position);
+                if (play == Advice::plHold)
+                    break;
+                Add(hand, Draw());
+                if (play == Advice::plDoubleDown) {
+                    hand.stake = 2;
+                    break;
+                }
+                if (hand.hard >= 21)
+                    break;
+            }
+            done.push_back(hand);
+        }
+        return done;
+    }
+
+    double Settle(const std::vector<THand>& hands, int hole) {
+        double lost = 0;
+        bool allBust = true;
+        for (const THand& hand : hands) {
+            lost -= hand.stake;
+            allBust = allBust && hand.hard > 21;
+        }
+        if (allBust)
+            return lost;
+        if (!Peek()) {
+            hole = Draw();
+            if (Rules::IsBlackjack(up_ + hole, up_ == 1 || hole == 1))
+                return lost;
+        }
+        const bool aceInOpening = up_ == 1 || hole == 1;
+        Rules::THandValue dealer{up_ + hole, aceInOpening, 2};
+        while (left_ > 0 && Rules::DealerDraws(rules_, dealer, aceInOpening))
+            dealer = Rules::AddCard(dealer, Draw());
+        const int dealerTotal = Rules::SettledTotal(dealer.Hard, dealer.HasAce);
+        double value = 0;
+        for (const THand& hand : hands) {
+            const int player = hand.hard > 21 ? 0 : Rules::SettledTotal(hand.hard, hand.ace);
+            value += hand.hard > 21         ? -hand.stake
+                     : player > dealerTotal ? hand.stake
+                     : player < dealerTotal ? -hand.stake
+                                            : 0;
+        }
+        return value;
+    }
+
+    const TRules rules_;
+    const int first_, second_, up_;
+    std::mt19937 random_;
+    TCounts shoe_;
+    std::vector<int> cards_;
+    int left_ = 0;
+    TCounts seen_{};
+    std::map<std::vector<int>, Advice::TPlay> advised_;
+};
+
+// VQ_ROUNDS_SCALE=20 plays twenty times the rounds, for a measurement of the
+// splits' approximation finer than the test needs.
+int RoundsScale() {
+    const char* scale = std::getenv("VQ_ROUNDS_SCALE");
+    const int value = scale ? std::atoi(scale) : 1;
+    return value >= 1 && value <= 100 ? value : 1;
+}
+
+TEST(AdviceRulesRoundTest, SimulatedRoundsAgreeWithTheAdviceOnTwoNamedTables) {
+    const struct {
+        Rules::TRulePreset preset;
+        int first, second, up;
+        Advice::TPlay play;
+        int rounds;
+        double allowance; // the split's approximation, from the measured bound
+    } cases[] = {
+        {Rules::TRulePreset::rpSixDeckShoe, 8, 8, 10, Advice::plSplit, 1000000, 0.005},
+        {Rules::TRulePreset::rpSixDeckShoe, 1, 1, 6, Advice::plSplit, 500000, 0.005},
+        {Rules::TRulePreset::rpSixDeckShoe, 6, 6, 4, Advice::plSplit, 1000000, 0.005},
+        {Rules::TRulePreset::rpSixDeckShoe, 10, 6, 9, Advice::plHit, 200000, 0},
+        {Rules::TRulePreset::rpEuropean, 8, 8, 10, Advice::plSplit, 500000, 0.005},
+        {Rules::TRulePreset::rpEuropean, 5, 6, 10, Advice::plDoubleDown, 200000, 0},
+        {Rules::TRulePreset::rpEuropean, 9, 3, 1, Advice::plHit, 200000, 0},
+    };
+    unsigned seed = 20270102u;
+    for (const auto& c : cases) {
+        TSimulatedRound round(Rules::RulesOf(c.preset), c.first, c.second, c.up, ++seed);
+        const auto advice = Advice::Evaluate(round.Position());
+        ASSERT_TRUE(advice);
+        const std::optional<double> exact = c.play == Advice::plSplit        ? advice->Split
+                                            : c.play == Advice::plDoubleDown ? advice->DoubleDown
+                                                                             : advice->Hit;
+        ASSERT_TRUE(exact);
+        double sum = 0, squares = 0;
+        int played = 0;
+        const int rounds = c.rounds * RoundsScale();
+        while (played < rounds) {
+            const auto result = round.Play(c.play);
+            if (!result)
+                continue;
+            sum += *result;
+            squares += *result * *result;
+            ++played;
+        }
+        const double mean = sum / played;
+        const double error = std::sqrt((squares / played - mean * mean) / played);
+        std::printf("%d+%d against %d, play %d, table %d: advice %+.5f, %d rounds %+.5f "
+                    "(standard error %.5f)\n",
+                    c.first, c.second, c.up, c.play, static_cast<int>(c.preset), *exact, played,
+                    mean, error);
+        EXPECT_NEAR(mean, *exact, 3 * error + c.allowance)
+            << c.first << "+" << c.second << " against " << c.up;
+    }
 }
 
 TEST(HouseEdgeTest, TheTableIsWhatTheToolWorksOut) {
