@@ -35,12 +35,14 @@ template <class TCall> double Milliseconds(TCall call) {
         .count();
 }
 
-double firstCallMs = 0; // timed in main, before any benchmark
+double firstCallMs = 0;      // timed in main, before any benchmark
+double firstRulesCallMs = 0; // the same on eight decks with a dealer who stands on soft 17
 
 void BM_AdviceFirstCall(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(firstCallMs);
     state.counters["first_ms"] = firstCallMs;
+    state.counters["first_rules_ms"] = firstRulesCallMs;
 }
 BENCHMARK(BM_AdviceFirstCall)->Iterations(1);
 
@@ -241,6 +243,10 @@ int main(int argc, char** argv) {
         return 1;
     firstCallMs =
         Milliseconds([] { benchmark::DoNotOptimize(Advice::Evaluate(Opening(1, 1, 2))); });
+    firstRulesCallMs = Milliseconds([] {
+        benchmark::DoNotOptimize(
+            Advice::Evaluate(EightDeckAces(2, Rules::TDealerRule::drStandsSoft17)));
+    });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
