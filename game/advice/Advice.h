@@ -1,14 +1,13 @@
 #pragma once
 // The value of each play open to the player, on any rule set (Rules::TRules).
 //
-// For this game's own rules (Classic):
-// the dealer's drawing rule with its opening-ace variant, totals that count aces
-// as 1 until the settlement, a blackjack that pays 1.5 times the bet only when
-// it wins, pushes, a double down of one card, and a round that simply stops
-// drawing when the stack runs out. Cards come without replacement from those
-// the player has not seen; the dealer's face-down card is one of them, and all
-// the player knows of it is that it did not give the dealer a blackjack (the
-// round would have been settled at the deal otherwise).
+// For this game's own rules (Classic), exact: the dealer's drawing rule with
+// its opening-ace variant, totals that count aces as 1 until the settlement, a blackjack that
+// pays 1.5 times the bet only when it wins, pushes, a double down of one card, and a round that
+// simply stops drawing when the stack runs out. Cards come without replacement from those the
+// player has not seen; the dealer's face-down card is one of them, and all the player knows of it
+// is that it did not give the dealer a blackjack (the round would have been settled at the deal
+// otherwise).
 //
 // On the other rule sets the same counting covers the dealer who stands or
 // hits on a soft 17, the payout of a blackjack, the doubles a table allows,
@@ -18,7 +17,7 @@
 // usual approximation: each hand after the split is played with its own best
 // play from the same unseen cards, as if the other hands had taken none, and
 // how often a hand is split again counts the pair's cards as they go (see
-// SplitValue in RulesAdvice.cpp, and the README for the error measured).
+// TSolver::Split in RulesAdvice.cpp, and the README for the error measured).
 //
 // Knows nothing of cards on a table: it takes counts of card values.
 
