@@ -2,12 +2,13 @@
 // The value of each play open to the player, on any rule set (Rules::TRules).
 //
 // For this game's own rules (Classic), exact: the dealer's drawing rule with
-// its opening-ace variant, totals that count aces as 1 until the settlement, a blackjack that
-// pays 1.5 times the bet only when it wins, pushes, a double down of one card, and a round that
-// simply stops drawing when the stack runs out. Cards come without replacement from those the
-// player has not seen; the dealer's face-down card is one of them, and all the player knows of it
-// is that it did not give the dealer a blackjack (the round would have been settled at the deal
-// otherwise).
+// its opening-ace variant, totals that count aces as 1 until the settlement,
+// a blackjack that pays 1.5 times the bet only when it wins, pushes, a double
+// down of one card, and a round that simply stops drawing when the stack runs
+// out. Cards come without replacement from those the player has not seen;
+// the dealer's face-down card is one of them, and all the player knows of it
+// is that it did not give the dealer a blackjack (the round would have been
+// settled at the deal otherwise).
 //
 // On the other rule sets the same counting covers the dealer who stands or
 // hits on a soft 17, the payout of a blackjack, the doubles a table allows,
