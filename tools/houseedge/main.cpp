@@ -8,8 +8,10 @@
 #include "game/advice/Advice.h"
 #include "game/advice/HouseEdge.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -17,17 +19,26 @@ const char* const Names[] = {"Classic", "Six-deck shoe", "Eight decks, H17", "Si
                              "European"};
 
 int Table(bool header) {
+    double edges[Rules::RulePresetCount];
+    std::string figures[Rules::RulePresetCount];
+    std::size_t widest = 0;
+    for (int p = 0; p < Rules::RulePresetCount; ++p) {
+        edges[p] = Advice::PresetHouseEdgeNow(static_cast<Rules::TRulePreset>(p));
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.6f,", edges[p]);
+        figures[p] = figure;
+        widest = std::max(widest, figures[p].size());
+    }
     if (header)
         std::printf("%s", Advice::PresetHouseEdgeHeaderTop);
     else
         std::printf("%-18s %6s %10s\n", "Rules", "Decks", "House edge");
     for (int p = 0; p < Rules::RulePresetCount; ++p) {
         const auto preset = static_cast<Rules::TRulePreset>(p);
-        const double edge = Advice::PresetHouseEdgeNow(preset);
-        if (header)
-            std::printf("    %.6f, // %s\n", edge, Names[p]);
+        if (header) // the comments lined up as the formatter lines them
+            std::printf("    %-*s // %s\n", static_cast<int>(widest), figures[p].c_str(), Names[p]);
         else
-            std::printf("%-18s %6d %+9.4f%%\n", Names[p], Rules::RulesOf(preset).Decks, edge);
+            std::printf("%-18s %6d %+9.4f%%\n", Names[p], Rules::RulesOf(preset).Decks, edges[p]);
     }
     if (header)
         std::printf("%s", Advice::PresetHouseEdgeHeaderBottom);
