@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <utility>
 
-std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck) {
+std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck,
+                                              const Rules::TRules& rules) {
     if (round.Phase() != TBlackjackRound::phPlayerTurn || round.RoundCards.size() < 4)
         return std::nullopt;
     const TCard* hole = round.RoundCards[1];
@@ -26,6 +27,10 @@ std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, cons
     position.DealerUpPoints = CardPoints(*round.RoundCards[3]);
     // Double down is open from the deal until the first Hit, with cards left.
     position.CanDoubleDown = round.RoundCards.size() == 4 && deck.CardsLeft() > 0;
+    position.Rules = rules;
+    const int first = CardPoints(*round.RoundCards[0]);
+    if (round.RoundCards.size() == 4 && first == CardPoints(*round.RoundCards[2]))
+        position.PairPoints = first;
     return position;
 }
 
@@ -141,6 +146,11 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     HitLabel = AddLabel(this, "AdviceHit", "stdLabel", 8, 22, 136);
     HoldLabel = AddLabel(this, "AdviceHold", "stdLabel", 146, 22, 136);
     DoubleDownLabel = AddLabel(this, "AdviceDoubleDown", "stdLabel", 284, 22, inner - 276);
+    SplitLabel = AddLabel(this, "AdviceSplit", "stdLabel", 8, 44, 136);
+    SurrenderLabel = AddLabel(this, "AdviceSurrender", "stdLabel", 146, 44, 136);
+    InsuranceLabel = AddLabel(this, "AdviceInsurance", "stdLabel", 284, 44, inner - 276);
+    for (QLabel* label : {SplitLabel, SurrenderLabel, InsuranceLabel})
+        label->hide();
     DealerCaptionLabel = AddLabel(this, "AdviceDealerCaption", "stdLabel", 8, 44, inner);
     DealerCaptionLabel->setText("If you hold, the dealer finishes on:");
     DealerLabel = AddLabel(this, "AdviceDealer", "stdLabel", 8, 62, inner);
@@ -171,7 +181,8 @@ void TAdvicePanel::AdviceReady(const std::optional<Advice::TAdvice>& advice) {
 }
 
 void TAdvicePanel::DimValues(bool dim) {
-    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel, DealerLabel})
+    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel, SplitLabel, SurrenderLabel,
+                          InsuranceLabel, DealerLabel})
         label->setEnabled(!dim);
 }
 
@@ -196,6 +207,15 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
     put(HitLabel, "Hit", advice->Hit, advice->Best == Advice::plHit);
     put(HoldLabel, "Hold", advice->Hold, advice->Best == Advice::plHold);
     put(DoubleDownLabel, "Double Down", advice->DoubleDown, advice->Best == Advice::plDoubleDown);
+    put(SplitLabel, "Split", advice->Split, advice->Best == Advice::plSplit);
+    put(SurrenderLabel, "Surrender", advice->Surrender, advice->Best == Advice::plSurrender);
+    // Even money on a blackjack is a play (the hand has no other); insurance
+    // beside a hand is a bet of its own, marked when it is worth taking.
+    const bool evenMoney = advice->Insurance && !advice->Hit;
+    put(InsuranceLabel, evenMoney ? "Even Money" : "Insurance", advice->Insurance,
+        advice->Best == Advice::plInsurance ||
+            (!evenMoney && advice->Insurance && *advice->Insurance > 0));
+    DealerCaptionLabel->setVisible(!advice->Split && !advice->Surrender && !advice->Insurance);
 
     QString odds;
     double shortOfSeventeen = 0; // only when the stack runs out
@@ -206,6 +226,8 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
     for (int total = 17; total <= 21; ++total)
         odds += QString::number(total) + " " + Percent(advice->Dealer[total]) + "   ";
     odds += "bust " + Percent(advice->Dealer[0]);
+    if (advice->DealerBlackjack > 0) // no hole card: the dealer's second card is still to come
+        odds += "   blackjack " + Percent(advice->DealerBlackjack);
     DealerLabel->setText(odds);
     show();
     raise();

@@ -24,6 +24,9 @@ constexpr TPlayWords PlayWords[] = {
     {TPlayKind::pkHit, "Hit", "hitting", 'H'},
     {TPlayKind::pkHold, "Hold", "standing", 'S'},
     {TPlayKind::pkDoubleDown, "Double Down", "doubling down", 'D'},
+    {TPlayKind::pkSplit, "Split", "splitting", 'P'},
+    {TPlayKind::pkSurrender, "Surrender", "surrendering", 'R'},
+    {TPlayKind::pkInsurance, "Even money", "taking even money", 'I'},
 };
 constexpr const char* BestPlayText = "%1 was the best play";
 constexpr const char* MissedPlayText = "%1 was best: %2 cost $%3 on a $%4 bet";
@@ -94,6 +97,12 @@ TPlayKind PlayOf(Advice::TPlay play) {
         return TPlayKind::pkHit;
     case Advice::plDoubleDown:
         return TPlayKind::pkDoubleDown;
+    case Advice::plSplit:
+        return TPlayKind::pkSplit;
+    case Advice::plSurrender:
+        return TPlayKind::pkSurrender;
+    case Advice::plInsurance:
+        return TPlayKind::pkInsurance;
     case Advice::plHold:
         break;
     }
@@ -107,6 +116,10 @@ TPlayValues ValuesOf(const Advice::TAdvice& advice) {
         values[TPlayKind::pkHit] = *advice.Hit;
     if (advice.DoubleDown)
         values[TPlayKind::pkDoubleDown] = *advice.DoubleDown;
+    if (advice.Split)
+        values[TPlayKind::pkSplit] = *advice.Split;
+    if (advice.Surrender)
+        values[TPlayKind::pkSurrender] = *advice.Surrender;
     return values;
 }
 
@@ -220,6 +233,7 @@ Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards) {
     position.PlayerHasAce = hand.First == 1 || hand.Second == 1;
     position.DealerUpPoints = hand.Up;
     position.CanDoubleDown = true;
+    position.PairPoints = hand.First == hand.Second ? hand.First : 0;
     return position;
 }
 

@@ -21,8 +21,10 @@ namespace Trainer {
 
 // The plays a player makes, in the order they are shown. The file keeps each
 // by its code, so new plays go at the end with a code of their own.
-enum class TPlayKind { pkHit, pkHold, pkDoubleDown };
-inline constexpr std::array AllPlays{TPlayKind::pkHit, TPlayKind::pkHold, TPlayKind::pkDoubleDown};
+enum class TPlayKind { pkHit, pkHold, pkDoubleDown, pkSplit, pkSurrender, pkInsurance };
+inline constexpr std::array AllPlays{TPlayKind::pkHit,        TPlayKind::pkHold,
+                                     TPlayKind::pkDoubleDown, TPlayKind::pkSplit,
+                                     TPlayKind::pkSurrender,  TPlayKind::pkInsurance};
 
 const char* PlayName(TPlayKind play);   // "Hit"
 const char* PlayGerund(TPlayKind play); // "hitting"
