@@ -19,6 +19,7 @@
 #include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
+#include "game/TableSize.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FailedSaves.h"
@@ -98,7 +99,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     Platform::AskFrameExtents(this);
     QFont font("MS Sans Serif");
-    font.setPixelSize(11);
+    font.setPixelSize(WindowFontPixels);
     setFont(font);
 
     game_ = new TGameController(places, this);
@@ -133,8 +134,15 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
     ShowCheatFigures(); // none while the panel is hidden
 
+    // The skin's lengths follow the table size too.
+    connect(SkinData, &TspSkinData::SkinChanged, this,
+            [this] { ShowAtTableSize(shownTableSize_); });
+    chosenTableSize_ =
+        TableSize::StoredTableSize(game_->SettingsStore->ReadValue(Settings::TableSize));
     if (const QScreen* screen = this->screen())
         FitToScreen(screen->availableGeometry());
+    else
+        ShowAtTableSize(chosenTableSize_);
     Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }
@@ -486,6 +494,16 @@ void TMainForm::CheatClick() {
     ShowCheatFigures();
 }
 
+void TMainForm::TableSizeClick(int percent) {
+    RunCommand([this, percent] {
+        chosenTableSize_ = percent;
+        ShowAtTableSize(percent);
+        // A larger window stays on its screen.
+        Platform::CentreWindowOn(this, nullptr);
+        game_->StoreSettings({{Settings::TableSize, std::to_string(percent)}});
+    });
+}
+
 void TMainForm::HandTotalsClick() {
     ShowHandTotals();
     RunCommand([this] {
@@ -758,9 +776,10 @@ void TMainForm::ShowHandTotals() {
     const auto show = [&](QLabel* label, const std::string& text, int cards) {
         // A long hand pushes its total further right rather than lie under it.
         const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
-        const int left =
-            std::min(std::max(300, handRight + 6), TablePanel->width() - label->width());
-        label->move(left, label->y());
+        const QRect place = TableSize::LogicalGeometry(label);
+        const int left = std::min(std::max(300, handRight + 6),
+                                  TableSize::LogicalGeometry(TablePanel).width() - place.width());
+        TableSize::Place(label, QRect(QPoint(left, place.y()), place.size()));
         // Hidden labels hold no text, so nothing reads a total that is not shown.
         const bool shown = on && !text.empty();
         label->setText(shown ? QString::fromStdString(text) : QString());

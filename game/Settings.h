@@ -24,6 +24,7 @@ inline constexpr const char* Sound = "Sound";         // "0" on, "1" off; empty:
 inline constexpr const char* LastPlayer = "LastPlayer";
 inline constexpr const char* ShowAdvice = "Advice";     // "1": the advice panel is on; else off
 inline constexpr const char* HandTotals = "HandTotals"; // "0": no totals beside the hands; else on
+inline constexpr const char* TableSize = "TableSize";   // per cent, game/TableSize.h; else 100
 
 // The card speeds the card speed window offers; a stored speed is read into
 // this range, so no value in the store can ask the table for more.
