@@ -135,8 +135,10 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     ShowCheatFigures(); // none while the panel is hidden
 
     // The skin's lengths follow the table size too.
-    connect(SkinData, &TspSkinData::SkinChanged, this,
-            [this] { ShowAtTableSize(shownTableSize_); });
+    connect(SkinData, &TspSkinData::SkinChanged, this, [this] {
+        if (shownTableSize_ != TableSize::DefaultSize)
+            ShowAtTableSize(shownTableSize_);
+    });
     chosenTableSize_ =
         TableSize::StoredTableSize(game_->SettingsStore->ReadValue(Settings::TableSize));
     if (const QScreen* screen = this->screen())
@@ -264,6 +266,13 @@ void TMainForm::CommandsDone() {
 bool TMainForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !startupStarted_)
         QTimer::singleShot(0, this, &TMainForm::StartUpOnce);
+        // On a screen of another pixel ratio the pictures are made again for it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (e->type() == QEvent::DevicePixelRatioChange && ClientPanel)
+        ShowPictures();
+#endif
+    if (e->type() == QEvent::ScreenChangeInternal && ClientPanel)
+        ShowPictures();
     return QMainWindow::event(e);
 }
 

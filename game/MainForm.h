@@ -315,6 +315,8 @@ private:
     // The Table Size items: the shown size checked, the sizes the screen
     // cannot hold switched off.
     void UpdateTableSizeItems();
+    // The window's pictures at the table size and the screen's pixel ratio.
+    void ShowPictures();
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
     // The hands' totals on their labels and the cheat panel's figures, as

@@ -11,6 +11,7 @@
 #include "game/AdvicePanel.h"
 #include "game/Settings.h"
 #include "game/TableSize.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinData.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowPlacement.h"
@@ -55,7 +56,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->adjustSize();
-    TableSize::Place(label, QRect(QPoint(left, top), label->size()));
+    TableSize::Place(label, QRect(QPoint(left, top), label->size()), true);
     return label;
 }
 
@@ -83,8 +84,13 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
     return panel;
 }
 
+// The resource is kept on the label, so that its picture follows the table
+// size and the screen (ShowPictures).
+constexpr const char* PictureProperty = "vqPicture";
+
 QLabel* MakePicture(QWidget* parent, const char* name, const char* resource, int left, int top) {
     auto* picture = Make<QLabel>(parent, name, left, top, 48, 48);
+    picture->setProperty(PictureProperty, QString::fromLatin1(resource));
     picture->setPixmap(QPixmap(resource));
     return picture;
 }
@@ -495,8 +501,18 @@ void TMainForm::ShowAtTableSize(int percent) {
         ClientPanel->setFixedSize(full.width(), full.height() - MenuBar->height());
     else
         setFixedSize(full);
+    ShowPictures();
     ShowHandTotals();
     UpdateTableSizeItems();
+}
+
+void TMainForm::ShowPictures() {
+    const double scale = shownTableSize_ / 100.0;
+    for (QLabel* label : ClientPanel->findChildren<QLabel*>()) {
+        const QString resource = label->property(PictureProperty).toString();
+        if (!resource.isEmpty())
+            label->setPixmap(Platform::ScreenPicture(resource, scale, devicePixelRatioF()));
+    }
 }
 
 void TMainForm::UpdateTableSizeItems() {

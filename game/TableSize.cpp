@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFrame>
 #include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
@@ -18,6 +19,22 @@ namespace {
 
 constexpr const char* LogicalProperty = "vqLogicalGeometry";
 constexpr const char* ScaleProperty = "vqTableScale";
+constexpr const char* FitsTextProperty = "vqFitsText";
+constexpr const char* LineWidthProperty = "vqLogicalLineWidth";
+
+// A frame's lines grow with what lies inside them: a child placed one
+// logical pixel in from its parent's border meets it at every size.
+void ScaleFrameLines(QWidget* widget, double scale) {
+    auto* frame = qobject_cast<QFrame*>(widget);
+    if (!frame || frame->frameShape() == QFrame::NoFrame)
+        return;
+    QVariant logical = frame->property(LineWidthProperty);
+    if (!logical.isValid()) {
+        logical = frame->lineWidth();
+        frame->setProperty(LineWidthProperty, logical);
+    }
+    frame->setLineWidth(std::max(1, Scaled(logical.toInt(), scale)));
+}
 
 } // namespace
 
@@ -48,11 +65,22 @@ QRect ScaledRect(const QRect& logical, double scale) {
                  Scaled(logical.width(), scale), Scaled(logical.height(), scale));
 }
 
+void PlaceAtScale(QWidget* widget, const QRect& logical, double scale) {
+    QRect place = ScaledRect(logical, scale);
+    if (scale != 1.0 && widget->property(FitsTextProperty).toBool()) {
+        widget->ensurePolished();
+        place.setSize(place.size().expandedTo(widget->sizeHint()));
+    }
+    widget->setGeometry(place);
+}
+
 } // namespace
 
-void Place(QWidget* widget, const QRect& logical) {
+void Place(QWidget* widget, const QRect& logical, bool fitsText) {
     widget->setProperty(LogicalProperty, logical);
-    widget->setGeometry(ScaledRect(logical, ScaleOf(widget->parentWidget())));
+    if (fitsText)
+        widget->setProperty(FitsTextProperty, true);
+    PlaceAtScale(widget, logical, ScaleOf(widget->parentWidget()));
 }
 
 QRect LogicalGeometry(const QWidget* widget) {
@@ -89,25 +117,33 @@ QString ScaledStyleSheet(const QString& sheet, double scale) {
 
 void Apply(QWidget* root, double scale, int fontPixels, const QString& styleSheet) {
     root->setProperty(ScaleProperty, scale);
-    // The fonts go by the sheet too: a widget the sheet has polished keeps the
-    // font it had then, whatever its parent's becomes. The window's own size
-    // comes first, so that every rule of the skin's wins over it; the menus
-    // (windows of their own, which take their font from the application) are
-    // scaled from theirs.
-    const QFont menuFont = QApplication::font("QMenu");
-    const QString menuSize =
-        menuFont.pointSizeF() > 0
-            ? QString::number(menuFont.pointSizeF() * scale) + QStringLiteral("pt")
-            : QString::number(std::max(1, Scaled(menuFont.pixelSize(), scale))) +
-                  QStringLiteral("px");
-    root->setStyleSheet(QStringLiteral("* { font-size: %1px; }\nQMenu { font-size: %2; }\n")
-                            .arg(std::max(1, Scaled(fontPixels, scale)))
-                            .arg(menuSize) +
-                        ScaledStyleSheet(styleSheet, scale));
+    // At 100 % the application's sheet applies alone. At another size the
+    // fonts go by the part's own sheet too (a widget the sheet has polished
+    // keeps the font it had then, whatever its parent's becomes; a font of a
+    // sheet is given back when the sheet goes): the window's size first, so
+    // that every rule of the skin's wins over it, and the menus' (windows of
+    // their own, whose font is the application's) from theirs.
+    QString sheet;
+    if (scale != 1.0) {
+        const QFont menuFont = QApplication::font("QMenu");
+        const QString menuSize =
+            menuFont.pointSizeF() > 0
+                ? QString::number(menuFont.pointSizeF() * scale) + QStringLiteral("pt")
+                : QString::number(std::max(1, Scaled(menuFont.pixelSize(), scale))) +
+                      QStringLiteral("px");
+        sheet = QStringLiteral("* { font-size: %1px; }\nQMenu { font-size: %2; }\n")
+                    .arg(std::max(1, Scaled(fontPixels, scale)))
+                    .arg(menuSize) +
+                ScaledStyleSheet(styleSheet, scale);
+    }
+    if (root->styleSheet() != sheet)
+        root->setStyleSheet(sheet);
+    ScaleFrameLines(root, scale);
     for (QWidget* widget : root->findChildren<QWidget*>()) {
+        ScaleFrameLines(widget, scale);
         const QVariant logical = widget->property(LogicalProperty);
         if (logical.isValid())
-            widget->setGeometry(ScaledRect(logical.toRect(), ScaleOf(widget->parentWidget())));
+            PlaceAtScale(widget, logical.toRect(), ScaleOf(widget->parentWidget()));
     }
 }
 

@@ -28,7 +28,10 @@ int Scaled(int logical, double scale);
 // Places the widget at a logical rectangle of its parent, at the scale of
 // the part it lies in (set by Apply on an ancestor; 1 without one), and
 // keeps the rectangle so a new scale places it again.
-void Place(QWidget* widget, const QRect& logical);
+// A control that fits its text (a label sized to it) grows at a scale by
+// what its text needs beyond the scaled size: the glyphs of a font do not
+// grow exactly with its size.
+void Place(QWidget* widget, const QRect& logical, bool fitsText = false);
 inline void Place(QWidget* widget, int left, int top, int width, int height) {
     Place(widget, QRect(left, top, width, height));
 }
@@ -37,9 +40,10 @@ QRect LogicalGeometry(const QWidget* widget);
 // The scale of the part the widget lies in.
 double ScaleOf(const QWidget* widget);
 
-// Scales a part: every placed widget under root, and on root a style sheet
-// of the fonts (the part's of fontPixels logical pixels, the menus' from the
-// application's) and the application's sheet, its lengths scaled.
+// Scales a part: every placed widget under root, and, but at scale 1, on
+// root a style sheet of the fonts (the part's of fontPixels logical pixels,
+// the menus' from the application's) and the application's sheet (the skin),
+// its lengths scaled; the owner applies it again when the skin changes.
 void Apply(QWidget* root, double scale, int fontPixels, const QString& styleSheet);
 
 // A style sheet with every length in px or pt times the scale (a length of

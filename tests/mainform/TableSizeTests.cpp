@@ -6,6 +6,8 @@
 #include "tests/mainform/MainFormFixture.h"
 
 #include "game/TableSize.h"
+#include "platform/Fonts.h"
+#include "platform/ScreenPictures.h"
 
 #include <QFontInfo>
 
@@ -46,13 +48,17 @@ void ExpectNothingCutOff(QWidget* root) {
 }
 
 TEST_F(MainFormTest, AtEveryTableSizeTheControlsGrowAroundTheSameLogicalPlaces) {
+    // The program's fonts, as it starts with them (this process ends with the test).
+    Platform::InstallFonts();
     StartGame();
     MainForm->CheatItem->setChecked(true);
     MainForm->LastHandLine->setText("Dealer Busts - You Win!");
     const auto fontPixels = [](const char* name) {
         auto* widget = MainForm->findChild<QWidget*>(name);
         widget->ensurePolished();
-        return QFontInfo(widget->font()).pixelSize();
+        // The size asked for: the one the font system finds may round it.
+        const QFont font = widget->font();
+        return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     };
     const char* const fonts[] = {"DealBtn", "CashCaption", "LastHandLine", "MessagePanel"};
     std::map<std::string, int> fontAt100;
@@ -146,6 +152,36 @@ TEST_F(MainFormTest, TheChosenTableSizeIsStoredAndTheNextStartFollowsItAsTheScre
     EXPECT_TRUE(MainForm->findChild<QAction*>("TableSize150Item")->isChecked());
     CloseGame();
     EXPECT_EQ(Stored(Settings::TableSize), "150") << "the choice outlives a smaller screen";
+}
+
+// The program's pictures come from their files of twice the pixels on a screen
+// or at a size above 1, smoothly scaled where those pixels are not the ones
+// shown; the plain file otherwise.
+TEST(ScreenPictures, PicturesAtTheScreensPixelsComeFromTheirDoubleSizeFiles) {
+    const QString cash = ":/pictures/cash.png";
+    const QImage plain(cash);
+    const QImage twice(Platform::DoubleSizeName(cash));
+    ASSERT_EQ(plain.size(), QSize(48, 48));
+    ASSERT_EQ(twice.size(), QSize(96, 96)) << "painted again, not enlarged";
+    const auto same = [](const QPixmap& shown, const QImage& expected) {
+        QImage a = shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        a.setDevicePixelRatio(1);
+        b.setDevicePixelRatio(1);
+        return a == b;
+    };
+    EXPECT_TRUE(same(Platform::ScreenPicture(cash, 1, 1), plain));
+    const QPixmap fine = Platform::ScreenPicture(cash, 1, 2);
+    EXPECT_TRUE(same(fine, twice));
+    EXPECT_DOUBLE_EQ(fine.devicePixelRatio(), 2.0);
+    const QPixmap larger = Platform::ScreenPicture(cash, 1.5, 1);
+    EXPECT_TRUE(
+        same(larger, twice.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    EXPECT_DOUBLE_EQ(larger.devicePixelRatio(), 1.0);
+    EXPECT_EQ(Platform::ScreenPicture(cash, 0.75, 1).size(), QSize(36, 36));
+    EXPECT_TRUE(Platform::ScreenPicture(":/pictures/none.png", 2, 1).isNull());
+    EXPECT_EQ(Platform::DoubleSizeName(":/pictures/banner.jpg"), ":/pictures/banner@2x.jpg");
+    EXPECT_EQ(Platform::DoubleSizeName("/a.b/noext"), "/a.b/noext@2x");
 }
 
 TEST(TableSizeStore, OnlyTheOfferedSizesAreRead) {
