@@ -86,6 +86,13 @@ run_mode() {
         fail "$mode: no ${name_w}x${name_h} name window"
     sleep 0.5
     import -window root "$WORK/$mode/name.png" 2>/dev/null
+    # Placed before its first showing from the frame the window manager
+    # reported, in device pixels: its frame lies in the middle of the screen.
+    local sw=${screen%x*} sh=${screen#*x} fx fy fw fh
+    read -r fx fy fw fh <<<"$(frame_of "$name")"
+    local dx=$((fx - (sw - fw) / 2)) dy=$((fy - (sh - fh) / 2))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+        fail "$mode: the name window's frame ${fw}x${fh}+${fx}+${fy} is not centred on the $screen screen"
     focus_window "$name"
     xdotool key Return
     local main_w main_h
