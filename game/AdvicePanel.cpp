@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/BlackjackRound.h"
+#include "game/TableSize.h"
 #include "platform/SkinData.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* role, int left, 
                  int width) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(left, top, width, 17);
+    TableSize::Place(label, left, top, width, 17);
     TspSkinData::SetSkinRole(label, role);
     return label;
 }
@@ -199,7 +200,8 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
         QString text = QString(play) + ": " + QString::fromStdString(FormatAdviceValue(*value));
         if (best)
             text += "  (best)";
-        QFont font = label->font();
+        // Bold only: the size is the window's, at every table size.
+        QFont font;
         font.setBold(best);
         label->setFont(font);
         label->setText(text);

@@ -22,6 +22,7 @@
 #include "game/RulesWindow.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
+#include "game/TableSize.h"
 #include "game/rules/RuleNames.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
@@ -115,7 +116,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     Platform::AskFrameExtents(this);
     QFont font("MS Sans Serif");
-    font.setPixelSize(11);
+    font.setPixelSize(WindowFontPixels);
     setFont(font);
 
     game_ = new TGameController(places, this);
@@ -161,8 +162,17 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     }
     ShowCheatFigures(); // none while the panel is hidden
 
+    // The skin's lengths follow the table size too.
+    connect(SkinData, &TspSkinData::SkinChanged, this, [this] {
+        if (shownTableSize_ != TableSize::DefaultSize)
+            ShowAtTableSize(shownTableSize_);
+    });
+    chosenTableSize_ =
+        TableSize::StoredTableSize(game_->SettingsStore->ReadValue(Settings::TableSize));
     if (const QScreen* screen = this->screen())
         FitToScreen(screen->availableGeometry());
+    else
+        ShowAtTableSize(chosenTableSize_);
     Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }
@@ -287,6 +297,13 @@ void TMainForm::CommandsDone() {
 bool TMainForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !startupStarted_)
         QTimer::singleShot(0, this, &TMainForm::StartUpOnce);
+        // On a screen of another pixel ratio the pictures are made again for it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (e->type() == QEvent::DevicePixelRatioChange && ClientPanel)
+        ShowPictures();
+#endif
+    if (e->type() == QEvent::ScreenChangeInternal && ClientPanel)
+        ShowPictures();
     return QMainWindow::event(e);
 }
 
@@ -647,10 +664,10 @@ void TMainForm::LayOutCommands() {
             PlayMenu->insertAction(PlaySeparator, item);
     if (!split && !surrender) {
         // The game's own row of four.
-        DealBtn->setGeometry(32, 16, 97, 25);
-        HitBtn->setGeometry(194, 16, 100, 25);
-        DblBtn->setGeometry(357, 16, 95, 25);
-        HoldBtn->setGeometry(520, 16, 97, 25);
+        TableSize::Place(DealBtn, 32, 16, 97, 25);
+        TableSize::Place(HitBtn, 194, 16, 100, 25);
+        TableSize::Place(DblBtn, 357, 16, 95, 25);
+        TableSize::Place(HoldBtn, 520, 16, 97, 25);
         return;
     }
     std::vector<QPushButton*> row{DealBtn, HitBtn, DblBtn};
@@ -661,9 +678,9 @@ void TMainForm::LayOutCommands() {
     row.push_back(HoldBtn);
     const int count = static_cast<int>(row.size());
     const int width = 92;
-    const int gap = (ButtonPanel->width() - count * width) / (count + 1);
+    const int gap = (TableSize::LogicalGeometry(ButtonPanel).width() - count * width) / (count + 1);
     for (int i = 0; i < count; ++i)
-        row[i]->setGeometry(gap + i * (width + gap), 16, width, 25);
+        TableSize::Place(row[i], gap + i * (width + gap), 16, width, 25);
 }
 
 void TMainForm::ExitBtnClick() {
@@ -730,6 +747,16 @@ void TMainForm::SoundComboChange() {
 void TMainForm::CheatClick() {
     CheatPanel->setVisible(CheatItem->isChecked());
     ShowCheatFigures();
+}
+
+void TMainForm::TableSizeClick(int percent) {
+    RunCommand([this, percent] {
+        chosenTableSize_ = percent;
+        ShowAtTableSize(percent);
+        // A larger window stays on its screen.
+        Platform::CentreWindowOn(this, nullptr);
+        game_->StoreSettings({{Settings::TableSize, std::to_string(percent)}});
+    });
 }
 
 void TMainForm::HandTotalsClick() {
@@ -1062,9 +1089,10 @@ void TMainForm::ShowHandTotals() {
     const auto show = [&](QLabel* label, const std::string& text, int cards) {
         // A long hand pushes its total further right rather than lie under it.
         const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
-        const int left =
-            std::min(std::max(300, handRight + 6), TablePanel->width() - label->width());
-        label->move(left, label->y());
+        const QRect place = TableSize::LogicalGeometry(label);
+        const int left = std::min(std::max(300, handRight + 6),
+                                  TableSize::LogicalGeometry(TablePanel).width() - place.width());
+        TableSize::Place(label, QRect(QPoint(left, place.y()), place.size()));
         // Hidden labels hold no text, so nothing reads a total that is not shown.
         const bool shown = on && !text.empty();
         label->setText(shown ? QString::fromStdString(text) : QString());
@@ -1079,10 +1107,12 @@ void TMainForm::ShowHandTotals() {
         QLabel* label = SplitHandLabels[i];
         const bool shown = on && i < static_cast<int>(hands_.Split.size());
         if (shown) {
-            label->move(round_->HandLeft(i), label->y());
+            const QRect place = TableSize::LogicalGeometry(label);
+            TableSize::Place(label, QRect(QPoint(round_->HandLeft(i), place.y()), place.size()));
             label->setText(QString::fromStdString(RoundText::SplitHand(
                 hands_.Split[static_cast<std::size_t>(i)], i == hands_.Active)));
-            QFont font = label->font();
+            // Bold only: the size stays the table size's.
+            QFont font;
             font.setBold(i == hands_.Active);
             label->setFont(font);
         } else {

@@ -84,17 +84,29 @@ class TMainForm : public QMainWindow, public TRoundDisplay {
 public:
     static constexpr int ClientWidth = 662;
     static constexpr int ClientHeight = 529;
+    // The window's font at 100 %, in pixels.
+    static constexpr int WindowFontPixels = 11;
 
     // Builds the controls, the table with its deck (which raises when no card
     // set can be found), the store, the sounds and the built-in skin.
     explicit TMainForm(const TProgramPlaces& places = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // On a screen whose available area cannot hold the window's frame, the
-    // window shrinks to fit it and its panels scroll inside it, so every
-    // control can be reached; on a screen that holds it nothing changes.
-    // Called at construction with the screen's available area.
+    // On a screen whose available area cannot hold the window's frame at the
+    // chosen table size, the window is shown at the largest size that fits
+    // (the choice stays as stored); when not even the smallest fits, the
+    // window shrinks to the screen and its panels scroll inside it, so every
+    // control can be reached. Called at construction with the screen's
+    // available area.
     void FitToScreen(const QRect& available);
+    // The table size chosen (View > Table Size, stored) and the one shown, in per cent.
+    int ChosenTableSize() const { return chosenTableSize_; }
+    int ShownTableSize() const { return shownTableSize_; }
+    // Shows the window, its controls and the table at a size (one of
+    // TableSize::Sizes); the choice and the store are left alone.
+    void ShowAtTableSize(int percent);
+    // Whether the window's frame at a size fits the available area.
+    bool FitsAtTableSize(int percent, const QRect& available);
     // The scrolling area of a small screen; null when the window fits.
     QScrollArea* ScrollArea = nullptr;
 
@@ -135,6 +147,7 @@ public:
     void BetDownClick();
     void SoundComboChange();
     void CheatClick();
+    void TableSizeClick(int percent); // shows and stores the size
     void GameSkinClick();
     void SelectDeckClick();
     void CardBackClick();
@@ -294,6 +307,8 @@ public:
     QAction* AdviceItem = nullptr;
     QAction* StatisticsItem = nullptr;
     QAction* HandTotalsItem = nullptr;
+    QMenu* TableSizeMenu = nullptr;
+    QList<QAction*> TableSizeItems; // one per TableSize::Sizes, in that order
     QMenu* OptionsMenu = nullptr;
     QAction* CardSpeedItem = nullptr;
     QAction* RulesItem = nullptr;
@@ -376,6 +391,11 @@ private:
     void EndDrill();
     // The practice and drill items follow the round: open between rounds only.
     void EnableTrainerItems(bool enabled);
+    // The Table Size items: the shown size checked, the sizes the screen
+    // cannot hold switched off.
+    void UpdateTableSizeItems();
+    // The window's pictures at the table size and the screen's pixel ratio.
+    void ShowPictures();
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
     // The hands' totals on their labels and the cheat panel's figures, as
@@ -417,6 +437,8 @@ private:
     static constexpr std::size_t DrillClosest = 10;
     std::vector<Trainer::TPositionKey> closest_;
     int closestCards_ = 0;
+    int chosenTableSize_ = 100;
+    int shownTableSize_ = 100;
     std::string pendingThemeDeck_; // the theme deck being prepared, if any
     int pendingThemeBack_ = 1;
     int themeSerial_ = 0; // which preparation a result belongs to

@@ -1,10 +1,17 @@
 // The main window's controls: the menus, the panels, buttons, labels and
 // pictures at their places, the bet arrows, and the dialogs the commands open,
-// made when first used. What the controls do is in MainForm.cpp.
+// made when first used; the window at a table size. What the controls do is
+// in MainForm.cpp.
+//
+// Every control is placed through TableSize::Place (Make below) at its
+// logical place, so that it follows the table size with the others.
 
 #include "game/MainForm.h"
 
 #include "game/AdvicePanel.h"
+#include "game/Settings.h"
+#include "game/TableSize.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinData.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowPlacement.h"
@@ -12,6 +19,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QActionGroup>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +32,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -38,15 +48,15 @@ template <class Widget>
 Widget* Make(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
+    TableSize::Place(widget, left, top, width, height);
     return widget;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->move(left, top);
     label->adjustSize();
+    TableSize::Place(label, QRect(QPoint(left, top), label->size()), true);
     return label;
 }
 
@@ -74,8 +84,13 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
     return panel;
 }
 
+// The resource is kept on the label, so that its picture follows the table
+// size and the screen (ShowPictures).
+constexpr const char* PictureProperty = "vqPicture";
+
 QLabel* MakePicture(QWidget* parent, const char* name, const char* resource, int left, int top) {
     auto* picture = Make<QLabel>(parent, name, left, top, 48, 48);
+    picture->setProperty(PictureProperty, QString::fromLatin1(resource));
     picture->setPixmap(QPixmap(resource));
     return picture;
 }
@@ -196,6 +211,25 @@ void TMainForm::BuildMenus() {
     HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", "Hand &Totals");
     HandTotalsItem->setCheckable(true);
     HandTotalsItem->setChecked(true);
+    // The window, its controls and the table larger or smaller.
+    TableSizeMenu = ViewMenu->addMenu("Table Si&ze");
+    TableSizeMenu->setObjectName("TableSizeMenu");
+    auto* sizes = new QActionGroup(TableSizeMenu);
+    const std::pair<int, const char*> sizeItems[] = {
+        {75, "&75 %"}, {100, "&100 %"}, {125, "12&5 %"}, {150, "15&0 %"}, {200, "&200 %"}};
+    static_assert(std::size(sizeItems) == std::size(TableSize::Sizes));
+    for (const auto& [percent, text] : sizeItems) {
+        QAction* item = TableSizeMenu->addAction(QString::fromLatin1(text));
+        item->setObjectName(QStringLiteral("TableSize%1Item").arg(percent));
+        item->setCheckable(true);
+        item->setChecked(percent == TableSize::DefaultSize);
+        sizes->addAction(item);
+        TableSizeItems.append(item);
+        connect(
+            item, &QAction::triggered, this, [this, percent = percent] { TableSizeClick(percent); },
+            Qt::QueuedConnection);
+    }
+    connect(TableSizeMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateTableSizeItems);
 
     OptionsMenu = MenuBar->addMenu("Option&s"); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
@@ -355,8 +389,7 @@ void TMainForm::BuildControls() {
     CashCaption = MakeLabel(InfoPanel, "CashCaption", "Cash:", 8, 32);
     DollarSign = MakeLabel(InfoPanel, "DollarSign", "$", 39, 32);
     CashLabel = MakeLabel(InfoPanel, "CashLabel", "100", 48, 32);
-    CashLabel->setMinimumWidth(80);
-    CashLabel->resize(80, CashLabel->height());
+    TableSize::Place(CashLabel, 48, 32, 80, CashLabel->height());
     CashLabel->setAccessibleName("Cash: $100"); // kept with the figure by SetCash
     MarkSpokenByNeighbour(CashCaption);
     MarkSpokenByNeighbour(DollarSign);
@@ -381,7 +414,8 @@ void TMainForm::BuildControls() {
     CashPicture->setAccessibleName("Bank notes");
     CashPicture->setAccessibleDescription("The picture beside the cash");
     LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", "Ready to play!", 151, 199);
-    QFont bold = LastHandLine->font();
+    // Bold only: the size comes from the window, at every table size.
+    QFont bold;
     bold.setBold(true);
     LastHandLine->setFont(bold);
     OutcomePanel = MakePanel(InfoPanel, "OutcomePanel", 1, 88, 199, 63, false);
@@ -397,7 +431,7 @@ void TMainForm::BuildControls() {
     EventLine = MakeLabel(OutcomePanel, "EventLine", "", 16, 8);
     ResultLine = MakeLabel(OutcomePanel, "ResultLine", "", 16, 32);
     for (QLabel* line : {EventLine, ResultLine})
-        line->resize(118, 17);
+        TableSize::Place(line, QRect(line->pos(), QSize(118, 17)));
 
     // Cheat panel, hidden until the menu item is checked.
     CheatPanel = MakePanel(TablePanel, "CheatPanel", 304, 16, 105, 89, true);
@@ -407,7 +441,7 @@ void TMainForm::BuildControls() {
     PlayerCaption = MakeLabel(CheatPanel, "PlayerCaption", "Player:", 8, 56);
     PlayLbl = MakeLabel(CheatPanel, "PlayLbl", "0", 48, 56);
     for (QLabel* total : {DealLbl, PlayLbl})
-        total->resize(48, total->height());
+        TableSize::Place(total, QRect(total->pos(), QSize(48, total->height())));
     // The captions and the outcome lines wear the skin's label look; the
     // figures beside them keep the window's own.
     for (QLabel* label :
@@ -448,7 +482,7 @@ void TMainForm::BuildControls() {
     // Insurance, asked over the table between the hands while the dealer shows an ace.
     InsurancePanel = MakePanel(TablePanel, "InsurancePanel", 20, 150, 270, 62, true);
     InsuranceQuestion = MakeLabel(InsurancePanel, "InsuranceQuestion", "", 8, 6);
-    InsuranceQuestion->resize(254, 17);
+    TableSize::Place(InsuranceQuestion, 8, 6, 254, 17);
     TspSkinData::SetSkinRole(InsuranceQuestion, "stdLabel");
     InsureBtn = Make<QPushButton>(InsurancePanel, "InsureBtn", 8, 30, 120, 25);
     InsureBtn->setText("&Insure");
@@ -469,11 +503,12 @@ void TMainForm::BuildControls() {
 
     // The advice, below the player's cards and left of the stack.
     AdvicePanel = new TAdvicePanel(TablePanel);
-    AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
+    TableSize::Place(AdvicePanel, 16, 429 - TAdvicePanel::PanelHeight - 6, TAdvicePanel::PanelWidth,
+                     TAdvicePanel::PanelHeight);
     // The trainer's verdict on the last decision, where the advice would lie
     // (the advice is not shown while practising or drilling).
-    VerdictLine = Make<QLabel>(TablePanel, "VerdictLine", 16, TablePanel->height() - 28,
-                               TAdvicePanel::PanelWidth, 21);
+    VerdictLine =
+        Make<QLabel>(TablePanel, "VerdictLine", 16, 429 - 28, TAdvicePanel::PanelWidth, 21);
     VerdictLine->setFrameStyle(QFrame::Panel | QFrame::Raised);
     VerdictLine->setAlignment(Qt::AlignCenter);
     VerdictLine->setFont(bold);
@@ -488,25 +523,86 @@ void TMainForm::BuildControls() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+bool TMainForm::FitsAtTableSize(int percent, const QRect& available) {
+    const QMargins frame = Platform::FrameMargins(this);
+    const double scale = percent / 100.0;
+    return TableSize::Scaled(ClientWidth, scale) + frame.left() + frame.right() <=
+               available.width() &&
+           TableSize::Scaled(ClientHeight, scale) + frame.top() + frame.bottom() <=
+               available.height();
+}
+
 void TMainForm::FitToScreen(const QRect& available) {
+    if (ScrollArea)
+        return;
+    // The largest size up to the chosen one that the screen holds.
+    int fitting = 0;
+    for (const int percent : TableSize::Sizes)
+        if (percent <= chosenTableSize_ && FitsAtTableSize(percent, available))
+            fitting = percent;
+    if (fitting) {
+        ShowAtTableSize(fitting);
+        return;
+    }
+    ShowAtTableSize(TableSize::Sizes[0]);
     const QMargins frame = Platform::FrameMargins(this);
     const int width = available.width() - frame.left() - frame.right();
     const int height = available.height() - frame.top() - frame.bottom();
-    if (ScrollArea || (width >= ClientWidth && height >= ClientHeight))
-        return;
     // The panels keep their size and places; only the window around them is
     // smaller, and the scroll bars bring the rest (the buttons and the status
     // line at the bottom) into view. A control reached with Tab scrolls into
     // view by itself.
+    const QSize full = size();
     QWidget* panels = takeCentralWidget();
-    panels->setFixedSize(ClientWidth, ClientHeight - MenuBar->height());
+    panels->setFixedSize(full.width(), full.height() - MenuBar->height());
     ScrollArea = new QScrollArea(this);
     ScrollArea->setObjectName("ScrollArea");
     ScrollArea->setFrameShape(QFrame::NoFrame);
     ScrollArea->setWidgetResizable(false);
     ScrollArea->setWidget(panels);
     setCentralWidget(ScrollArea);
-    setFixedSize(std::min(width, int(ClientWidth)), std::min(height, int(ClientHeight)));
+    setFixedSize(std::min(width, full.width()), std::min(height, full.height()));
+}
+
+void TMainForm::ShowAtTableSize(int percent) {
+    shownTableSize_ = percent;
+    const double scale = percent / 100.0;
+    // The table first: it keeps its logical size while its panel grows.
+    CardTable->SetViewScale(scale);
+    MenuBar->setFixedHeight(TableSize::Scaled(22, scale));
+    // The skin's lengths and the fonts grow too: a scaled copy of its sheet
+    // on the window's own parts.
+    const QString sheet = qApp->styleSheet();
+    TableSize::Apply(MenuBar, scale, WindowFontPixels, sheet);
+    TableSize::Apply(ClientPanel, scale, WindowFontPixels, sheet);
+    const QSize full(TableSize::Scaled(ClientWidth, scale), TableSize::Scaled(ClientHeight, scale));
+    if (ScrollArea)
+        ClientPanel->setFixedSize(full.width(), full.height() - MenuBar->height());
+    else
+        setFixedSize(full);
+    ShowPictures();
+    ShowHandTotals();
+    UpdateTableSizeItems();
+}
+
+void TMainForm::ShowPictures() {
+    const double scale = shownTableSize_ / 100.0;
+    for (QLabel* label : ClientPanel->findChildren<QLabel*>()) {
+        const QString resource = label->property(PictureProperty).toString();
+        if (!resource.isEmpty())
+            label->setPixmap(Platform::ScreenPicture(resource, scale, devicePixelRatioF()));
+    }
+}
+
+void TMainForm::UpdateTableSizeItems() {
+    const QScreen* screen = this->screen();
+    for (int i = 0; i < TableSizeItems.size(); ++i) {
+        const int percent = TableSize::Sizes[i];
+        TableSizeItems[i]->setChecked(percent == shownTableSize_);
+        TableSizeItems[i]->setEnabled(
+            percent == shownTableSize_ || !screen ||
+            (!ScrollArea && FitsAtTableSize(percent, screen->availableGeometry())));
+    }
 }
 
 QColorDialog* TMainForm::ColorDialog() {

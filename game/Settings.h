@@ -48,7 +48,8 @@ inline constexpr const char* RuleResplitAces = "RuleResplitAces";
 inline constexpr const char* RuleHitSplitAces = "RuleHitSplitAces";
 inline constexpr const char* RuleInsurance = "RuleInsurance";
 inline constexpr const char* RuleLateSurrender = "RuleLateSurrender";
-inline constexpr const char* Practice = "Practice"; // "1": Practice Mode is on; else off
+inline constexpr const char* Practice = "Practice";   // "1": Practice Mode is on; else off
+inline constexpr const char* TableSize = "TableSize"; // per cent, game/TableSize.h; else 100
 
 // The card speeds the card speed window offers; a stored speed is read into
 // this range, so no value in the store can ask the table for more.

@@ -154,7 +154,8 @@ void TCardTable::SetAlign(TAlign value) {
         return;
     align_ = value;
     if (align_ == alClient && parentWidget())
-        SetTableBounds(0, 0, parentWidget()->width(), parentWidget()->height());
+        SetTableBounds(0, 0, std::lround(parentWidget()->width() / viewScale_),
+                       std::lround(parentWidget()->height() / viewScale_));
 }
 
 TCard* TCardTable::TableCard(int position) const {
@@ -203,9 +204,10 @@ void TCardTable::BlitRect(int x, int y, int width, int height) {
     const double ratio = tableImage_.Ratio();
     if (ratio != std::floor(ratio))
         rect.adjust(-1, -1, 1, 1);
-    rect &= this->rect();
+    rect &= TableRect();
     if (rect.isEmpty())
         return;
+    const QRect onWidget = ToWidget(rect);
     // The refresh interval counts from the start of a copy, so copies keep the
     // screen's cadence however long one takes.
     if (animationPacing) {
@@ -215,8 +217,8 @@ void TCardTable::BlitRect(int x, int y, int width, int height) {
     // repaint() paints synchronously; the paint event sees blitting_ and only
     // copies the picture.
     blitting_ = true;
-    blitRegion_ = rect;
-    repaint(rect);
+    blitRegion_ = onWidget;
+    repaint(onWidget);
     blitting_ = false;
     if (copyObserver_)
         copyObserver_(rect);

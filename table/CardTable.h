@@ -224,12 +224,28 @@ public:
     // The table picture as it is painted: the table's size in the screen's
     // pixels (PixelRatio), every position on it logical.
     const TBitmap& TableImage() const;
-    // Device pixels a logical pixel on the screen the table is shown on.
+    // Device pixels a logical pixel: the screen's ratio times the view scale.
     double PixelRatio() const;
+    // The table shown larger or smaller (View > Table Size): the widget is
+    // laid out at its logical size times the scale and its picture drawn at
+    // the screen's ratio times the scale, while every position, size and
+    // mouse coordinate the table deals in stays logical. A change draws the
+    // picture and the decks again at the new ratio.
+    double ViewScale() const { return viewScale_; }
+    void SetViewScale(double scale);
+    // The table's logical size: the widget's at scale 1, else the one given
+    // to SetTableBounds (or held when the scale changed).
+    QSize TableSize() const { return viewScale_ == 1.0 ? size() : logicalSize_; }
+    int TableWidth() const { return TableSize().width(); }
+    int TableHeight() const { return TableSize().height(); }
+    QRect TableRect() const { return QRect(QPoint(0, 0), TableSize()); }
+    // A logical rectangle or point in the widget's own coordinates, and back.
+    QRect ToWidget(const QRect& logical) const;
+    QPoint ToLogical(const QPointF& widget) const;
     const TJPEGImage& JpegImage() const { return *jpegImage_; }
 
-    // Moves and sizes the table (at most MaxSide a side); a new size rebuilds
-    // the background.
+    // Moves and sizes the table (at most MaxSide a side), logical place and
+    // size; a new size rebuilds the background.
     void SetTableBounds(int left, int top, int width, int height);
 
     // --- Accessibility (table/CardTableAccessible.cpp) ----------------------------
@@ -367,6 +383,8 @@ private:
     std::atomic<bool> themeWorkerCancel_{false};
     int themeSerial_ = 0;
     TBitmap tableImage_; // read and drawn on through Picture()
+    double viewScale_ = 1.0;
+    QSize logicalSize_; // the logical size while the view scale is not 1
     bool pictureOwed_ = false;
     std::unique_ptr<TJPEGImage> jpegImage_;
     std::string jpegName_; // the file the decoded JPEG came from

@@ -131,6 +131,61 @@ TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
     EXPECT_EQ(differing, 0);
 }
 
+// Shown larger or smaller (View > Table Size), the table keeps its logical
+// size and places, lays its widget out at the scale and draws its picture at
+// the screen's ratio times the scale; the screen still gets it one to one and
+// the mouse reaches the card under it.
+TEST_F(TableHiDpiTest, ShownAtATableSizeKeepsLogicalPlacesAndTheMouseFindsTheCard) {
+    for (const double scale : {1.5, 0.75, 2.0}) {
+        SCOPED_TRACE(scale);
+        table_->SetViewScale(scale);
+        const double device = ratio_ * scale;
+        EXPECT_EQ(table_->TableWidth(), 301);
+        EXPECT_EQ(table_->TableHeight(), 203);
+        EXPECT_EQ(table_->size(), QSize(Dev(301, scale), Dev(203, scale)));
+        EXPECT_DOUBLE_EQ(table_->PixelRatio(), device);
+        owner_->resize(table_->size());
+        owner_->show();
+        TCard* card = Lay(4, 37, 21);
+        const TBitmap& image = table_->TableImage();
+        EXPECT_EQ(image.Width(), Dev(301, device));
+        EXPECT_EQ(image.LogicalWidth(), 301);
+        const int left = Dev(37, device), midY = Dev(21, device) + Dev(CardHeight, device) / 2;
+        EXPECT_EQ(image.Pixel(left - 1, midY), BackgroundPixel);
+        EXPECT_EQ(image.Pixel(left, midY), Shows(card));
+        EXPECT_EQ(image.Pixel(left + Dev(CardWidth, device) - 1, midY), Shows(card));
+
+        table_->MoveCard(card, 150, 90);
+        const QImage shown = table_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = table_->TableImage().AsImage();
+        // The widget's device size is its rounded size times the ratio, which at
+        // a fractional product may be a pixel beyond the picture's.
+        EXPECT_LE(std::abs(shown.width() - picture.width()), 1);
+        EXPECT_LE(std::abs(shown.height() - picture.height()), 1);
+        const QSize common = shown.size().boundedTo(picture.size());
+        int differing = 0;
+        for (int y = 0; y < common.height(); ++y)
+            for (int x = 0; x < common.width(); ++x)
+                differing += shown.pixel(x, y) != picture.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+
+        TCard* clicked = nullptr;
+        table_->OnCardClickEvent = [&clicked](TCard* c, Qt::MouseButton) { clicked = c; };
+        // Just inside the card's right edge on the widget, outside it logically
+        // at the unscaled place.
+        const QPoint inside(std::lround((150 + CardWidth - 2) * scale),
+                            std::lround((90 + 5) * scale));
+        QTest::mouseClick(table_, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicked, card);
+        clicked = nullptr;
+        QTest::mouseClick(table_, Qt::LeftButton, {},
+                          QPoint(std::lround((150 + CardWidth + 3) * scale), inside.y()));
+        EXPECT_EQ(clicked, nullptr);
+        table_->ClearTableCards();
+        owner_->hide();
+    }
+}
+
 TEST(TableHiDpi, PaintedDeckShowsThePaintersOwnCardAtTheScreensPixels) {
     TCardTable::SetAnimationPacing(false);
     const double ratio = ExpectedRatio();
