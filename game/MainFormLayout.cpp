@@ -474,7 +474,7 @@ void TMainForm::BuildControls() {
         SplitHandLabels[i] = label;
     }
     // The shoe, below the stack.
-    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", 482, 358, 170, 19);
+    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", 462, 358, 190, 19);
     ShoeLabel->setAlignment(Qt::AlignCenter);
     ShoeLabel->setAutoFillBackground(true);
     TspSkinData::SetSkinRole(ShoeLabel, "framedLabel");

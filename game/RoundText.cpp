@@ -160,7 +160,7 @@ std::string Shoe(int decks, int dealt, int cardCount, int cutAt) {
     std::string text = std::to_string(decks) + (decks == 1 ? " deck: " : " decks: ") +
                        std::to_string(dealtShare) + "% dealt";
     if (cutAt < cardCount)
-        text += ", cut card at " + std::to_string(100LL * cutAt / cardCount) + "%";
+        text += ", cut at " + std::to_string(100LL * cutAt / cardCount) + "%";
     return text;
 }
 

@@ -35,7 +35,7 @@ std::string CheatTotal(const Rules::THandValue& hand);
 std::string SplitHand(const TShownHand& hand, bool active);
 // The question on the table when the dealer shows an ace; empty for ioNone.
 std::string InsuranceQuestion(TInsuranceOffer offer);
-// The shoe below the stack: "6 decks: 40% dealt, cut card at 75%"; empty for
+// The shoe below the stack: "6 decks: 40% dealt, cut at 75%"; empty for
 // the game's own single deck without a cut card.
 std::string Shoe(int decks, int dealt, int cardCount, int cutAt);
 // Told before the hi-score list at a bankruptcy.

@@ -404,7 +404,7 @@ TEST(RulesTextTest, TheCasinoRulesSentences) {
     EXPECT_EQ(RoundText::SplitHand({soft18, 20, false}, true), "\u25b6 soft 18 \u00b7 $20");
     EXPECT_EQ(RoundText::SplitHand({soft18, 10, false}, false), "soft 18 \u00b7 $10");
     EXPECT_EQ(RoundText::SplitHand({soft18, 10, true}, false), "Surrendered");
-    EXPECT_EQ(RoundText::Shoe(6, 78, 312, 234), "6 decks: 25% dealt, cut card at 75%");
+    EXPECT_EQ(RoundText::Shoe(6, 78, 312, 234), "6 decks: 25% dealt, cut at 75%");
     EXPECT_EQ(RoundText::Shoe(2, 0, 104, 104), "2 decks: 0% dealt");
     EXPECT_EQ(RoundText::Shoe(1, 30, 52, 52), "") << "the game's own deck says nothing";
     EXPECT_EQ(RoundText::Shoe(1, 0, 0, 0), "");

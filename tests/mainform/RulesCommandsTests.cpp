@@ -64,6 +64,16 @@ protected:
     }
 };
 
+TEST_F(RulesCommandsTest, TheShoeLineHoldsItsLongestText) {
+    StartOn(Rules::TRulePreset::rpEightDeckH17);
+    // Eight decks dealt to the last card: the widest figures the line shows.
+    MainForm->ShowShoe(8, 416, 416, 312);
+    const QLabel* line = MainForm->ShoeLabel;
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+        << line->text().toStdString();
+}
+
 TEST_F(RulesCommandsTest, TheStoredRulesBringTheirShoeAndCommands) {
     StartOn(Rules::TRulePreset::rpSixDeckShoe);
     EXPECT_EQ(MainForm->Round().NextRules(), Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe));
