@@ -25,6 +25,20 @@ void BM_TrainerClosestPlays(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainerClosestPlays)->Arg(52)->Arg(104)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same on the named tables' shoes, under their rules (a split and a
+// surrender among the values): the drill's pool of a rule set.
+void BM_TrainerClosestPlaysOnRules(benchmark::State& state) {
+    const Rules::TRules rules = Rules::RulesOf(static_cast<Rules::TRulePreset>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Trainer::ClosestPlays(52 * rules.Decks, 10, rules));
+}
+BENCHMARK(BM_TrainerClosestPlaysOnRules)
+    ->Arg(static_cast<int>(Rules::TRulePreset::rpSixDeckShoe))
+    ->Arg(static_cast<int>(Rules::TRulePreset::rpEightDeckH17))
+    ->Arg(static_cast<int>(Rules::TRulePreset::rpEuropean))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -173,12 +173,12 @@ TEST_F(AdviceRoundTest, TheAdviceSeesNothingOfTheFaceDownCard) {
         for (int count : seen->Unseen)
             unseen += count;
         EXPECT_EQ(unseen, Deck().CardsLeft() + 1) << "the stack and the face-down card";
-        // Undo the deal for the second one.
+        // Undo the deal for the second one, its cards face down in the stack again.
+        round_->Hold();
         table_->ClearTableCards();
         Deck().DealtCount = seenBefore;
         for (int slot = seenBefore + 1; slot <= Deck().CardCount; ++slot)
             Deck().Cards[slot]->FaceUp = false;
-        round_->Hold();
     }
     EXPECT_EQ(positions[0].Unseen, positions[1].Unseen);
     EXPECT_EQ(positions[0].PlayerTotal, positions[1].PlayerTotal);
