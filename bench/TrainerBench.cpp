@@ -1,6 +1,7 @@
 // What the trainer costs the command it runs in: the values and verdict of one
 // decision from a full stack (the slowest opening, two aces against a 2), and
-// the drill's closest calls, worked out once at the first drill for a deck size.
+// the drill's closest calls, worked out once at the first drill of a rule set
+// and shoe (on a thread of the main window's: they take longer than a frame).
 
 #include "game/Trainer.h"
 
