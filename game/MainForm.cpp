@@ -580,7 +580,7 @@ void TMainForm::DrillClick() {
             return;
         }
         // The closest calls of the rules and shoe played, worked out once each
-        // on a thread (half a second under a shoe, bench_trainer); the drill
+        // on a thread (0.7 s under a shoe, bench_trainer); the drill
         // starts when they are ready, the game answering meanwhile.
         const std::string pool = DrillPoolId();
         if (const auto found = closest_.find(pool); found != closest_.end()) {

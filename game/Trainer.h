@@ -120,8 +120,8 @@ Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards,
 
 // Every position a drill can deal, by the gap between its best play and the
 // next best (smallest first, found with the engine on a full stack of
-// deckCards cards under the rules); at most count of them. Up to half a
-// second under a shoe (bench_trainer): callers keep it off the UI thread.
+// deckCards cards under the rules); at most count of them. About 0.7 s
+// under a six-deck shoe (bench_trainer): callers keep it off the UI thread.
 std::vector<TPositionKey> ClosestPlays(int deckCards, std::size_t count,
                                        const Rules::TRules& rules = Rules::ClassicRules);
 

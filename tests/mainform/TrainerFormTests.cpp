@@ -15,6 +15,10 @@ namespace {
 using namespace MainFormTesting;
 using Trainer::TPlayKind;
 
+// The drill's closest calls are worked out on a thread: a generous bound on
+// them, for a build without optimisation or with the sanitizers.
+constexpr std::chrono::seconds DrillPoolWait{180};
+
 class TrainerFormTest : public MainFormTest {
 protected:
     // The next cards of the stack get these points (1 an ace), in the dealing
@@ -310,7 +314,7 @@ TEST_F(TrainerFormTest, DrillDealsOnlyItsPoolJudgesEachAnswerAndLeavesToNormalPl
     StartGame("Cy");
     const int cash = MainForm->Round().Cash;
     Trigger("DrillItem");
-    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }));
+    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }, DrillPoolWait));
     ASSERT_NE(MainForm->Drill(), nullptr);
     const std::vector<Trainer::TPositionKey>& pool = MainForm->Drill()->Pool();
     const Trainer::TPositionKey missed{Trainer::TPositionKey::pkHard, 13, 2};
@@ -368,7 +372,7 @@ TEST_F(TrainerFormTest, ADrillOnTheShoeDealsOnlyItsPoolOfTheShoesClosestCalls) {
     StartGame("Cy");
     Trigger("DrillItem");
     // Worked out on a thread: the drill starts when its pool is ready.
-    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }));
+    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }, DrillPoolWait));
     const std::vector<Trainer::TPositionKey>& pool = MainForm->Drill()->Pool();
     EXPECT_EQ(pool, Trainer::ClosestPlays(6 * 52, 10, shoe)) << "no decisions yet: the closest";
     for (int answer = 0; answer < 10; ++answer) {
