@@ -8,30 +8,45 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
-std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck,
-                                              const Rules::TRules& rules) {
-    if (round.Phase() != TBlackjackRound::phPlayerTurn || round.RoundCards.size() < 4)
+std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck) {
+    const bool insurance = round.Phase() == TBlackjackRound::phInsurance;
+    if (round.Phase() != TBlackjackRound::phPlayerTurn && !insurance)
         return std::nullopt;
-    const TCard* hole = round.RoundCards[1];
+    const std::vector<TCard*>& hand = round.ActiveHandCards();
+    // With a hole card the dealer's first card lies face down and the second
+    // is the up card; without one the first is the up card.
+    const std::vector<TCard*>& dealer = round.DealerCards();
+    const bool peek = round.PlayRules().HoleCard == Rules::THoleCard::hcPeek;
+    if (hand.size() < 2 || dealer.size() < (peek ? 2u : 1u))
+        return std::nullopt;
+    const TCard* up = dealer[peek ? 1 : 0];
+    const TCard* hole = peek && round.HoleCardDown() ? dealer[0] : nullptr;
     Advice::TPosition position;
-    position.Unseen = Advice::FullDeck(deck.CardCount);
+    // The stack is a shoe of whole decks (two for the game's second deck).
+    position.Unseen = Advice::FullShoe(std::max(deck.CardCount / 52, 1));
     for (int slot = 1; slot <= deck.DealtCount && slot <= deck.CardCount; ++slot) {
         const TCard* card = deck.Cards[slot].get();
         if (card && card != hole)
             --position.Unseen[CardPoints(*card) - 1];
     }
+    position.Rules = round.PlayRules();
     position.PlayerTotal = round.PlayerTotal;
     position.PlayerHasAce = round.PlayerHasAce;
-    position.DealerUpPoints = CardPoints(*round.RoundCards[3]);
-    // Double down is open from the deal until the first Hit, with cards left.
-    position.CanDoubleDown = round.RoundCards.size() == 4 && deck.CardsLeft() > 0;
-    position.Rules = rules;
-    const int first = CardPoints(*round.RoundCards[0]);
-    if (round.RoundCards.size() == 4 && first == CardPoints(*round.RoundCards[2]))
+    position.DealerUpPoints = CardPoints(*up);
+    // Double down is open from the hand's two cards until its first Hit, with
+    // cards left; the rules' limits are the advice's to apply.
+    position.CanDoubleDown = hand.size() == 2 && deck.CardsLeft() > 0;
+    const int first = CardPoints(*hand[0]);
+    if (hand.size() == 2 && first == CardPoints(*hand[1]))
         position.PairPoints = first;
+    position.Hands = round.HandCount();
+    position.SplitHand = round.ActiveHandFromSplit();
+    position.SplitAces = round.ActiveHandSplitAces();
+    position.InsuranceOpen = insurance;
     return position;
 }
 

@@ -22,13 +22,13 @@ class QLabel;
 class TBlackjackRound;
 class TCardDeck;
 
-// What the player sees during the turn: every card dealt since the deck was
-// last shuffled except the dealer's face-down card is known; the rest is
-// unseen. The position carries the rules the round plays by, so the advice
-// offers the plays they open (a split of the two opening cards of one value).
-// Nothing outside the player's turn.
-std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck,
-                                              const Rules::TRules& rules = Rules::ClassicRules);
+// What the player sees during the turn or the insurance question: every card
+// dealt since the shoe was last shuffled except the dealer's face-down card is
+// known; the rest is unseen. The position is the hand being played (after a
+// split the active hand, its place among the hands, split aces) on the rules
+// the round plays by, with the dealer's up card wherever the deal put it (no
+// hole card: the first). Nothing outside the player's turn and the question.
+std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck);
 
 // A value in units of the bet as the panel shows it: "+0.12", "-1.05"; one
 // that rounds to zero is "+0.00", never "-0.00".

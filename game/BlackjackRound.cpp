@@ -99,6 +99,7 @@ void TBlackjackRound::DealRound() {
     }
 
     RoundCards.clear();
+    dealerCards_.clear();
     PlayerX = FirstCardX;
     DealerX = FirstCardX;
     PlayerTotal = 0;
@@ -309,6 +310,7 @@ void TBlackjackRound::DealDealerCard(bool faceUp) {
     if (!card)
         return; // the stack is used up: the dealer stands
     RoundCards.push_back(card);
+    dealerCards_.push_back(card);
     table_.MoveCard(card, DealerX, DealerRowY);
     Play(TRoundSound::rsCard);
     if (faceUp)
@@ -618,6 +620,7 @@ void TBlackjackRound::StartNewGame() {
     display_.ShowNewGame();
     table_.ResetTable();
     RoundCards.clear();
+    dealerCards_.clear();
     PlayerX = DealerX = FirstCardX;
     PlayerTotal = DealerTotal = 0;
     PlayerHasAce = DealerHasAce = false;
@@ -658,8 +661,10 @@ bool TBlackjackRound::DealDrill(int first, int second, int up) {
     table_.GatherDeck();
     TCardDeck& deck = *table_.CardDeck();
     deck.Shuffle();
-    // The deal order: player, face-down card, player, up card.
-    const int places[] = {1, 3, 4};
+    // The deal order: player, face-down card, player, up card; without a hole
+    // card player, up card, player (the dealer's second card comes later).
+    const bool hole = nextRules_.HoleCard == Rules::THoleCard::hcPeek;
+    const int places[] = {1, 3, hole ? 4 : 2};
     const int points[] = {first, second, up};
     for (int i = 0; i < 3; ++i) {
         int from = places[i];
@@ -674,7 +679,7 @@ bool TBlackjackRound::DealDrill(int first, int second, int up) {
     }
     // The face-down card (random, as the rest) gives the dealer no blackjack:
     // such a round would be settled at the deal.
-    for (int from = 2; from <= deck.CardCount; ++from) {
+    for (int from = 2; hole && from <= deck.CardCount; ++from) {
         if (from == 3 || from == 4)
             continue;
         if (!Rules::IsBlackjack(up + CardPoints(*deck.Cards[from]),
@@ -695,6 +700,7 @@ void TBlackjackRound::GiveUpHand() {
     display_.EnableBetControls(true);
     table_.ClearTableCards();
     RoundCards.clear();
+    dealerCards_.clear();
     PlayerX = DealerX = FirstCardX;
     PlayerTotal = DealerTotal = 0;
     PlayerHasAce = DealerHasAce = false;

@@ -88,6 +88,15 @@ public:
     // being played.
     int HandCount() const { return static_cast<int>(hands_.size()); }
     int ActiveHand() const { return static_cast<int>(active_); }
+    // The cards of the hand being played, in the order dealt, and where it
+    // comes from: what the advice and the trainer value on any rule set.
+    const std::vector<TCard*>& ActiveHandCards() const { return hands_[active_].Cards; }
+    bool ActiveHandFromSplit() const { return hands_[active_].FromSplit; }
+    bool ActiveHandSplitAces() const { return hands_[active_].SplitAces; }
+    // The dealer's cards this round in the order dealt, the face-down one
+    // included while it lies face down (HoleCardDown); without a hole card
+    // only the up card until the player's turn ends.
+    const std::vector<TCard*>& DealerCards() const { return dealerCards_; }
 
     // The steps the commands are made of.
     void DealDealerCard(bool faceUp);
@@ -201,6 +210,7 @@ private:
     Rules::TRules rules_;
     Rules::TRules nextRules_;
     std::vector<THand> hands_ = std::vector<THand>(1);
+    std::vector<TCard*> dealerCards_;
     std::size_t active_ = 0;
     // The table's cards to a step of the stack with one deck.
     int deckStepCards_ = 1;

@@ -160,7 +160,7 @@ std::string TGameController::StatisticsFile() const {
 }
 
 std::string TGameController::DecisionsFile() const {
-    return BesideScores(session_.ScoreFileName, "Decisions.txt");
+    return BesideScores(session_.ScoreFileName, Rules::DecisionsFileNameOf(session_.Rules));
 }
 
 std::string TGameController::LoadDecisions() {

@@ -23,6 +23,7 @@
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
 #include "game/TableSize.h"
+#include "game/advice/PresetHouseEdge.h"
 #include "game/rules/RuleNames.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
@@ -77,6 +78,7 @@ constexpr const char* PracticeOnText = "Practice Mode: a practice bankroll; your
 constexpr const char* PracticeOffText = "Practice Mode off: your game's cash is back";
 constexpr const char* NotJudgedText = "This play is not judged";
 constexpr const char* DrillEmptyText = "No position to drill";
+constexpr const char* DrillPreparingText = "Finding the closest calls to drill...";
 constexpr const char* PracticeTitle = "Practice Bankroll";
 
 // Without a window manager a window is not activated until it is clicked, so
@@ -89,10 +91,11 @@ int StoredNumber(const std::string& text, int fallback) {
     return Settings::TryStrToInt(text, value) ? value : fallback;
 }
 
-// The house edge of each named table, from the advice's table of them
-// (Advice::PresetHouseEdge) once the advice holds one; empty, the Rules window
-// shows no house edge rather than figures of its own.
-const TRulesWindow::THouseEdges PresetHouseEdges;
+// The house edge of each named table with the best play throughout, in
+// percent of the bet, from the advice's table of them.
+std::optional<double> PresetHouseEdges(Rules::TRulePreset preset) {
+    return Advice::PresetHouseEdge(preset);
+}
 
 TColor ToColor(const QColor& color) {
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
@@ -180,6 +183,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
 TMainForm::~TMainForm() {
     Platform::SetFailedSavesListener(nullptr);
     StopThemeDeckPreparation();
+    StopClosestPlays();
 }
 
 void TMainForm::ShowFailedSaves() {
@@ -431,6 +435,7 @@ void TMainForm::EndSession(bool showing) {
     shutDown_ = true;
     game_->EndCommands();
     StopThemeDeckPreparation();
+    StopClosestPlays();
     game_->Session().SubmitScore = true;
     try {
         if (HiScoresWindow && showing)
@@ -485,28 +490,30 @@ void TMainForm::DblBtnClick() {
 
 bool TMainForm::Decide(Trainer::TPlayKind play) {
     using Trainer::TPlayKind;
+    const bool insurance = play == TPlayKind::pkInsurance || play == TPlayKind::pkDeclineInsurance;
     QPushButton* const button = play == TPlayKind::pkHit          ? HitBtn
                                 : play == TPlayKind::pkDoubleDown ? DblBtn
+                                : play == TPlayKind::pkSplit      ? SplitBtn
+                                : play == TPlayKind::pkSurrender  ? SurrenderBtn
+                                : play == TPlayKind::pkInsurance  ? InsureBtn
+                                : insurance                       ? DeclineInsuranceBtn
                                                                   : HoldBtn;
     // A play the round would ignore is no decision.
-    if (round_->Phase() != TBlackjackRound::phPlayerTurn || !button->isEnabled())
+    const auto phase = insurance ? TBlackjackRound::phInsurance : TBlackjackRound::phPlayerTurn;
+    if (round_->Phase() != phase || !button->isEnabled())
         return false;
     std::optional<Trainer::TVerdict> verdict;
     std::optional<Trainer::TPositionKey> key;
-    // The engine values the game's own rules; under others a play is not judged
-    // rather than judged by another game's figures.
-    const auto position = round_->PlayRules() == Rules::ClassicRules
-                              ? SeenPosition(*round_, *CardTable->CardDeck())
-                              : std::nullopt;
-    if (position) {
-        std::vector<int> player; // every card but the dealer's two (the second and fourth)
-        for (std::size_t i = 0; i < round_->RoundCards.size(); ++i)
-            if (i != 1 && i != 3)
-                player.push_back(CardPoints(*round_->RoundCards[i]));
+    // The hand being played on the round's rules, valued by the engine of them.
+    if (const auto position = SeenPosition(*round_, *CardTable->CardDeck())) {
+        std::vector<int> player;
+        for (const TCard* card : round_->ActiveHandCards())
+            player.push_back(CardPoints(*card));
         key = Trainer::KeyOf(player, position->DealerUpPoints);
-        // A few milliseconds at most, once a decision.
+        // A few milliseconds at most, once a decision (bench_advice).
         if (const auto advice = Advice::Evaluate(*position))
-            verdict = Trainer::Judge(Trainer::ValuesOf(*advice), play);
+            verdict = insurance ? Trainer::JudgeInsurance(*advice, play == TPlayKind::pkInsurance)
+                                : Trainer::Judge(Trainer::ValuesOf(*advice), play);
     }
     if (verdict && key) {
         game_->RecordDecision(*key, *verdict);
@@ -516,13 +523,18 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
     if (round_->Practising() || drilling_) {
         // Told after the decision, never before: on the table and to a screen reader.
         const std::string text =
-            verdict ? Trainer::VerdictText(*verdict, round_->Bet) : std::string(NotJudgedText);
+            !verdict ? std::string(NotJudgedText)
+            : insurance
+                ? Trainer::InsuranceVerdictText(*verdict, round_->PlayerBlackjack, round_->Bet)
+                : Trainer::VerdictText(*verdict, round_->Bet);
         VerdictLine->setText(QString::fromStdString(text));
         VerdictLine->show();
         VerdictLine->raise();
         verdictToSpeak_ = text;
     }
-    if (!drilling_)
+    // The insurance question comes before the drill's hand, which it leads to
+    // (a drill's deal gives the dealer no blackjack): the hand is played next.
+    if (!drilling_ || insurance)
         return false;
     // The drill's answer is all the hand was for: the next position follows.
     game_->SaveStatistics();
@@ -567,36 +579,89 @@ void TMainForm::DrillClick() {
             DrillItem->setChecked(false); // only between rounds
             return;
         }
-        // The positions missed most, then the closest calls, in the deck played.
-        std::vector<Trainer::TPositionKey> pool;
-        for (const TMissedPosition& missed : game_->Decisions().MostMissed(DrillMissed))
-            pool.push_back(missed.Key);
-        const int cards = CardTable->CardDeck()->CardCount;
-        if (closestCards_ != cards) {
-            // A quarter to half a second, once a deck size (bench_trainer): the
-            // pointer says the game is busy.
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            try {
-                closest_ = Trainer::ClosestPlays(cards, DrillClosest);
-            } catch (...) {
-                QApplication::restoreOverrideCursor();
-                throw;
-            }
-            QApplication::restoreOverrideCursor();
-            closestCards_ = cards;
-        }
-        pool.insert(pool.end(), closest_.begin(), closest_.end());
-        drill_ =
-            std::make_unique<Trainer::TDrillDeck>(pool, QRandomGenerator::global()->generate());
-        if (drill_->Empty()) {
-            DrillItem->setChecked(false);
-            SetStatusText(DrillEmptyText);
+        // The closest calls of the rules and shoe played, worked out once each
+        // on a thread (0.7 s under a shoe, bench_trainer); the drill
+        // starts when they are ready, the game answering meanwhile.
+        const std::string pool = DrillPoolId();
+        if (const auto found = closest_.find(pool); found != closest_.end()) {
+            StartDrill(found->second);
             return;
         }
-        drilling_ = true;
-        VerdictLine->hide();
-        DealNextDrill();
+        drillWaiting_ = true;
+        SetStatusText(DrillPreparingText);
+        if (closestWorker_.joinable())
+            return; // the pool under way is this one or is followed by it
+        FindClosestPlays(pool);
     });
+}
+
+std::string TMainForm::DrillPoolId() const {
+    return Rules::RulesId(round_->NextRules()) + "/" +
+           std::to_string(CardTable->CardDeck()->CardCount);
+}
+
+void TMainForm::FindClosestPlays(const std::string& pool) {
+    const int cards = CardTable->CardDeck()->CardCount;
+    const Rules::TRules rules = round_->NextRules();
+    closestWorker_ = std::thread([this, pool, cards, rules] {
+        std::vector<Trainer::TPositionKey> closest;
+        try {
+            closest = Trainer::ClosestPlays(cards, DrillClosest, rules);
+        } catch (...) {
+            closest.clear(); // out of memory: the missed positions alone
+        }
+        QMetaObject::invokeMethod(
+            this, [this, pool, closest] { ClosestPlaysFound(pool, closest); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::ClosestPlaysFound(const std::string& pool,
+                                  const std::vector<Trainer::TPositionKey>& closest) {
+    if (closestWorker_.joinable())
+        closestWorker_.join();
+    if (shutDown_)
+        return;
+    closest_[pool] = closest;
+    RunCommand([this] {
+        if (!drillWaiting_ || drilling_)
+            return;
+        const std::string wanted = DrillPoolId();
+        const auto found = closest_.find(wanted);
+        if (found == closest_.end()) {
+            FindClosestPlays(wanted); // the rules or the deck changed meanwhile
+            return;
+        }
+        drillWaiting_ = false;
+        if (!DrillItem->isChecked() || round_->Phase() != TBlackjackRound::phBetweenRounds) {
+            DrillItem->setChecked(false);
+            return;
+        }
+        StartDrill(found->second);
+    });
+}
+
+void TMainForm::StopClosestPlays() {
+    if (closestWorker_.joinable())
+        closestWorker_.join(); // at most the half second of one pool
+}
+
+void TMainForm::StartDrill(const std::vector<Trainer::TPositionKey>& closest) {
+    // The positions missed most (in the rules played, from their decisions
+    // file), then the closest calls.
+    std::vector<Trainer::TPositionKey> pool;
+    for (const TMissedPosition& missed : game_->Decisions().MostMissed(DrillMissed))
+        pool.push_back(missed.Key);
+    pool.insert(pool.end(), closest.begin(), closest.end());
+    drill_ = std::make_unique<Trainer::TDrillDeck>(pool, QRandomGenerator::global()->generate());
+    if (drill_->Empty()) {
+        DrillItem->setChecked(false);
+        SetStatusText(DrillEmptyText);
+        return;
+    }
+    drilling_ = true;
+    VerdictLine->hide();
+    DealNextDrill();
 }
 
 void TMainForm::DealNextDrill() {
@@ -608,6 +673,7 @@ void TMainForm::DealNextDrill() {
 void TMainForm::EndDrill() {
     const bool was = drilling_;
     drilling_ = false;
+    drillWaiting_ = false;
     DrillItem->setChecked(false);
     if (!was)
         return;
@@ -626,19 +692,37 @@ void TMainForm::EnableTrainerItems(bool enabled) {
 }
 
 void TMainForm::SplitBtnClick() {
-    RunCommand([this] { round_->Split(); });
+    NotePlay(Advice::plSplit);
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkSplit))
+            round_->Split();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::SurrenderBtnClick() {
-    RunCommand([this] { round_->Surrender(); });
+    NotePlay(Advice::plSurrender);
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkSurrender))
+            round_->Surrender();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::InsureBtnClick() {
-    RunCommand([this] { round_->TakeInsurance(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkInsurance))
+            round_->TakeInsurance();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::DeclineInsuranceClick() {
-    RunCommand([this] { round_->DeclineInsurance(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkDeclineInsurance))
+            round_->DeclineInsurance();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::SetRules(const Rules::TRules& rules) {
@@ -983,11 +1067,10 @@ void TMainForm::UpdateAdvice() {
     if (!round_ || !AdvicePanel)
         return;
     std::optional<Advice::TPosition> seen;
-    // The advice works the game's own rules out; other rules get none
-    // rather than figures for another game. The trainer asks for the
-    // player's own decision: no advice beforehand.
-    if (AdviceItem->isChecked() && !shutDown_ && round_->PlayRules() == Rules::ClassicRules &&
-        round_->NextRules() == Rules::ClassicRules && !round_->Practising() && !drilling_)
+    // The position carries the round's rules, the hand being played and the
+    // insurance question. The trainer asks for the player's own decision: no
+    // advice beforehand.
+    if (AdviceItem->isChecked() && !shutDown_ && !round_->Practising() && !drilling_)
         seen = SeenPosition(*round_, *CardTable->CardDeck());
     AdvicePanel->ShowPosition(seen); // worked out off this thread, shown when ready
 }
@@ -995,6 +1078,8 @@ void TMainForm::UpdateAdvice() {
 void TMainForm::NotePlay(int play) {
     const bool open = play == Advice::plHit          ? HitBtn->isEnabled()
                       : play == Advice::plDoubleDown ? DblBtn->isEnabled()
+                      : play == Advice::plSplit      ? SplitBtn->isEnabled()
+                      : play == Advice::plSurrender  ? SurrenderBtn->isEnabled()
                                                      : HoldBtn->isEnabled();
     const std::optional<Advice::TPlay> advised = AdvicePanel->ShownBest();
     if (!advised || !open || round_->Phase() != TBlackjackRound::phPlayerTurn ||

@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -387,6 +388,16 @@ private:
     void SpeakVerdict();
     // Deals the drill's next position.
     void DealNextDrill();
+    // The drill's pool from the missed positions and these closest calls.
+    void StartDrill(const std::vector<Trainer::TPositionKey>& closest);
+    // The rules and shoe the next drill deals from, as a key of closest_.
+    std::string DrillPoolId() const;
+    // Works the closest calls of the pool out on closestWorker_; the result
+    // comes back through the event loop to ClosestPlaysFound.
+    void FindClosestPlays(const std::string& pool);
+    void ClosestPlaysFound(const std::string& pool,
+                           const std::vector<Trainer::TPositionKey>& closest);
+    void StopClosestPlays();
     // Leaves the drill: the hand is given up.
     void EndDrill();
     // The practice and drill items follow the round: open between rounds only.
@@ -432,11 +443,13 @@ private:
     std::string verdictToSpeak_;
     QString gameTitle_; // the information panel's title out of practice
     std::unique_ptr<Trainer::TDrillDeck> drill_;
-    // The closest calls of the deck size last drilled, worked out once.
     static constexpr std::size_t DrillMissed = 10;
     static constexpr std::size_t DrillClosest = 10;
-    std::vector<Trainer::TPositionKey> closest_;
-    int closestCards_ = 0;
+    // The closest calls of each rule set and shoe drilled (DrillPoolId),
+    // worked out once each on closestWorker_.
+    std::map<std::string, std::vector<Trainer::TPositionKey>> closest_;
+    std::thread closestWorker_;
+    bool drillWaiting_ = false; // Drill chosen, its closest calls still to come
     int chosenTableSize_ = 100;
     int shownTableSize_ = 100;
     std::string pendingThemeDeck_; // the theme deck being prepared, if any

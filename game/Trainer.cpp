@@ -27,7 +27,12 @@ constexpr TPlayWords PlayWords[] = {
     {TPlayKind::pkSplit, "Split", "splitting", 'P'},
     {TPlayKind::pkSurrender, "Surrender", "surrendering", 'R'},
     {TPlayKind::pkInsurance, "Even money", "taking even money", 'I'},
+    {TPlayKind::pkDeclineInsurance, "Declining", "declining", 'N'},
 };
+// The insurance question's answers: [even money][declined].
+constexpr const char* InsuranceNames[2][2] = {{"Taking insurance", "Declining insurance"},
+                                              {"Taking even money", "Declining even money"}};
+constexpr const char* InsuranceGerunds[2] = {"taking it", "declining it"};
 constexpr const char* BestPlayText = "%1 was the best play";
 constexpr const char* MissedPlayText = "%1 was best: %2 cost $%3 on a $%4 bet";
 constexpr const char* MissedUnitText = "%1 was best: %2 cost %3 of the bet";
@@ -157,6 +162,29 @@ std::string VerdictText(const TVerdict& verdict, int bet) {
                   {PlayName(verdict.Best), PlayGerund(verdict.Made), Money(verdict.Cost)});
 }
 
+std::optional<TVerdict> JudgeInsurance(const Advice::TAdvice& advice, bool taken) {
+    if (!advice.Insurance || !std::isfinite(*advice.Insurance))
+        return std::nullopt;
+    // Even money is a play instead of the hand (its +1 against holding the
+    // blackjack); insurance is a bet beside it, against no bet.
+    const bool evenMoney = !advice.Hit;
+    TPlayValues values;
+    values[TPlayKind::pkInsurance] = *advice.Insurance;
+    values[TPlayKind::pkDeclineInsurance] = evenMoney ? advice.Hold : 0.0;
+    return Judge(values, taken ? TPlayKind::pkInsurance : TPlayKind::pkDeclineInsurance);
+}
+
+std::string InsuranceVerdictText(const TVerdict& verdict, bool evenMoney, int bet) {
+    const auto declined = [](TPlayKind play) { return play == TPlayKind::pkDeclineInsurance; };
+    const char* best = InsuranceNames[evenMoney][declined(verdict.Best)];
+    if (verdict.BestMade())
+        return Format(BestPlayText, {best});
+    const char* made = InsuranceGerunds[declined(verdict.Made)];
+    if (bet > 0)
+        return Format(MissedPlayText, {best, made, Money(verdict.Cost * bet), std::to_string(bet)});
+    return Format(MissedUnitText, {best, made, Money(verdict.Cost)});
+}
+
 std::optional<TPositionKey> KeyOf(const std::vector<int>& playerPoints, int dealerUp) {
     if (playerPoints.empty() || dealerUp < 1 || dealerUp > 10)
         return std::nullopt;
@@ -224,9 +252,10 @@ std::optional<TDrillHand> HandOf(const TPositionKey& key) {
     return std::nullopt;
 }
 
-Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards) {
+Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards, const Rules::TRules& rules) {
     Advice::TPosition position;
-    position.Unseen = Advice::FullDeck(deckCards);
+    position.Unseen = Advice::FullShoe(std::max(deckCards / 52, 1));
+    position.Rules = rules;
     for (int points : {hand.First, hand.Second, hand.Up})
         --position.Unseen[points - 1];
     position.PlayerTotal = hand.First + hand.Second;
@@ -237,7 +266,8 @@ Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards) {
     return position;
 }
 
-std::vector<TPositionKey> ClosestPlays(int deckCards, std::size_t count) {
+std::vector<TPositionKey> ClosestPlays(int deckCards, std::size_t count,
+                                       const Rules::TRules& rules) {
     std::vector<std::pair<double, TPositionKey>> gaps;
     for (int kind = TPositionKey::pkHard; kind <= TPositionKey::pkPair; ++kind)
         for (int total = 1; total <= 21; ++total)
@@ -246,7 +276,7 @@ std::vector<TPositionKey> ClosestPlays(int deckCards, std::size_t count) {
                 const std::optional<TDrillHand> hand = HandOf(key);
                 if (!hand)
                     continue;
-                const auto advice = Advice::Evaluate(DrillPosition(*hand, deckCards));
+                const auto advice = Advice::Evaluate(DrillPosition(*hand, deckCards, rules));
                 if (!advice)
                     continue;
                 std::vector<double> values;

@@ -21,10 +21,24 @@ namespace Trainer {
 
 // The plays a player makes, in the order they are shown. The file keeps each
 // by its code, so new plays go at the end with a code of their own.
-enum class TPlayKind { pkHit, pkHold, pkDoubleDown, pkSplit, pkSurrender, pkInsurance };
-inline constexpr std::array AllPlays{TPlayKind::pkHit,        TPlayKind::pkHold,
-                                     TPlayKind::pkDoubleDown, TPlayKind::pkSplit,
-                                     TPlayKind::pkSurrender,  TPlayKind::pkInsurance};
+// pkInsurance takes insurance (or even money) and pkDeclineInsurance declines
+// it: the insurance question's two answers.
+enum class TPlayKind {
+    pkHit,
+    pkHold,
+    pkDoubleDown,
+    pkSplit,
+    pkSurrender,
+    pkInsurance,
+    pkDeclineInsurance
+};
+inline constexpr std::array AllPlays{TPlayKind::pkHit,
+                                     TPlayKind::pkHold,
+                                     TPlayKind::pkDoubleDown,
+                                     TPlayKind::pkSplit,
+                                     TPlayKind::pkSurrender,
+                                     TPlayKind::pkInsurance,
+                                     TPlayKind::pkDeclineInsurance};
 
 const char* PlayName(TPlayKind play);   // "Hit"
 const char* PlayGerund(TPlayKind play); // "hitting"
@@ -58,6 +72,15 @@ std::optional<TVerdict> Judge(const TPlayValues& values, TPlayKind made);
 // standing cost $0.42 on a $10 bet", or "Standing was the best play".
 std::string VerdictText(const TVerdict& verdict, int bet);
 
+// The insurance question as a decision, taken or declined: insurance is worth
+// taking when its bet is worth more than nothing on its own (TAdvice::Insurance
+// > 0); even money on a blackjack when its +1 beats holding the blackjack.
+// Nothing when the advice has no insurance value (not offered).
+std::optional<TVerdict> JudgeInsurance(const Advice::TAdvice& advice, bool taken);
+// Its verdict in words: "Declining insurance was best: taking it cost $0.31 on
+// a $10 bet", "Taking even money was the best play".
+std::string InsuranceVerdictText(const TVerdict& verdict, bool evenMoney, int bet);
+
 // A position as a player learns it: the player's total, hard or soft, or a
 // pair by the points of its cards, against the dealer's up card.
 struct TPositionKey {
@@ -89,14 +112,18 @@ struct TDrillHand {
 // The two opening cards that make the key, if two cards can (hard 5 to 19
 // without a pair, soft 13 to 20, any pair); nothing otherwise.
 std::optional<TDrillHand> HandOf(const TPositionKey& key);
-// The position of a drill hand dealt from a full stack of deckCards cards,
-// the two cards open to a double down.
-Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards);
+// The position of a drill hand dealt from a full stack of deckCards cards
+// (whole decks of 52, a shoe of several), the two cards open to a double
+// down, on the rules the drill plays by.
+Advice::TPosition DrillPosition(const TDrillHand& hand, int deckCards,
+                                const Rules::TRules& rules = Rules::ClassicRules);
 
 // Every position a drill can deal, by the gap between its best play and the
 // next best (smallest first, found with the engine on a full stack of
-// deckCards cards); at most count of them.
-std::vector<TPositionKey> ClosestPlays(int deckCards, std::size_t count);
+// deckCards cards under the rules); at most count of them. About 0.7 s
+// under a six-deck shoe (bench_trainer): callers keep it off the UI thread.
+std::vector<TPositionKey> ClosestPlays(int deckCards, std::size_t count,
+                                       const Rules::TRules& rules = Rules::ClassicRules);
 
 // Draws the drill's positions from a pool (the most missed and the closest),
 // never the same twice in a row while the pool holds two or more.

@@ -136,6 +136,10 @@ std::string StatisticsFileNameOf(const TRules& rules) {
     return rules == ClassicRules ? "Statistics.txt" : "Statistics-" + RulesId(rules) + ".txt";
 }
 
+std::string DecisionsFileNameOf(const TRules& rules) {
+    return rules == ClassicRules ? "Decisions.txt" : "Decisions-" + RulesId(rules) + ".txt";
+}
+
 bool IsDeckCount(int decks) {
     return std::find(std::begin(DeckCounts), std::end(DeckCounts), decks) != std::end(DeckCounts);
 }

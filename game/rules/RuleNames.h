@@ -39,6 +39,9 @@ std::string RulesName(const TRules& rules);
 std::string ScoreFileNameOf(const TRules& rules);
 // "Statistics.txt" for Classic, "Statistics-<id>.txt" for any other rules.
 std::string StatisticsFileNameOf(const TRules& rules);
+// "Decisions.txt" for Classic, "Decisions-<id>.txt" for any other rules: a
+// decision is judged by the values of the rules it was made under.
+std::string DecisionsFileNameOf(const TRules& rules);
 
 // The decks a table may hold, in the order the Rules window offers them.
 inline constexpr int DeckCounts[] = {1, 2, 4, 6, 8};

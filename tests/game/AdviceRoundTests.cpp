@@ -1,7 +1,10 @@
 // The advice against the real round: rounds dealt from an arranged table, the
 // player's two cards and the dealer's up card fixed and every other card in
 // uniformly random order, played with the advised play, agree with the exact
-// value within their standard error.
+// value within their standard error; and whole rounds of the named tables,
+// each from a freshly shuffled shoe with the advice's best play at every
+// decision (insurance and even money, splits, surrender), agree with the
+// tables' house edge.
 
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
@@ -9,6 +12,8 @@
 #include "game/BlackjackRound.h"
 #include "game/RoundDisplay.h"
 #include "game/advice/Advice.h"
+#include "game/advice/PresetHouseEdge.h"
+#include "game/rules/RuleNames.h"
 #include "tests/game/TinyTable.h"
 
 #include <gtest/gtest.h>
@@ -173,17 +178,131 @@ TEST_F(AdviceRoundTest, TheAdviceSeesNothingOfTheFaceDownCard) {
         for (int count : seen->Unseen)
             unseen += count;
         EXPECT_EQ(unseen, Deck().CardsLeft() + 1) << "the stack and the face-down card";
-        // Undo the deal for the second one.
+        // Undo the deal for the second one, its cards face down in the stack again.
+        round_->Hold();
         table_->ClearTableCards();
         Deck().DealtCount = seenBefore;
         for (int slot = seenBefore + 1; slot <= Deck().CardCount; ++slot)
             Deck().Cards[slot]->FaceUp = false;
-        round_->Hold();
     }
     EXPECT_EQ(positions[0].Unseen, positions[1].Unseen);
     EXPECT_EQ(positions[0].PlayerTotal, positions[1].PlayerTotal);
     EXPECT_EQ(positions[0].DealerUpPoints, positions[1].DealerUpPoints);
     EXPECT_FALSE(SeenPosition(*round_, Deck())) << "nothing between rounds";
+}
+
+// Whole rounds of a rule set on the real round, each from a fresh shuffle of
+// its shoe, every decision the advice's best for the position the player
+// sees (SeenPosition).
+class RulesRoundValueTest : public TinyTableTest {
+protected:
+    void SetUp() override {
+        TinyTableTest::SetUp();
+        round_ = std::make_unique<TBlackjackRound>(*table_, display_, session_);
+    }
+
+    // The decision at the insurance question (take it) or in the turn.
+    struct TDecision {
+        Advice::TPlay play = Advice::plHold;
+        bool insure = false;
+    };
+
+    TDecision Decide() {
+        const auto position = SeenPosition(*round_, Deck());
+        EXPECT_TRUE(position);
+        if (!position)
+            return {};
+        std::vector<int> key(position->Unseen.begin(), position->Unseen.end());
+        key.insert(key.end(),
+                   {position->PlayerTotal, position->PlayerHasAce, position->DealerUpPoints,
+                    position->CanDoubleDown, position->PairPoints, position->Hands,
+                    position->SplitHand, position->SplitAces, position->InsuranceOpen});
+        auto found = decisions_.find(key);
+        if (found == decisions_.end()) {
+            const auto advice = Advice::Evaluate(*position);
+            EXPECT_TRUE(advice);
+            TDecision decision;
+            if (advice) {
+                decision.play = advice->Best;
+                decision.insure = advice->Best == Advice::plInsurance ||
+                                  (advice->Insurance && *advice->Insurance > 0);
+            }
+            found = decisions_.emplace(key, decision).first;
+        }
+        return found->second;
+    }
+
+    struct TResult {
+        double mean;
+        double standardError;
+    };
+
+    TResult Play(const Rules::TRules& rules, int rounds, unsigned seed) {
+        decisions_.clear();
+        round_->SetRules(rules);
+        round_->StartNewGame();
+        std::mt19937 random(seed);
+        double sum = 0, squares = 0;
+        for (int played = 0; played < rounds; ++played) {
+            Arrange({}, {}, &random);
+            round_->Cash = 1000000;
+            round_->Bet = 10;
+            const int before = round_->Cash;
+            round_->DealRound();
+            for (int step = 0; round_->Phase() != TBlackjackRound::phBetweenRounds; ++step) {
+                if (step > 40) {
+                    ADD_FAILURE() << "a round that does not end";
+                    return {};
+                }
+                const TDecision decision = Decide();
+                if (round_->Phase() == TBlackjackRound::phInsurance) {
+                    decision.insure ? round_->TakeInsurance() : round_->DeclineInsurance();
+                    continue;
+                }
+                switch (decision.play) {
+                case Advice::plHit:
+                    round_->DealPlayerCard();
+                    break;
+                case Advice::plDoubleDown:
+                    round_->DoubleDown();
+                    break;
+                case Advice::plSplit:
+                    round_->Split();
+                    break;
+                case Advice::plSurrender:
+                    round_->Surrender();
+                    break;
+                case Advice::plHold:
+                case Advice::plInsurance:
+                    round_->Hold();
+                    break;
+                }
+            }
+            const double result = (round_->Cash - before) / 10.0;
+            sum += result;
+            squares += result * result;
+        }
+        const double mean = sum / rounds;
+        return {mean, std::sqrt((squares / rounds - mean * mean) / rounds)};
+    }
+
+    TQuietDisplay display_;
+    std::map<std::vector<int>, TDecision> decisions_;
+};
+
+TEST_F(RulesRoundValueTest, RoundsOfTheNamedTablesWithTheBestPlayAgreeWithTheirHouseEdge) {
+    const int rounds = 100000;
+    unsigned seed = 20270102u;
+    for (const Rules::TRulePreset preset :
+         {Rules::TRulePreset::rpSingleDeck65, Rules::TRulePreset::rpSixDeckShoe}) {
+        const TResult played = Play(Rules::RulesOf(preset), rounds, ++seed);
+        const double exact = -Advice::PresetHouseEdge(preset) / 100;
+        std::printf("%s: exact %+.5f, %d rounds %+.5f (standard error %.5f)\n",
+                    Rules::PresetName(preset).c_str(), exact, rounds, played.mean,
+                    played.standardError);
+        EXPECT_GT(played.standardError, 0);
+        EXPECT_NEAR(played.mean, exact, 3.5 * played.standardError) << Rules::PresetName(preset);
+    }
 }
 
 // The panel's figures keep their sign, and whatever rounds to nothing reads as

@@ -41,6 +41,10 @@ TEST(RuleNamesTest, NamedTablesHaveTheirNamesIdsAndFiles) {
         EXPECT_EQ(RulesName(rules), c.name);
         EXPECT_EQ(ScoreFileNameOf(rules), c.scores);
         EXPECT_EQ(StatisticsFileNameOf(rules), c.statistics);
+        // The decisions beside the statistics, named alike.
+        std::string decisions = c.statistics;
+        decisions.replace(0, std::string("Statistics").size(), "Decisions");
+        EXPECT_EQ(DecisionsFileNameOf(rules), decisions);
         EXPECT_TRUE(IsPlayable(rules));
     }
     EXPECT_EQ(RulesId(ClassicRules), "classic");

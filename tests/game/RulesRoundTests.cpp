@@ -5,9 +5,11 @@
 
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
+#include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/GameStatistics.h"
 #include "game/RoundText.h"
+#include "game/advice/Advice.h"
 #include "platform/FileSystem.h"
 #include "tests/game/TinyTable.h"
 
@@ -184,6 +186,132 @@ TEST_F(RulesRoundTest, ArrangedDealsSettleByTheirRules) {
         EXPECT_EQ(shown_.outcomes.back().Hands.size(),
                   c.hands > 1 ? static_cast<std::size_t>(c.hands) : 0u);
     }
+}
+
+TEST_F(RulesRoundTest, TheAdviceSeesTheHandInPlayOnItsRules) {
+    const TRules shoe = Preset(TRulePreset::rpSixDeckShoe);
+    const TRules h17 = Preset(TRulePreset::rpEightDeckH17);
+    const TRules european = Preset(TRulePreset::rpEuropean);
+    // The position built by hand from the cards the player has seen (every
+    // card dealt but the face-down one) against the one the advice is asked.
+    const struct {
+        const char* what;
+        TRules rules;
+        std::vector<int> cards;
+        std::vector<TMove> moves;
+        std::vector<int> seen;
+        int total;
+        bool ace;
+        int up;
+        int pair, hands;
+        bool splitHand, insurance;
+    } cases[] = {
+        {"a six-deck shoe's hard 16 against 9",
+         shoe,
+         {10, 5, 6, 9},
+         {},
+         {10, 6, 9},
+         16,
+         false,
+         9,
+         0,
+         1,
+         false,
+         false},
+        {"eight decks, a pair of fours",
+         h17,
+         {4, 5, 4, 6},
+         {},
+         {4, 4, 6},
+         8,
+         false,
+         6,
+         4,
+         1,
+         false,
+         false},
+        {"the second hand of a split",
+         shoe,
+         {8, 5, 8, 6, 3, 3},
+         {Split, Hold},
+         {8, 8, 6, 3, 3},
+         11,
+         false,
+         6,
+         0,
+         2,
+         true,
+         false},
+        {"the insurance question",
+         shoe,
+         {10, 5, 9, 1},
+         {},
+         {10, 9, 1},
+         19,
+         false,
+         1,
+         0,
+         1,
+         false,
+         true},
+        {"even money asked", shoe, {1, 5, 10, 1}, {}, {1, 10, 1}, 11, true, 1, 0, 1, false, true},
+        {"no hole card: the up card is the dealer's first",
+         european,
+         {10, 9, 6},
+         {},
+         {10, 9, 6},
+         16,
+         false,
+         9,
+         0,
+         1,
+         false,
+         false},
+        {"no hole card, the second hand of a split",
+         european,
+         {8, 9, 8, 3, 3},
+         {Split, Hold},
+         {8, 9, 8, 3, 3},
+         11,
+         false,
+         9,
+         0,
+         2,
+         true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith(c.rules, c.cards);
+        round_->DealRound();
+        PlayMoves(c.moves);
+        Advice::TPosition expected;
+        expected.Unseen = Advice::FullShoe(c.rules.Decks);
+        for (int points : c.seen)
+            --expected.Unseen[points - 1];
+        expected.PlayerTotal = c.total;
+        expected.PlayerHasAce = c.ace;
+        expected.DealerUpPoints = c.up;
+        expected.CanDoubleDown = true;
+        expected.Rules = c.rules;
+        expected.PairPoints = c.pair;
+        expected.Hands = c.hands;
+        expected.SplitHand = c.splitHand;
+        expected.InsuranceOpen = c.insurance;
+        const auto seen = SeenPosition(*round_, Deck());
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(*seen, expected);
+        const auto advice = Advice::Evaluate(*seen);
+        ASSERT_TRUE(advice);
+        // The plays these rules open here have their values.
+        EXPECT_EQ(advice->Insurance.has_value(), c.insurance);
+        EXPECT_EQ(advice->Split.has_value(), c.pair > 0);
+        EXPECT_EQ(advice->Surrender.has_value(),
+                  c.rules.LateSurrender && c.hands == 1 && !(c.ace && c.total == 11));
+    }
+    // Between rounds nothing is asked.
+    round_->Hold();
+    EXPECT_FALSE(SeenPosition(*round_, Deck()));
 }
 
 TEST_F(RulesRoundTest, TheCommandsFollowTheRulesAndTheHand) {

@@ -9,6 +9,7 @@
 #include "game/BlackjackRound.h"
 #include "game/Trainer.h"
 #include "game/advice/Advice.h"
+#include "game/rules/RuleNames.h"
 #include "tests/game/TinyTable.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,35 @@ TEST_F(TrainerRoundTest, DrillDealsThePositionAskedForAndMovesNoMoney) {
     ASSERT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
     EXPECT_FALSE(round_->DealDrill(10, 6, 10));
     EXPECT_EQ(round_->RoundCards.size(), 4u);
+}
+
+TEST_F(TrainerRoundTest, DrillDealsItsPositionOnTheShoeAndWithoutAHoleCard) {
+    // Hands that give no insurance question: the drill's hand waits for its play.
+    const Trainer::TDrillHand hands[] = {{10, 6, 10}, {8, 8, 9}, {1, 7, 6}};
+    for (const Rules::TRulePreset preset :
+         {Rules::TRulePreset::rpSixDeckShoe, Rules::TRulePreset::rpEuropean}) {
+        const Rules::TRules rules = Rules::RulesOf(preset);
+        round_->SetRules(rules);
+        round_->StartNewGame();
+        for (const Trainer::TDrillHand& hand : hands) {
+            SCOPED_TRACE(Rules::RulesId(rules) + " " + std::to_string(hand.First) + "+" +
+                         std::to_string(hand.Second) + " against " + std::to_string(hand.Up));
+            ASSERT_TRUE(round_->DealDrill(hand.First, hand.Second, hand.Up));
+            ASSERT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
+            std::vector<int> player;
+            for (const TCard* card : round_->ActiveHandCards())
+                player.push_back(CardPoints(*card));
+            EXPECT_EQ(player, (std::vector<int>{hand.First, hand.Second}));
+            // The dealer's up card is the first without a hole card.
+            const bool hole = rules.HoleCard == Rules::THoleCard::hcPeek;
+            ASSERT_EQ(round_->DealerCards().size(), hole ? 2u : 1u);
+            EXPECT_EQ(CardPoints(*round_->DealerCards().back()), hand.Up);
+            const auto seen = SeenPosition(*round_, Deck());
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(*seen, Trainer::DrillPosition(hand, 52 * rules.Decks, rules));
+            round_->GiveUpHand();
+        }
+    }
 }
 
 class TScoreDisplay : public TQuietDisplay {

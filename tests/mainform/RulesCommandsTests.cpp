@@ -4,7 +4,9 @@
 // them, and insurance asked on the table, answered by button or key.
 
 #include "cards/Card.h"
+#include "game/AdvicePanel.h"
 #include "game/Settings.h"
+#include "game/advice/Advice.h"
 #include "game/rules/RuleNames.h"
 #include "game/rules/Rules.h"
 #include "tests/mainform/MainFormFixture.h"
@@ -195,13 +197,79 @@ TEST_F(RulesCommandsTest, InsuranceIsAskedOnTheTableAndAnsweredByKeys) {
     EXPECT_EQ(MainForm->Round().Cash, 115);
 }
 
-TEST_F(RulesCommandsTest, TheAdviceStaysAwayFromRulesItDoesNotWorkOut) {
+// The position built by hand: a shoe of the rules' decks less the cards seen.
+Advice::TPosition ByHand(const Rules::TRules& rules, const std::vector<int>& seen, int total,
+                         int up, int hands = 1, bool insurance = false) {
+    Advice::TPosition position;
+    position.Unseen = Advice::FullShoe(rules.Decks);
+    for (int points : seen)
+        --position.Unseen[points - 1];
+    position.PlayerTotal = total;
+    position.DealerUpPoints = up;
+    position.CanDoubleDown = true;
+    position.Rules = rules;
+    position.Hands = hands;
+    position.SplitHand = hands > 1;
+    position.InsuranceOpen = insurance;
+    return position;
+}
+
+TEST_F(RulesCommandsTest, TheAdviceShowsThePlaysOfTheRulesAsTheEngineValuesThem) {
     Store(Settings::ShowAdvice, "1");
     StartOn(Rules::TRulePreset::rpSixDeckShoe);
-    ArrangeNext({10, 10, 6, 9});
+    const Rules::TRules shoe = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
+    TAdvicePanel& panel = *MainForm->AdvicePanel;
+    const auto shows = [](QLabel* label, const char* play, const std::optional<double>& value) {
+        ASSERT_TRUE(value) << play;
+        EXPECT_TRUE(label->isVisible()) << play;
+        EXPECT_TRUE(label->text().startsWith(QString(play) + ": " +
+                                             QString::fromStdString(FormatAdviceValue(*value))))
+            << label->text().toStdString();
+    };
+
+    // Hard 16 against a 9 from the shoe: surrender beside the rest.
+    ArrangeNext({10, 5, 6, 9});
     Run(MainForm->DealBtn);
     WaitForAdvice();
-    EXPECT_FALSE(MainForm->AdvicePanel->isVisible());
+    ASSERT_TRUE(panel.isVisible());
+    auto advice = Advice::Evaluate(ByHand(shoe, {10, 6, 9}, 16, 9));
+    ASSERT_TRUE(advice);
+    shows(panel.HitLabel, "Hit", advice->Hit);
+    shows(panel.HoldLabel, "Hold", advice->Hold);
+    shows(panel.SurrenderLabel, "Surrender", advice->Surrender);
+    EXPECT_EQ(panel.ShownBest(), advice->Best);
+    EXPECT_FALSE(panel.SplitLabel->isVisible());
+    Run(MainForm->HoldBtn);
+
+    // The insurance question, before the hand: the insurance bet's value.
+    ArrangeNext({10, 5, 9, 1});
+    Run(MainForm->DealBtn);
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phInsurance);
+    WaitForAdvice();
+    ASSERT_TRUE(panel.isVisible());
+    advice = Advice::Evaluate(ByHand(shoe, {10, 9, 1}, 19, 1, 1, true));
+    ASSERT_TRUE(advice);
+    shows(panel.InsuranceLabel, "Insurance", advice->Insurance);
+    shows(panel.HoldLabel, "Hold", advice->Hold);
+    Run(MainForm->DeclineInsuranceBtn);
+    Run(MainForm->HoldBtn);
+
+    // The second hand of a split, once the first is held.
+    ArrangeNext({8, 5, 8, 6, 3, 3});
+    Run(MainForm->DealBtn);
+    Run(MainForm->SplitBtn);
+    Run(MainForm->HoldBtn);
+    ASSERT_EQ(MainForm->Round().ActiveHand(), 1);
+    WaitForAdvice();
+    ASSERT_TRUE(panel.isVisible());
+    // ArrangeNext gathered the shoe: only this round's cards are seen.
+    EXPECT_EQ(MainForm->CardTable->CardDeck()->DealtCount, 6);
+    advice = Advice::Evaluate(ByHand(shoe, {8, 8, 6, 3, 3}, 11, 6, 2));
+    ASSERT_TRUE(advice);
+    shows(panel.HoldLabel, "Hold", advice->Hold);
+    shows(panel.HitLabel, "Hit", advice->Hit);
+    shows(panel.DoubleDownLabel, "Double Down", advice->DoubleDown);
+    EXPECT_FALSE(panel.SurrenderLabel->isVisible()) << "no surrender after a split";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // copies of the game as Classic's are.
 
 #include "game/RulesWindow.h"
+#include "game/advice/PresetHouseEdge.h"
 #include "game/rules/RuleNames.h"
 #include "scores/ScoreList.h"
 #include "tests/mainform/MainFormFixture.h"
@@ -102,6 +103,29 @@ TEST_F(RuleSetTest, TheChosenRulesAreStoredAndComeBackAtTheNextStart) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->CustomChosen());
         EXPECT_EQ(window->ChosenRules(), custom);
+        window->CancelButton->click();
+    });
+    CloseGame();
+}
+
+TEST_F(RuleSetTest, TheWindowShowsEachNamedTablesHouseEdgeFromTheAdvicesTable) {
+    StartGame("Ann");
+    TriggerWithModal("RulesItem", [](QWidget* modal) {
+        auto* window = qobject_cast<TRulesWindow*>(modal);
+        ASSERT_NE(window, nullptr);
+        for (int row = 0; row < Rules::RulePresetCount; ++row) {
+            const auto preset = static_cast<TRulePreset>(row);
+            SCOPED_TRACE(Rules::PresetName(preset));
+            window->PresetList->setCurrentRow(row);
+            EXPECT_FALSE(window->HouseEdgeLabel->isHidden());
+            EXPECT_EQ(window->HouseEdgeLabel->text(),
+                      QString("House edge of %1: %2% of the bet")
+                          .arg(QString::fromStdString(Rules::PresetName(preset)))
+                          .arg(Advice::PresetHouseEdge(preset), 0, 'f', 2));
+        }
+        EXPECT_EQ(window->HouseEdgeLabel->text(), "House edge of European: 0.66% of the bet");
+        window->PresetList->setCurrentRow(TRulesWindow::CustomRow);
+        EXPECT_TRUE(window->HouseEdgeLabel->isHidden()) << "no figure for custom rules";
         window->CancelButton->click();
     });
     CloseGame();

@@ -7,12 +7,17 @@
 #include "game/DecisionLog.h"
 #include "game/Trainer.h"
 #include "game/advice/Advice.h"
+#include "game/rules/RuleNames.h"
 #include "tests/mainform/MainFormFixture.h"
 
 namespace {
 
 using namespace MainFormTesting;
 using Trainer::TPlayKind;
+
+// The drill's closest calls are worked out on a thread: a generous bound on
+// them, for a build without optimisation or with the sanitizers.
+constexpr std::chrono::seconds DrillPoolWait{180};
 
 class TrainerFormTest : public MainFormTest {
 protected:
@@ -45,12 +50,20 @@ protected:
     std::string ExpectedVerdict(TPlayKind play) {
         const auto position = SeenPosition(MainForm->Round(), *MainForm->CardTable->CardDeck());
         EXPECT_TRUE(position);
-        const auto advice = Advice::Evaluate(*position);
+        return position ? ExpectedVerdict(play, *position) : std::string();
+    }
+    // The same for a position built by hand.
+    std::string ExpectedVerdict(TPlayKind play, const Advice::TPosition& position) {
+        const auto advice = Advice::Evaluate(position);
         EXPECT_TRUE(advice);
+        if (!advice)
+            return {};
         std::map<TPlayKind, std::optional<double>> values = {
             {TPlayKind::pkHit, advice->Hit},
             {TPlayKind::pkHold, advice->Hold},
-            {TPlayKind::pkDoubleDown, advice->DoubleDown}};
+            {TPlayKind::pkDoubleDown, advice->DoubleDown},
+            {TPlayKind::pkSplit, advice->Split},
+            {TPlayKind::pkSurrender, advice->Surrender}};
         double best = advice->Hold;
         TPlayKind bestPlay = TPlayKind::pkHold;
         for (const auto& [kind, value] : values)
@@ -127,6 +140,115 @@ TEST_F(TrainerFormTest, PracticeTellsEachVerdictAfterTheDecisionAsTheEngineValue
     EXPECT_EQ(MainForm->Game().Statistics().AllTime().Rounds, 1);
 }
 
+// A position of the six-deck shoe built by hand from the cards seen.
+Advice::TPosition OnTheShoe(const std::vector<int>& seen, int total, bool ace, int up, int pair,
+                            bool insurance = false) {
+    Advice::TPosition position;
+    position.Rules = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
+    position.Unseen = Advice::FullShoe(6);
+    for (int points : seen)
+        --position.Unseen[points - 1];
+    position.PlayerTotal = total;
+    position.PlayerHasAce = ace;
+    position.DealerUpPoints = up;
+    position.CanDoubleDown = true;
+    position.PairPoints = pair;
+    position.InsuranceOpen = insurance;
+    return position;
+}
+
+std::string Dollars(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", amount);
+    return text;
+}
+
+TEST_F(TrainerFormTest, PracticeOnAShoeJudgesSplitsSurrenderAndTheInsuranceQuestion) {
+    Store(Settings::RuleSet, Rules::PresetId(Rules::TRulePreset::rpSixDeckShoe));
+    StartGame("Ann");
+    SwitchPractice(true);
+    const auto click = [](QPushButton* button) {
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        button->click();
+    };
+
+    // A pair of tens split against a 6: holding the 20 was best.
+    ArrangeNext({10, 5, 10, 6, 9, 9});
+    MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    const std::string split =
+        ExpectedVerdict(TPlayKind::pkSplit, OnTheShoe({10, 10, 6}, 20, false, 6, 10));
+    EXPECT_NE(split.find("Hold was best: splitting cost $"), std::string::npos) << split;
+    click(MainForm->SplitBtn);
+    EXPECT_EQ(Verdict(), split);
+    EXPECT_EQ(MainForm->CardTable->LastAnnouncement(), split);
+    EXPECT_EQ(MainForm->Round().HandCount(), 2);
+    // The split hands are judged too, each as the hand it is.
+    click(MainForm->HoldBtn);
+    EXPECT_EQ(MainForm->Round().ActiveHand(), 1);
+    click(MainForm->HoldBtn);
+    EXPECT_EQ(MainForm->Round().Phase(), TBlackjackRound::phBetweenRounds);
+
+    // Eights split against a 6: the best play.
+    ArrangeNext({8, 5, 8, 6, 3, 3});
+    MainForm->DealBtn->click();
+    const std::string eights =
+        ExpectedVerdict(TPlayKind::pkSplit, OnTheShoe({8, 8, 6}, 16, false, 6, 8));
+    EXPECT_EQ(eights, "Splitting was the best play");
+    click(MainForm->SplitBtn);
+    EXPECT_EQ(Verdict(), eights);
+    click(MainForm->HoldBtn);
+    click(MainForm->HoldBtn);
+
+    // Hard 16 against a 10, surrendered.
+    ArrangeNext({10, 5, 6, 10});
+    MainForm->DealBtn->click();
+    const std::string surrender =
+        ExpectedVerdict(TPlayKind::pkSurrender, OnTheShoe({10, 6, 10}, 16, false, 10, 0));
+    click(MainForm->SurrenderBtn);
+    EXPECT_EQ(Verdict(), surrender);
+    EXPECT_EQ(MainForm->Round().Phase(), TBlackjackRound::phBetweenRounds);
+
+    // Insurance taken on a 19: the bet is worth less than nothing.
+    ArrangeNext({10, 5, 9, 1});
+    MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phInsurance);
+    const auto insured = Advice::Evaluate(OnTheShoe({10, 9, 1}, 19, false, 1, 0, true));
+    ASSERT_TRUE(insured && insured->Insurance);
+    ASSERT_LT(*insured->Insurance, 0);
+    click(MainForm->InsureBtn);
+    EXPECT_EQ(Verdict(), "Declining insurance was best: taking it cost " +
+                             Dollars(-*insured->Insurance * 10) + " on a $10 bet");
+    EXPECT_EQ(MainForm->CardTable->LastAnnouncement(), Verdict());
+    const TDecision& taken = MainForm->Game().Decisions().Decisions().back();
+    EXPECT_EQ(taken.Made, TPlayKind::pkInsurance);
+    EXPECT_EQ(taken.Best, TPlayKind::pkDeclineInsurance);
+    EXPECT_EQ(taken.Key, (Trainer::TPositionKey{Trainer::TPositionKey::pkHard, 19, 1}));
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn) << "the hand follows";
+    click(MainForm->HoldBtn);
+
+    // Declined the next time: the best answer.
+    ArrangeNext({10, 5, 9, 1});
+    MainForm->DealBtn->click();
+    click(MainForm->DeclineInsuranceBtn);
+    EXPECT_EQ(Verdict(), "Declining insurance was the best play");
+    click(MainForm->HoldBtn);
+
+    // Even money on a blackjack: holding it is worth more than the sure +1.
+    ArrangeNext({1, 5, 10, 1});
+    MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phInsurance);
+    const auto blackjack = Advice::Evaluate(OnTheShoe({1, 10, 1}, 11, true, 1, 0, true));
+    ASSERT_TRUE(blackjack && blackjack->Insurance);
+    ASSERT_GT(blackjack->Hold, *blackjack->Insurance);
+    click(MainForm->InsureBtn);
+    EXPECT_EQ(Verdict(), "Declining even money was best: taking it cost " +
+                             Dollars((blackjack->Hold - 1) * 10) + " on a $10 bet");
+    EXPECT_EQ(MainForm->Round().Phase(), TBlackjackRound::phBetweenRounds);
+    // Kept in the shoe's own decisions file, not the game's.
+    EXPECT_EQ(MainForm->Game().DecisionsFile(), Path("Decisions-six-deck-shoe.txt"));
+}
+
 TEST_F(TrainerFormTest, StoredPracticeAndDamagedDecisionsAtTheStart) {
     Store(Settings::Practice, "1");
     TestSupport::WriteFile(Path("Decisions.txt"),
@@ -192,7 +314,7 @@ TEST_F(TrainerFormTest, DrillDealsOnlyItsPoolJudgesEachAnswerAndLeavesToNormalPl
     StartGame("Cy");
     const int cash = MainForm->Round().Cash;
     Trigger("DrillItem");
-    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }));
+    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }, DrillPoolWait));
     ASSERT_NE(MainForm->Drill(), nullptr);
     const std::vector<Trainer::TPositionKey>& pool = MainForm->Drill()->Pool();
     const Trainer::TPositionKey missed{Trainer::TPositionKey::pkHard, 13, 2};
@@ -242,6 +364,48 @@ TEST_F(TrainerFormTest, DrillDealsOnlyItsPoolJudgesEachAnswerAndLeavesToNormalPl
     EXPECT_TRUE(MainForm->PracticeItem->isEnabled());
     DealOpenRound();
     EXPECT_EQ(MainForm->Round().RoundCards.size(), 4u);
+}
+
+TEST_F(TrainerFormTest, ADrillOnTheShoeDealsOnlyItsPoolOfTheShoesClosestCalls) {
+    const Rules::TRules shoe = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
+    Store(Settings::RuleSet, Rules::PresetId(Rules::TRulePreset::rpSixDeckShoe));
+    StartGame("Cy");
+    Trigger("DrillItem");
+    // Worked out on a thread: the drill starts when its pool is ready.
+    ASSERT_TRUE(WaitFor([] { return MainForm->Drilling(); }, DrillPoolWait));
+    const std::vector<Trainer::TPositionKey>& pool = MainForm->Drill()->Pool();
+    EXPECT_EQ(pool, Trainer::ClosestPlays(6 * 52, 10, shoe)) << "no decisions yet: the closest";
+    for (int answer = 0; answer < 10; ++answer) {
+        const TBlackjackRound& round = MainForm->Round();
+        if (round.Phase() == TBlackjackRound::phInsurance) {
+            const std::string expected = Trainer::InsuranceVerdictText(
+                *Trainer::JudgeInsurance(
+                    *Advice::Evaluate(*SeenPosition(round, *MainForm->CardTable->CardDeck())),
+                    false),
+                false, round.Bet);
+            MainForm->DeclineInsuranceBtn->click();
+            EXPECT_EQ(Verdict(), expected);
+        }
+        ASSERT_EQ(round.Phase(), TBlackjackRound::phPlayerTurn) << answer;
+        ASSERT_EQ(round.ActiveHandCards().size(), 2u);
+        const auto key = Trainer::KeyOf(
+            {CardPoints(*round.ActiveHandCards()[0]), CardPoints(*round.ActiveHandCards()[1])},
+            CardPoints(*round.DealerCards()[1]));
+        ASSERT_TRUE(key);
+        EXPECT_NE(std::find(pool.begin(), pool.end(), *key), pool.end()) << Trainer::KeyText(*key);
+        QPushButton* button = MainForm->SplitBtn->isEnabled()       ? MainForm->SplitBtn
+                              : MainForm->SurrenderBtn->isEnabled() ? MainForm->SurrenderBtn
+                                                                    : MainForm->HoldBtn;
+        const TPlayKind play = button == MainForm->SplitBtn       ? TPlayKind::pkSplit
+                               : button == MainForm->SurrenderBtn ? TPlayKind::pkSurrender
+                                                                  : TPlayKind::pkHold;
+        const std::string expected = ExpectedVerdict(play);
+        button->click();
+        EXPECT_EQ(Verdict(), expected);
+        EXPECT_EQ(MainForm->Game().Decisions().Decisions().back().Made, play);
+    }
+    Trigger("DrillItem");
+    ASSERT_TRUE(WaitFor([] { return !MainForm->Drilling(); }));
 }
 
 } // namespace
