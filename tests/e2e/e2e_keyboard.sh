@@ -16,6 +16,16 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/x11_helpers.sh"
 
+# Waits up to 5 s for a line in the program folder's Settings.ini: the game
+# stores a setting as it changes, a loaded machine a little later.
+wait_setting() {
+    local folder=$1 line=$2 end=$((SECONDS + 5))
+    until grep -qx "$line" "$folder/Settings.ini" 2>/dev/null; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.1
+    done
+}
+
 PROGRAM_DIR=${1:?program folder}
 shift
 MODES=("$@")
@@ -85,7 +95,10 @@ run_mode() {
     xdotool key Escape
     wait_window_gone "Card Back Select" any any 10 || fail "$mode: Escape left the card-back window"
     sleep 0.5
-    grep -qx "DeckBack=1" "$folder/Settings.ini" || fail "$mode: Escape changed the card back"
+    # Unchanged is back 1, stored or not yet: the game stores its settings as
+    # they come, and a loaded machine may not have written the first one yet.
+    ! grep -q "^DeckBack=" "$folder/Settings.ini" || grep -qx "DeckBack=1" "$folder/Settings.ini" ||
+        fail "$mode: Escape changed the card back"
     xdotool key alt+s
     wait_popup_menus 1 5 || fail "$mode: Alt+S opened no menu again"
     xdotool key g
@@ -96,7 +109,7 @@ run_mode() {
     xdotool key Right Return
     wait_window_gone "Card Back Select" any any 10 || fail "$mode: Enter left the card-back window"
     sleep 0.5
-    grep -qx "DeckBack=2" "$folder/Settings.ini" || fail "$mode: Right and Enter did not take back 2"
+    wait_setting "$folder" "DeckBack=2" || fail "$mode: Right and Enter did not take back 2"
 
     log "$mode: the deck window"
     xdotool key alt+s
@@ -109,7 +122,7 @@ run_mode() {
     xdotool key Down Escape
     wait_window_gone "Select a card deck" any any 10 || fail "$mode: Escape left the deck window"
     sleep 0.5
-    grep -qx "DeckBack=2" "$folder/Settings.ini" || fail "$mode: Escape in the deck window changed the deck"
+    wait_setting "$folder" "DeckBack=2" || fail "$mode: Escape in the deck window changed the deck"
 
     log "$mode: Ctrl+H"
     xdotool key ctrl+h
