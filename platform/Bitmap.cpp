@@ -448,10 +448,16 @@ void TBitmap::Grab(const TBitmap& src, int sx, int sy, int w, int h) {
     if (pixels_.use_count() > 1 && Holds(src, sx, sy, w, h))
         return;
     ratio_ = src.ratio_;
-    const int dw = Device(w), dh = Device(h);
+    const int dw = Device(w), dh = Device(h), left = Device(sx), top = Device(sy);
+    if (pixels_.use_count() > 1 && left >= 0 && top >= 0 && left + dw <= src.width_ &&
+        top + dh <= src.height_) {
+        // Every pixel is replaced: the shared ones need no copy first.
+        pixels_.reset();
+        width_ = height_ = 0;
+    }
     if (dw != width_ || dh != height_)
         SetSize(dw, dh);
-    Combine(RasterOp::Copy, 0, 0, src, Device(sx), Device(sy), dw, dh);
+    Combine(RasterOp::Copy, 0, 0, src, left, top, dw, dh);
 }
 
 bool TBitmap::Holds(const TBitmap& src, int sx, int sy, int w, int h) const {
