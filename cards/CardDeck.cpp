@@ -472,10 +472,20 @@ void TCardDeck::LoadImages() {
         }
     }
 
+    // The cards of every deck of a shoe share their face's pixels, and the
+    // saves of new cards are one black picture until each is laid.
+    TBitmap blank;
     for (int i = 1; i <= CardCount; ++i) {
         TCard& card = *Cards[i];
         card.FaceImage = pictures[faceOf[i - 1]];
-        card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
+        const int w = card.FaceImage.Width(), h = card.FaceImage.Height();
+        if (card.SavedBackground.Empty() && card.SavedBackground.Ratio() == 1.0) {
+            if (blank.Width() != w || blank.Height() != h)
+                blank = TBitmap(w, h);
+            card.SavedBackground = blank;
+        } else {
+            card.SavedBackground.SetSize(w, h);
+        }
     }
     BottomImages = std::move(bottoms);
     for (int j = 1; j <= ShadeSlotCount; ++j) {

@@ -287,15 +287,40 @@ void TBitmap::SetSize(int width, int height) {
         return;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xff000000u);
     const int keepW = std::min(width, width_), keepH = std::min(height, height_);
+    const TBitmap& self = *this; // read, not drawn on: shared pixels stay shared
     for (int y = 0; keepW > 0 && y < keepH; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * width, Row(y), keepW * 4u);
-    pixels_ = std::move(pixels);
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * width, self.Row(y), keepW * 4u);
+    Take(std::move(pixels));
     width_ = width;
     height_ = height;
 }
 
+std::uint32_t* TBitmap::Own() {
+    if (!pixels_)
+        return nullptr;
+    if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<std::uint32_t>>(*pixels_);
+    return pixels_->data();
+}
+
+bool TBitmap::operator==(const TBitmap& other) const {
+    if (width_ != other.width_ || height_ != other.height_ || ratio_ != other.ratio_)
+        return false;
+    if (pixels_ == other.pixels_ || Empty())
+        return true;
+    return *pixels_ == *other.pixels_;
+}
+
 void TBitmap::Fill(TColor color) {
-    std::fill(pixels_.begin(), pixels_.end(), ColorToPixel(color));
+    if (Empty())
+        return;
+    if (pixels_.use_count() > 1) {
+        // Nothing of the shared pixels is kept: no copy of them is needed.
+        Take(
+            std::vector<std::uint32_t>(static_cast<size_t>(width_) * height_, ColorToPixel(color)));
+        return;
+    }
+    std::fill(pixels_->begin(), pixels_->end(), ColorToPixel(color));
 }
 
 TColor TBitmap::PixelColor(int x, int y) const {
@@ -419,11 +444,47 @@ void TBitmap::Whole(RasterOp op, int dx, int dy, const TBitmap& src) {
 }
 
 void TBitmap::Grab(const TBitmap& src, int sx, int sy, int w, int h) {
+    // Shared pixels that are what the grab would give stay shared.
+    if (pixels_.use_count() > 1 && Holds(src, sx, sy, w, h))
+        return;
     ratio_ = src.ratio_;
-    const int dw = Device(w), dh = Device(h);
+    const int dw = Device(w), dh = Device(h), left = Device(sx), top = Device(sy);
+    if (pixels_.use_count() > 1 && left >= 0 && top >= 0 && left + dw <= src.width_ &&
+        top + dh <= src.height_) {
+        // Every pixel is replaced: the shared ones need no copy first.
+        pixels_.reset();
+        width_ = height_ = 0;
+    }
     if (dw != width_ || dh != height_)
         SetSize(dw, dh);
-    Combine(RasterOp::Copy, 0, 0, src, Device(sx), Device(sy), dw, dh);
+    Combine(RasterOp::Copy, 0, 0, src, left, top, dw, dh);
+}
+
+bool TBitmap::Holds(const TBitmap& src, int sx, int sy, int w, int h) const {
+    if (ratio_ != src.ratio_ || width_ != src.Device(w) || height_ != src.Device(h))
+        return false;
+    // The part of src that Grab would copy, clipped as Combine clips it.
+    int dx = 0, dy = 0;
+    sx = src.Device(sx);
+    sy = src.Device(sy);
+    w = width_;
+    h = height_;
+    if (sx < 0) {
+        dx -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        dy -= sy;
+        h += sy;
+        sy = 0;
+    }
+    w = std::min(w, src.width_ - sx);
+    h = std::min(h, src.height_ - sy);
+    for (int i = 0; i < h && w > 0; ++i)
+        if (std::memcmp(Row(dy + i) + dx, src.Row(sy + i) + sx, static_cast<size_t>(w) * 4) != 0)
+            return false;
+    return true;
 }
 
 void TBitmap::CopyRect(int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h) {
@@ -525,7 +586,7 @@ void TBitmap::LoadFromFile(const std::string& fileName, const TPictureLimits& li
 void TBitmap::LoadFromBmpData(const QByteArray& data, const TPictureLimits& limits) {
     const BmpInfo info = ReadBmpHeaders(data, limits);
     std::vector<std::uint32_t> pixels = DecodeBmp(data, info);
-    pixels_ = std::move(pixels);
+    Take(std::move(pixels));
     width_ = info.width;
     height_ = info.rows;
     ratio_ = 1.0;
@@ -570,7 +631,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
 QImage TBitmap::AsImage() const {
     if (Empty())
         return QImage();
-    QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * 4,
+    QImage image(reinterpret_cast<const uchar*>(Data()), width_, height_, width_ * 4,
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio_);
     return image;
@@ -584,7 +645,7 @@ void TBitmap::Assign(const QImage& image) {
         for (int x = 0; x < rgb.width(); ++x)
             pixels[static_cast<size_t>(y) * rgb.width() + x] = line[x] | 0xff000000u;
     }
-    pixels_ = std::move(pixels);
+    Take(std::move(pixels));
     width_ = rgb.width();
     height_ = rgb.height();
     SetRatio(image.devicePixelRatio());

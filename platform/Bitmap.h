@@ -14,10 +14,15 @@
 // Pixels are stored as 0xffRRGGBB, rows top to bottom, so that a bitmap can be
 // shown through a QImage of Format_RGB32 without a copy. The top byte stays 0xff
 // through AND and OR of two such pixels.
+//
+// A copy shares the pixels of the bitmap it was made from until either is
+// drawn on (copy on write): a deck's faces handed to its cards, or the saves
+// of a stack's cards that hold the same pixels, are kept once.
 
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,10 +73,9 @@ public:
     void SetSize(int width, int height);
     void Fill(TColor color);
 
-    std::uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const std::uint32_t* Row(int y) const {
-        return pixels_.data() + static_cast<size_t>(y) * width_;
-    }
+    // A row to draw on: pixels shared with another bitmap are copied first.
+    std::uint32_t* Row(int y) { return Own() + static_cast<size_t>(y) * width_; }
+    const std::uint32_t* Row(int y) const { return Data() + static_cast<size_t>(y) * width_; }
     std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
     void SetPixel(int x, int y, std::uint32_t argb) { Row(y)[x] = argb | 0xff000000u; }
     // The pixel as a TColor (0x00BBGGRR).
@@ -91,6 +95,10 @@ public:
     // save of what a picture laid there will cover. Pixels outside src keep
     // what they held when the size is unchanged.
     void Grab(const TBitmap& src, int sx, int sy, int w, int h);
+    // Whether Grab(src, sx, sy, w, h) would leave this bitmap as it is.
+    bool Holds(const TBitmap& src, int sx, int sy, int w, int h) const;
+    // Whether the two hold one copy of their pixels between them.
+    bool SharesPixels(const TBitmap& other) const { return pixels_ && pixels_ == other.pixels_; }
 
     // The whole source scaled (nearest neighbour) into the logical rectangle
     // (dx, dy, dw, dh) of this bitmap, clipped to it.
@@ -118,7 +126,8 @@ public:
     void Assign(const QImage& image);
     QImage ToImage() const { return AsImage().copy(); }
 
-    bool operator==(const TBitmap& other) const = default;
+    // The same size, ratio and pixels.
+    bool operator==(const TBitmap& other) const;
 
 private:
     enum class RasterOp { Copy, And, Or };
@@ -130,11 +139,17 @@ private:
                      int sy, int sw, int sh);
     void Logical(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
     void Whole(RasterOp op, int dx, int dy, const TBitmap& src);
+    // The pixels to read, and to write (no longer shared once it returns).
+    const std::uint32_t* Data() const { return pixels_ ? pixels_->data() : nullptr; }
+    std::uint32_t* Own();
+    void Take(std::vector<std::uint32_t> pixels) {
+        pixels_ = std::make_shared<std::vector<std::uint32_t>>(std::move(pixels));
+    }
 
     int width_ = 0;
     int height_ = 0;
     double ratio_ = 1.0;
-    std::vector<std::uint32_t> pixels_;
+    std::shared_ptr<std::vector<std::uint32_t>> pixels_; // null while there are none
 };
 
 // Converts between TColor (0x00BBGGRR) and a pixel (0xffRRGGBB).

@@ -317,7 +317,10 @@ private:
     friend class TCardTableState; // reads and restores the stored state
 
     // Card primitives on the table picture.
-    void DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save);
+    // below: the card of the stack drawn just before, whose save this card's
+    // shares when it holds the same pixels (most cards of a stack do).
+    void DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save,
+                  const TCard* below = nullptr);
     void LiftCard(TCard* card);
     void Lift(TCard* card); // LiftCard and clear Drawn, for a drawn card
     void BlitRect(int x, int y, int width, int height);

@@ -214,11 +214,13 @@ void TCardTable::RelayerCards() {
         const TCard* bottom = deck->Cards[deck->CardCount].get();
         if (bottom->State != 0 || !bottom->Drawn)
             return;
+        const TCard* below = nullptr;
         for (int i = deck->CardCount; i >= deck->DealtCount + 1; --i) {
             TCard* card = deck->Cards[i].get();
             card->Drawn = false; // the fresh background does not hold it
-            DrawCard(card, card->X, card->Y, deck, true);
+            DrawCard(card, card->X, card->Y, deck, true, below);
             card->Drawn = true;
+            below = card;
         }
     });
 }

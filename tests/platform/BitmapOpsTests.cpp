@@ -228,3 +228,70 @@ TEST(BitmapRatio, LogicalOperationsLandOnTheDevicePixelsOfTheirPlace) {
 }
 
 } // namespace
+
+TEST(BitmapSharing, CopiesShareUntilOneIsDrawnOnAndTheOtherKeepsItsPixels) {
+    const TBitmap table = Numbered(40, 30, 7);
+    TBitmap copy = table;
+    EXPECT_TRUE(copy.SharesPixels(table));
+    // Every way of drawing on the copy leaves the original as it was.
+    const TBitmap face = Numbered(10, 10, 3);
+    for (int way = 0; way < 5; ++way) {
+        TBitmap drawn = table;
+        switch (way) {
+        case 0:
+            drawn.Copy(5, 5, face);
+            break;
+        case 1:
+            drawn.StretchAnd(0, 0, 40, 30, face);
+            break;
+        case 2:
+            drawn.SetPixel(0, 0, 0);
+            break;
+        case 3:
+            drawn.Fill(0x123456);
+            break;
+        case 4:
+            drawn.SetSize(20, 20);
+            break;
+        }
+        EXPECT_FALSE(drawn.SharesPixels(table)) << way;
+        EXPECT_FALSE(drawn == table) << way;
+        EXPECT_TRUE(Numbered(40, 30, 7) == table) << way;
+    }
+    // A bitmap compares by its pixels, shared or not.
+    EXPECT_TRUE(copy == Numbered(40, 30, 7));
+    EXPECT_FALSE(copy == Numbered(40, 30, 8));
+}
+
+TEST(BitmapSharing, HoldsSaysWhetherAGrabWouldChangeAnythingAndAHeldGrabStaysShared) {
+    const TBitmap table = Numbered(40, 30, 7);
+    // Inside, and off each edge of the table, where the grab keeps what the
+    // save held outside it.
+    for (const Rect r :
+         {Rect{0, 0, 5, 6, 10, 9}, Rect{0, 0, -3, -4, 10, 9}, Rect{0, 0, 35, 25, 10, 9}}) {
+        TBitmap save(10, 9);
+        save.Grab(table, r.sx, r.sy, r.w, r.h);
+        EXPECT_TRUE(save.Holds(table, r.sx, r.sy, r.w, r.h)) << r.sx;
+        EXPECT_FALSE(save.Holds(table, r.sx + 1, r.sy, r.w, r.h)) << r.sx;
+        EXPECT_FALSE(save.Holds(table, r.sx, r.sy, r.w + 1, r.h)) << r.sx;
+        TBitmap saved(10, 9); // its pixels, not shared
+        saved.Copy(0, 0, save);
+        TBitmap shared = save;
+        shared.Grab(table, r.sx, r.sy, r.w, r.h);
+        EXPECT_TRUE(shared.SharesPixels(save)) << r.sx;
+        shared.Grab(table, r.sx + 1, r.sy + 1, r.w, r.h);
+        EXPECT_FALSE(shared.SharesPixels(save)) << r.sx;
+        // What the grab gives a save of its own holding the same pixels.
+        TBitmap own(10, 9);
+        own.Copy(0, 0, save);
+        own.Grab(table, r.sx + 1, r.sy + 1, r.w, r.h);
+        EXPECT_TRUE(shared == own) << r.sx;
+        EXPECT_TRUE(save == saved) << r.sx;
+    }
+    // Another ratio is another picture, whatever the pixels.
+    TBitmap save;
+    save.Grab(table, 0, 0, 10, 10);
+    TBitmap other = table;
+    other.SetRatio(2);
+    EXPECT_FALSE(save.Holds(other, 0, 0, 5, 5));
+}

@@ -23,8 +23,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using FixtureCardset::CardHeight;
 using FixtureCardset::CardWidth;
@@ -88,6 +90,63 @@ TEST_F(TableHiDpiTest, CardCoversItsPlaceInDevicePixelsAndLiftsCleanly) {
     table_->MoveCard(card, 150, 90);
     table_->TurnOverCard(card);
     table_->ClearTableCards();
+    EXPECT_TRUE(table_->TableImage() == fresh);
+}
+
+TEST_F(TableHiDpiTest, StackSharesItsCardsSavesYetEachHoldsWhatItCoveredAndLiftsToIt) {
+    // Laid as the game lays its shoe: a pixel up and left every 7 cards.
+    table_->SetPlaceDeckOffset(7);
+    const int count = Deck().CardCount, x = 40, y = 30;
+    const TBitmap fresh = table_->TableImage();
+    // What saving each card's place just before drawing it gives, and the
+    // picture once card i is laid (after[count + 1]: none is).
+    std::vector<TBitmap> saves(count + 1), after(count + 2);
+    after[count + 1] = fresh;
+    int offset = 0;
+    for (int i = count; i >= 1; --i) {
+        after[i] = after[i + 1];
+        saves[i].Grab(after[i], x + offset, y + offset, CardWidth, CardHeight);
+        after[i].And(x + offset, y + offset, Deck().MaskImage);
+        after[i].Or(x + offset, y + offset, Deck().BackImage);
+        if (i % 7 == 0)
+            --offset;
+    }
+    table_->PlaceDeck(x, y);
+    EXPECT_TRUE(table_->TableImage() == after[1]);
+    std::vector<const TBitmap*> kept;
+    for (int i = 1; i <= count; ++i) {
+        const TBitmap& save = Card(i)->SavedBackground;
+        EXPECT_TRUE(save == saves[i]) << "card " << i;
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&save](const TBitmap* k) { return k->SharesPixels(save); }))
+            kept.push_back(&save);
+    }
+    // A run of cards at one place keeps two pictures: its first card's save,
+    // and the one every card above that shares.
+    EXPECT_LE(kept.size(), 2u * (count / 7 + 1));
+
+    // Dealt one by one and slid away over the stack and the cards slid
+    // before, each card leaves the stack as it was before that card was laid.
+    const int left = x - count / 7, top = y - count / 7;
+    const int w = CardWidth + count / 7, h = CardHeight + count / 7;
+    for (int i = 1; i <= count; ++i) {
+        TCard* card = table_->DealCard();
+        ASSERT_EQ(card, Card(i));
+        table_->MoveCard(card, 150 + 2 * (i % 10), 90 + (i % 7));
+        TBitmap shown, wanted;
+        shown.Grab(table_->TableImage(), left, top, w, h);
+        wanted.Grab(after[i + 1], left, top, w, h);
+        EXPECT_TRUE(shown == wanted) << "card " << i;
+    }
+    table_->ClearTableCards();
+    EXPECT_TRUE(table_->TableImage() == fresh);
+
+    // Laid again and gathered with part of it dealt: the table as it was.
+    table_->GatherDeck();
+    table_->PlaceDeck(x, y);
+    for (int i = 1; i <= 5; ++i)
+        table_->MoveCard(table_->DealCard(), 200, 40 + 10 * i);
+    table_->GatherDeck();
     EXPECT_TRUE(table_->TableImage() == fresh);
 }
 
