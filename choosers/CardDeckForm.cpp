@@ -19,7 +19,7 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       cardsetsDir_(cardsetsDir), deckName_(deckName), centreOn_(centreOn) {
     setObjectName("CardDeckForm");
-    setWindowTitle("Select a card deck");
+    setWindowTitle(tr("Select a card deck"));
     resize(290, 244);
 
     DeckList = new QListWidget(this);
@@ -27,10 +27,10 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     DeckList->setGeometry(32, 16, 225, 161);
     DeckList->setSelectionMode(QAbstractItemView::SingleSelection);
     DeckList->installEventFilter(this);
-    DeckList->setAccessibleName("Card decks");
+    DeckList->setAccessibleName(tr("Card decks"));
     DeckList->setAccessibleDescription(
-        "Up and Down pick a deck, Enter or Space takes it, Escape keeps the deck in use");
-    OkButton = new QPushButton("Ok", this);
+        tr("Up and Down pick a deck, Enter or Space takes it, Escape keeps the deck in use"));
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(112, 200, 65, 25);
     // Enter in the list closes the window through ListBox1KeyPress, not as a

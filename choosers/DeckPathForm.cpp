@@ -19,10 +19,10 @@ QFont PixelFont(int pixels, bool italic = false) {
 TDeckPathForm::TDeckPathForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("DeckPathForm");
-    setWindowTitle("CardTable Configuration.");
+    setWindowTitle(tr("CardTable Configuration."));
     setFixedSize(340, 175);
 
-    Label1 = new QLabel("Enter the path of the Cardsets directory:", this);
+    Label1 = new QLabel(tr("Enter the path of the Cardsets directory:"), this);
     Label1->setObjectName("Label1");
     Label1->setFont(PixelFont(17));
     Label1->setGeometry(16, 25, 294, 20);
@@ -32,15 +32,15 @@ TDeckPathForm::TDeckPathForm(QWidget* owner)
     Edit1->setFont(PixelFont(17));
     Edit1->setGeometry(16, 61, 308, 28);
 
-    Label2 = new QLabel("Eg: /home/you/Cardsets", this);
+    Label2 = new QLabel(tr("Eg: /home/you/Cardsets"), this);
     Label2->setObjectName("Label2");
     Label2->setFont(PixelFont(17, true));
     Label2->setGeometry(16, 97, 200, 20);
 
-    Button1 = new QPushButton("Ok", this);
+    Button1 = new QPushButton(tr("Ok"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(72, 136, 75, 25);
-    Button2 = new QPushButton("Cancel", this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(184, 136, 75, 25);
     // Enter counts as OK only from the edit; neither button is a default button.

@@ -6,6 +6,7 @@
 #include "platform/SkinData.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include <cstdio>
 #include <utility>
@@ -50,8 +51,17 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* role, int left, 
     return label;
 }
 
+// A chance in the player's language: "12.5%", "12,5 %".
 QString Percent(double chance) {
-    return QString::number(100 * chance, 'f', 1) + "%";
+    return TAdvicePanel::tr("%1%", "a chance in per cent")
+        .arg(QLocale().toString(100 * chance, 'f', 1));
+}
+
+// The expected result with the player's decimal point; the sign and the
+// rounding are FormatAdviceValue's.
+QString AdviceValue(double value) {
+    return QString::fromStdString(FormatAdviceValue(value))
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
@@ -128,13 +138,13 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(1);
     setAutoFillBackground(true);
     TspSkinData::SetSkinRole(this, "panel");
-    setToolTip("Exact odds from the cards you can see. The dealer's face-down card is not "
-               "used: it counts as one of the unseen cards.");
-    setAccessibleName("Advice");
+    setToolTip(tr("Exact odds from the cards you can see. The dealer's face-down card is not "
+                  "used: it counts as one of the unseen cards."));
+    setAccessibleName(tr("Advice", "the advice panel"));
     setAccessibleDescription(toolTip());
 
     CaptionLabel = AddLabel(this, "AdviceCaption", "framedLabel", 1, 1, PanelWidth - 2);
-    CaptionLabel->setText("Advice: expected result per $1 bet");
+    CaptionLabel->setText(tr("Advice: expected result per $1 bet"));
     CaptionLabel->setAlignment(Qt::AlignCenter);
     CaptionLabel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const int inner = PanelWidth - 16;
@@ -142,7 +152,7 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     HoldLabel = AddLabel(this, "AdviceHold", "stdLabel", 146, 22, 136);
     DoubleDownLabel = AddLabel(this, "AdviceDoubleDown", "stdLabel", 284, 22, inner - 276);
     DealerCaptionLabel = AddLabel(this, "AdviceDealerCaption", "stdLabel", 8, 44, inner);
-    DealerCaptionLabel->setText("If you hold, the dealer finishes on:");
+    DealerCaptionLabel->setText(tr("If you hold, the dealer finishes on:"));
     DealerLabel = AddLabel(this, "AdviceDealer", "stdLabel", 8, 62, inner);
     hide();
 }
@@ -180,33 +190,40 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
         hide();
         return;
     }
-    const auto put = [&](QLabel* label, const char* play, const std::optional<double>& value,
+    const auto put = [&](QLabel* label, const QString& play, const std::optional<double>& value,
                          bool best) {
         label->setVisible(value.has_value());
         if (!value)
             return;
-        QString text = QString(play) + ": " + QString::fromStdString(FormatAdviceValue(*value));
-        if (best)
-            text += "  (best)";
+        const QString figure = AdviceValue(*value);
+        const QString text =
+            best ? tr("%1: %2  (best)", "a play, its expected result, the best of them")
+                       .arg(play, figure)
+                 : tr("%1: %2", "a play, then its expected result").arg(play, figure);
         QFont font = label->font();
         font.setBold(best);
         label->setFont(font);
         label->setText(text);
     };
-    put(HitLabel, "Hit", advice->Hit, advice->Best == Advice::plHit);
-    put(HoldLabel, "Hold", advice->Hold, advice->Best == Advice::plHold);
-    put(DoubleDownLabel, "Double Down", advice->DoubleDown, advice->Best == Advice::plDoubleDown);
+    put(HitLabel, tr("Hit", "the play: take a card"), advice->Hit, advice->Best == Advice::plHit);
+    put(HoldLabel, tr("Hold", "the play: stand, take no more cards"), advice->Hold,
+        advice->Best == Advice::plHold);
+    put(DoubleDownLabel, tr("Double Down", "the play"), advice->DoubleDown,
+        advice->Best == Advice::plDoubleDown);
 
-    QString odds;
+    QStringList odds;
     double shortOfSeventeen = 0; // only when the stack runs out
     for (int total = 2; total < 17; ++total)
         shortOfSeventeen += advice->Dealer[total];
     if (shortOfSeventeen > 0)
-        odds += "under 17 " + Percent(shortOfSeventeen) + "   ";
+        odds << tr("under 17 %1", "the dealer's chance to end under 17")
+                    .arg(Percent(shortOfSeventeen));
     for (int total = 17; total <= 21; ++total)
-        odds += QString::number(total) + " " + Percent(advice->Dealer[total]) + "   ";
-    odds += "bust " + Percent(advice->Dealer[0]);
-    DealerLabel->setText(odds);
+        odds << tr("%1 %2", "a dealer's total, then its chance")
+                    .arg(total)
+                    .arg(Percent(advice->Dealer[total]));
+    odds << tr("bust %1", "the dealer's chance to go over 21").arg(Percent(advice->Dealer[0]));
+    DealerLabel->setText(odds.join(QStringLiteral("   ")));
     show();
     raise();
 }

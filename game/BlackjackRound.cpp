@@ -6,6 +6,8 @@
 #include "game/rules/Rules.h"
 #include "table/CardTable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -198,8 +200,18 @@ void TBlackjackRound::ReportHands() {
 }
 
 void TBlackjackRound::ShowHandsToReaders(const TRoundHands& hands) {
-    TAccessibleHand dealer{"Dealer", {}, hands.HoleCardDown, {}};
-    TAccessibleHand player{"You", {}, false, {}};
+    TAccessibleHand dealer{
+        QCoreApplication::translate("RoundText", "Dealer", "the dealer's hand, read aloud")
+            .toStdString(),
+        {},
+        hands.HoleCardDown,
+        {}};
+    TAccessibleHand player{
+        QCoreApplication::translate("RoundText", "You", "the player's hand, read aloud")
+            .toStdString(),
+        {},
+        false,
+        {}};
     for (TCard* card : RoundCards)
         (card->Y == DealerRowY ? dealer : player).Cards.push_back(card);
     // While the hole card is down the dealer shows only what lies face up.

@@ -48,6 +48,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,7 +92,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     (void)resourcesReady;
 
     setObjectName("MainForm");
-    setWindowTitle("Velquarro BlackJack");
+    setWindowTitle(tr("Velquarro BlackJack", "the game's name, the main window's title"));
     // The window manager's answer depends on the window's size being fixed
     // (no resize handle); it comes while the window is being built, and
     // centring the window needs it.
@@ -110,7 +111,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     // A save that failed or a damaged store set aside is told on the status line.
     game_->SettingsStore->SetProblemReporter([this](const std::string& problem) {
         if (MessagePanel)
-            SetStatusText(problem);
+            MessagePanel->setText(Platform::TranslatedMessage(problem));
     });
 
     BuiltInSkin = new TspCompressedStoredSkin(this);
@@ -201,7 +202,7 @@ void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
     const std::string deckName = pendingThemeDeck_;
     if (!refusal.empty()) {
         pendingThemeDeck_.clear();
-        StatusBar->showMessage(QString::fromStdString(refusal), 15000);
+        StatusBar->showMessage(Platform::TranslatedMessage(refusal), 15000);
         return;
     }
     // After the command running now (the start-up, a round's deal), as a deck
@@ -570,7 +571,7 @@ void TMainForm::RunDeckChooser() {
     TCardDeck* deck = CardTable->CardDeck();
     const std::vector<std::string> skipped = ChooseDeck(*deck);
     if (!skipped.empty())
-        StatusBar->showMessage(QString::fromStdString(skipped.front()), 8000);
+        StatusBar->showMessage(Platform::TranslatedMessage(skipped.front()), 8000);
 }
 void TMainForm::RunCardBackChooser() {
     ChooseCardBack(*CardTable->CardDeck());
@@ -685,7 +686,7 @@ void TMainForm::NotePlay(int play) {
 
 void TMainForm::LoadStatistics() {
     if (!game_->LoadStatistics())
-        SetStatusText("Statistics file damaged");
+        MessagePanel->setText(Platform::TranslatedMessage("Statistics file damaged"));
     if (StatisticsWindow)
         StatisticsWindow->Refresh();
 }
@@ -779,9 +780,10 @@ void TMainForm::ShowCheatFigures() {
 }
 
 void TMainForm::SetCash(int cash) {
-    CashLabel->setText(QString::number(cash));
+    const QString figure = QLocale().toString(cash);
+    CashLabel->setText(figure);
     // The three labels read as one line.
-    CashLabel->setAccessibleName(QStringLiteral("Cash: $%1").arg(cash));
+    CashLabel->setAccessibleName(tr("Cash: $%1").arg(figure));
 }
 
 void TMainForm::SetBet(int bet) {

@@ -5,6 +5,7 @@
 #include "game/MainForm.h"
 
 #include "game/AdvicePanel.h"
+#include "game/RoundText.h"
 #include "platform/SkinData.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowPlacement.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -138,8 +140,8 @@ TUpDownArrows::TUpDownArrows(QWidget* parent) : QWidget(parent) {
     TspSkinData::SetSkinRole(DownButton, "downArrow");
     for (QToolButton* button : {UpButton, DownButton})
         button->setFocusPolicy(Qt::NoFocus);
-    UpButton->setAccessibleName("Raise bet");
-    DownButton->setAccessibleName("Lower bet");
+    UpButton->setAccessibleName(tr("Raise bet"));
+    DownButton->setAccessibleName(tr("Lower bet"));
     connect(UpButton, &QToolButton::clicked, this, &TUpDownArrows::UpButtonClick);
     connect(DownButton, &QToolButton::clicked, this, &TUpDownArrows::DownButtonClick);
 }
@@ -157,53 +159,57 @@ void TMainForm::BuildMenus() {
     MenuBar->setFixedHeight(22);
     setMenuBar(MenuBar);
 
-    PlayMenu = MenuBar->addMenu("&Play");
+    PlayMenu = MenuBar->addMenu(tr("&Play", "menu"));
     PlayMenu->setObjectName("PlayMenu");
-    DealItem = MakeItem(PlayMenu, "DealItem", "&Deal");
-    HitItem = MakeItem(PlayMenu, "HitItem", "Hi&t", false);
-    HoldItem = MakeItem(PlayMenu, "HoldItem", "H&old", false);
-    DoubleDownItem = MakeItem(PlayMenu, "DoubleDownItem", "Double Dow&n", false);
+    DealItem = MakeItem(PlayMenu, "DealItem", tr("&Deal", "menu command: deal a round"));
+    HitItem = MakeItem(PlayMenu, "HitItem", tr("Hi&t", "menu command: take a card"), false);
+    HoldItem = MakeItem(PlayMenu, "HoldItem",
+                        tr("H&old", "menu command: stand, take no more cards"), false);
+    DoubleDownItem =
+        MakeItem(PlayMenu, "DoubleDownItem", tr("Double Dow&n", "menu command"), false);
     // Gives up the game played and starts again with the starting cash.
     PlayMenu->addSeparator();
-    NewGameItem = MakeItem(PlayMenu, "NewGameItem", "New &Game");
+    NewGameItem = MakeItem(PlayMenu, "NewGameItem", tr("New &Game"));
     NewGameItem->setShortcut(QKeySequence::New);
     PlayMenu->addSeparator();
-    ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
+    ExitItem = MakeItem(PlayMenu, "ExitItem", tr("E&xit"));
 
-    ViewMenu = MenuBar->addMenu("&View");
+    ViewMenu = MenuBar->addMenu(tr("&View", "menu"));
     ViewMenu->setObjectName("ViewMenu");
-    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", "&Hi Scores");
-    AdviceItem = MakeItem(ViewMenu, "AdviceItem", "&Advice");
+    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", tr("&Hi Scores"));
+    AdviceItem = MakeItem(ViewMenu, "AdviceItem", tr("&Advice"));
     AdviceItem->setCheckable(true);
-    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", "&Statistics");
+    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", tr("&Statistics"));
     // The totals beside the hands, on unless the player turned them off.
-    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", "Hand &Totals");
+    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", tr("Hand &Totals"));
     HandTotalsItem->setCheckable(true);
     HandTotalsItem->setChecked(true);
 
-    OptionsMenu = MenuBar->addMenu("Option&s"); // Alt+O is the Hold button's
+    OptionsMenu = MenuBar->addMenu(tr("Option&s", "menu")); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
-    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "&Card Speed");
-    GraphicsMenu = OptionsMenu->addMenu("&Game Graphics");
+    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", tr("&Card Speed"));
+    GraphicsMenu = OptionsMenu->addMenu(tr("&Game Graphics", "menu"));
     GraphicsMenu->setObjectName("GraphicsMenu");
-    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game &Skin");
-    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", "Select &Deck");
-    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem", "Deck &Background");
+    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", tr("Game &Skin"));
+    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", tr("Select &Deck"));
+    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem",
+                            tr("Deck &Background", "menu command: choose the card back"));
     GraphicsMenu->addSeparator();
-    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", "Background &Color");
-    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background &Image");
+    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", tr("Background &Color"));
+    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", tr("Background &Image"));
     GraphicsMenu->addSeparator();
-    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "&Restore Defaults");
+    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", tr("&Restore Defaults"));
 
-    HelpMenu = MenuBar->addMenu("&Help");
+    HelpMenu = MenuBar->addMenu(tr("&Help", "menu"));
     HelpMenu->setObjectName("HelpMenu");
-    HowToPlayItem = MakeItem(HelpMenu, "HowToPlayItem", "&How to Play");
+    HowToPlayItem = MakeItem(HelpMenu, "HowToPlayItem", tr("&How to Play"));
     HowToPlayItem->setShortcut(QKeySequence(Qt::Key_F1));
     HelpMenu->addSeparator();
-    CheatItem = MakeItem(HelpMenu, "CheatItem", "&Cheat");
+    CheatItem =
+        MakeItem(HelpMenu, "CheatItem", tr("&Cheat", "menu command: show the cards' totals"));
     CheatItem->setCheckable(true);
     HelpMenu->addSeparator();
-    AboutItem = MakeItem(HelpMenu, "AboutItem", "&About");
+    AboutItem = MakeItem(HelpMenu, "AboutItem", tr("&About"));
 
     // Every command a key away, as the desktop's menus show it.
     const std::pair<QAction*, const char*> shortcuts[] = {
@@ -249,7 +255,7 @@ void TMainForm::BuildControls() {
     StatusBar = Make<QStatusBar>(ClientPanel, "StatusBar", 1, 485, inner, 21);
     StatusBar->setSizeGripEnabled(false);
     MessagePanel = Make<QLabel>(StatusBar, "MessagePanel", 0, 0, 153, 21);
-    MessagePanel->setText("Ready");
+    MessagePanel->setText(tr("Ready", "status bar"));
     // The files whose last save failed, between the round's line and the sound
     // switch, where no round message reaches; hidden while every save works.
     FailedSavesPanel =
@@ -257,14 +263,14 @@ void TMainForm::BuildControls() {
     FailedSavesPanel->hide();
     GamesPlayedPanel = Make<QLabel>(StatusBar, "GamesPlayedPanel", inner - 120, 0, 120, 21);
     GamesPlayedPanel->setAlignment(Qt::AlignCenter);
-    GamesPlayedPanel->setText("Games Played: 0");
+    GamesPlayedPanel->setText(QString::fromStdString(RoundText::GamesPlayed(0)));
     for (QLabel* panel : {MessagePanel, FailedSavesPanel, GamesPlayedPanel})
         TspSkinData::SetSkinRole(panel, "statusPanel");
     SoundCombo = Make<QComboBox>(StatusBar, "SoundCombo", inner - 120 - 88, 0, 88, 21);
-    SoundCombo->addItems({"Sound On", "Sound Off"});
+    SoundCombo->addItems({tr("Sound On"), tr("Sound Off")});
     SoundCombo->setEditable(false);
     SoundCombo->setCurrentIndex(0);
-    SoundCombo->setAccessibleName("Sound");
+    SoundCombo->setAccessibleName(tr("Sound", "the sound switch"));
     connect(SoundCombo, &QComboBox::currentIndexChanged, this, &TMainForm::SoundComboChange);
 
     // The button row, above the status bar.
@@ -278,10 +284,14 @@ void TMainForm::BuildControls() {
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    DealBtn = button("DealBtn", "&Deal", 32, 97, true, &TMainForm::DealBtnClick);
-    HitBtn = button("HitBtn", "Hi&t Me", 194, 100, false, &TMainForm::HitBtnClick);
-    DblBtn = button("DblBtn", "Double Dow&n", 357, 95, false, &TMainForm::DblBtnClick);
-    HoldBtn = button("HoldBtn", "H&old", 520, 97, false, &TMainForm::HoldBtnClick);
+    DealBtn = button("DealBtn", tr("&Deal", "button: deal a round"), 32, 97, true,
+                     &TMainForm::DealBtnClick);
+    HitBtn = button("HitBtn", tr("Hi&t Me", "button: take a card"), 194, 100, false,
+                    &TMainForm::HitBtnClick);
+    DblBtn =
+        button("DblBtn", tr("Double Dow&n", "button"), 357, 95, false, &TMainForm::DblBtnClick);
+    HoldBtn = button("HoldBtn", tr("H&old", "button: stand, take no more cards"), 520, 97, false,
+                     &TMainForm::HoldBtnClick);
 
     // The playing area: the table with the two panels lying over it.
     TablePanel = MakePanel(ClientPanel, "TablePanel", 1, 1, inner, 429, false);
@@ -319,16 +329,19 @@ void TMainForm::BuildControls() {
 
     // Information panel.
     InfoPanel = MakePanel(TablePanel, "InfoPanel", 432, 16, 201, 169, true);
-    InfoTitle = MakeFramedLabel(InfoPanel, "InfoTitle", "Game Information", 1, 199);
-    CashCaption = MakeLabel(InfoPanel, "CashCaption", "Cash:", 8, 32);
-    DollarSign = MakeLabel(InfoPanel, "DollarSign", "$", 39, 32);
-    CashLabel = MakeLabel(InfoPanel, "CashLabel", "100", 48, 32);
+    InfoTitle = MakeFramedLabel(InfoPanel, "InfoTitle", tr("Game Information"), 1, 199);
+    CashCaption =
+        MakeLabel(InfoPanel, "CashCaption", tr("Cash:", "caption before the cash figure"), 8, 32);
+    DollarSign = MakeLabel(InfoPanel, "DollarSign",
+                           tr("$", "the currency sign before the cash figure"), 39, 32);
+    CashLabel = MakeLabel(InfoPanel, "CashLabel", QLocale().toString(100), 48, 32);
     CashLabel->setMinimumWidth(80);
     CashLabel->resize(80, CashLabel->height());
-    CashLabel->setAccessibleName("Cash: $100"); // kept with the figure by SetCash
+    CashLabel->setAccessibleName(
+        tr("Cash: $%1").arg(QLocale().toString(100))); // kept with the figure by SetCash
     MarkSpokenByNeighbour(CashCaption);
     MarkSpokenByNeighbour(DollarSign);
-    BetLabel = MakeLabel(InfoPanel, "BetLabel", "Bet", 8, 56);
+    BetLabel = MakeLabel(InfoPanel, "BetLabel", tr("Bet", "caption of the bet field"), 8, 56);
     BetEdit = Make<QSpinBox>(InfoPanel, "BetEdit", 32, 56, 57, 18);
     BetEdit->setRange(INT_MIN, INT_MAX);
     BetEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -337,18 +350,18 @@ void TMainForm::BuildControls() {
     // keys (eventFilter) move the bet as the arrows do; nothing is typed in.
     BetEdit->setFocusPolicy(Qt::StrongFocus);
     BetEdit->installEventFilter(this);
-    BetEdit->setAccessibleName("Bet");
+    BetEdit->setAccessibleName(tr("Bet", "caption of the bet field"));
     BetEdit->setAccessibleDescription(
-        "Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25");
+        tr("Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25"));
     BetEdit->setValue(10);
     BetLabel->setBuddy(BetEdit);
     BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", 93, 52, 17, 25);
     connect(BetArrows, &TUpDownArrows::UpButtonClick, this, &TMainForm::BetUpClick);
     connect(BetArrows, &TUpDownArrows::DownButtonClick, this, &TMainForm::BetDownClick);
     CashPicture = MakePicture(InfoPanel, "CashPicture", ":/pictures/cash.png", 136, 32);
-    CashPicture->setAccessibleName("Bank notes");
-    CashPicture->setAccessibleDescription("The picture beside the cash");
-    LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", "Ready to play!", 151, 199);
+    CashPicture->setAccessibleName(tr("Bank notes"));
+    CashPicture->setAccessibleDescription(tr("The picture beside the cash"));
+    LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", tr("Ready to play!"), 151, 199);
     QFont bold = LastHandLine->font();
     bold.setBold(true);
     LastHandLine->setFont(bold);
@@ -358,10 +371,10 @@ void TMainForm::BuildControls() {
     DealerPic = MakePicture(OutcomePanel, "DealerPic", ":/pictures/dealer.png", 136, 8);
     DealerPic->hide();
     // Shown beside the outcome: the winner's face.
-    UserPic->setAccessibleName("Player wins");
-    UserPic->setAccessibleDescription("The player's picture");
-    DealerPic->setAccessibleName("Dealer wins");
-    DealerPic->setAccessibleDescription("The dealer's picture");
+    UserPic->setAccessibleName(tr("Player wins"));
+    UserPic->setAccessibleDescription(tr("The player's picture"));
+    DealerPic->setAccessibleName(tr("Dealer wins"));
+    DealerPic->setAccessibleDescription(tr("The dealer's picture"));
     EventLine = MakeLabel(OutcomePanel, "EventLine", "", 16, 8);
     ResultLine = MakeLabel(OutcomePanel, "ResultLine", "", 16, 32);
     for (QLabel* line : {EventLine, ResultLine})
@@ -369,10 +382,12 @@ void TMainForm::BuildControls() {
 
     // Cheat panel, hidden until the menu item is checked.
     CheatPanel = MakePanel(TablePanel, "CheatPanel", 304, 16, 105, 89, true);
-    CheatTitle = MakeFramedLabel(CheatPanel, "CheatTitle", "Cheat Display", 1, 103);
-    DealerCaption = MakeLabel(CheatPanel, "DealerCaption", "Dealer:", 8, 32);
+    CheatTitle = MakeFramedLabel(CheatPanel, "CheatTitle", tr("Cheat Display"), 1, 103);
+    DealerCaption =
+        MakeLabel(CheatPanel, "DealerCaption", tr("Dealer:", "cheat panel caption"), 8, 32);
     DealLbl = MakeLabel(CheatPanel, "DealLbl", "0", 48, 32);
-    PlayerCaption = MakeLabel(CheatPanel, "PlayerCaption", "Player:", 8, 56);
+    PlayerCaption =
+        MakeLabel(CheatPanel, "PlayerCaption", tr("Player:", "cheat panel caption"), 8, 56);
     PlayLbl = MakeLabel(CheatPanel, "PlayLbl", "0", 48, 56);
     for (QLabel* total : {DealLbl, PlayLbl})
         total->resize(48, total->height());
@@ -435,7 +450,7 @@ QColorDialog* TMainForm::ColorDialog() {
         return BackColorDialog;
     BackColorDialog = new QColorDialog(Qt::black, this);
     BackColorDialog->setObjectName("BackColorDialog");
-    BackColorDialog->setWindowTitle("Set color");
+    BackColorDialog->setWindowTitle(tr("Set color", "title of the background colour dialog"));
     BackColorDialog->setOption(QColorDialog::DontUseNativeDialog);
     return BackColorDialog;
 }
@@ -443,14 +458,14 @@ QColorDialog* TMainForm::ColorDialog() {
 QFileDialog* TMainForm::OpenPictureDialog() {
     if (PictureDialog)
         return PictureDialog;
-    PictureDialog = new QFileDialog(this, "Open picture");
+    PictureDialog = new QFileDialog(this, tr("Open picture"));
     PictureDialog->setObjectName("PictureDialog");
     PictureDialog->setOption(QFileDialog::DontUseNativeDialog);
     PictureDialog->setFileMode(QFileDialog::ExistingFile);
     PictureDialog->setAcceptMode(QFileDialog::AcceptOpen);
     // What the table reads as a background: Windows bitmaps and JPEG.
     PictureDialog->setNameFilters(
-        {"Pictures (*.bmp *.jpg *.jpeg)", "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"});
+        {tr("Pictures (*.bmp *.jpg *.jpeg)"), tr("Bitmaps (*.bmp)"), tr("JPEG (*.jpg *.jpeg)")});
     // The player's pictures, not the folder a dialog of the game last showed.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     PictureDialog->setDirectory(!pictures.isEmpty() && QDir(pictures).exists() ? pictures
@@ -461,12 +476,12 @@ QFileDialog* TMainForm::OpenPictureDialog() {
 QFileDialog* TMainForm::OpenSkinDialog() {
     if (SkinDialog)
         return SkinDialog;
-    SkinDialog = new QFileDialog(this, "Open skin");
+    SkinDialog = new QFileDialog(this, tr("Open skin"));
     SkinDialog->setObjectName("SkinDialog");
     SkinDialog->setOption(QFileDialog::DontUseNativeDialog);
     SkinDialog->setFileMode(QFileDialog::ExistingFile);
     SkinDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    SkinDialog->setNameFilters({"Compressed skin (*.skn)"});
+    SkinDialog->setNameFilters({tr("Compressed skin (*.skn)")});
     // The skins the game ships lie in the program folder's (or installation's) Skins.
     const QDir skins(QString::fromLocal8Bit(Platform::ProgramDataDir()) + "/Skins");
     if (skins.exists())

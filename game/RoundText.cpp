@@ -2,24 +2,50 @@
 
 #include "game/BlackjackRound.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
 namespace RoundText {
+
+namespace {
+
+QString Tr(const char* text, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("RoundText", text, comment, n);
+}
+
+std::string Out(const QString& text) {
+    return text.toStdString();
+}
+
+QString Name(const std::string& playerName) {
+    return QString::fromStdString(playerName);
+}
+
+// Figures as the player's language writes them (digit groups), not as the
+// files store them.
+QString Figure(long long value) {
+    return QLocale().toString(value);
+}
+
+} // namespace
 
 std::string Status(TRoundStatus status) {
     switch (status) {
     case TRoundStatus::rsDealing:
-        return "Dealing...";
+        return Out(Tr("Dealing...", "status bar"));
     case TRoundStatus::rsReshuffling:
-        return "Reshuffling and dealing";
+        return Out(Tr("Reshuffling and dealing", "status bar"));
     case TRoundStatus::rsReady:
-        return "Ready.";
+        return Out(Tr("Ready.", "status bar: the player's turn"));
     case TRoundStatus::rsPlaceYourBet:
-        return "Place Your Bet";
+        return Out(Tr("Place Your Bet", "status bar"));
     }
     return {};
 }
 
 std::string GamesPlayed(int count) {
-    return "Games Played: " + std::to_string(count);
+    return Out(Tr("Games Played: %1", "status bar").arg(Figure(count)));
 }
 
 std::string Event(TRoundEvent event, const std::string& playerName) {
@@ -27,11 +53,11 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
     case TRoundEvent::reNone:
         return {};
     case TRoundEvent::reBlackjack:
-        return "BLACKJACK!";
+        return Out(Tr("BLACKJACK!"));
     case TRoundEvent::rePlayerBusted:
-        return playerName + " Busted!";
+        return Out(Tr("%1 Busted!", "%1 is the player's name").arg(Name(playerName)));
     case TRoundEvent::reDealerBusted:
-        return "Dealer Busted!";
+        return Out(Tr("Dealer Busted!"));
     }
     return {};
 }
@@ -39,11 +65,11 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
 std::string Result(const TRoundOutcome& outcome, const std::string& playerName) {
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
-        return playerName + " wins!";
+        return Out(Tr("%1 wins!", "%1 is the player's name").arg(Name(playerName)));
     case Rules::TWinner::wDealer:
-        return "Dealer wins!";
+        return Out(Tr("Dealer wins!"));
     case Rules::TWinner::wPush:
-        return "Push - No Wins!";
+        return Out(Tr("Push - No Wins!", "a tie: the bet is returned"));
     }
     return {};
 }
@@ -51,37 +77,44 @@ std::string Result(const TRoundOutcome& outcome, const std::string& playerName) 
 std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName) {
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
-        return "Last Hand: " + playerName + " won!";
+        return Out(Tr("Last Hand: %1 won!", "%1 is the player's name").arg(Name(playerName)));
     case Rules::TWinner::wDealer:
-        return "Last Hand: Dealer won!";
+        return Out(Tr("Last Hand: Dealer won!"));
     case Rules::TWinner::wPush:
         // Settled totals of a push are equal; a bust never pushes.
-        return "Last Hand: Push at " + std::to_string(outcome.PlayerTotal);
+        return Out(
+            Tr("Last Hand: Push at %1", "a tie; %1 is both hands' total").arg(outcome.PlayerTotal));
     }
     return {};
 }
 
 std::string Spoken(const TRoundOutcome& outcome) {
     // Totals are settled ones, a bust as 0.
-    std::string lead;
+    QString lead;
     if (outcome.PlayerBlackjack)
-        lead = "Blackjack! ";
+        lead = Tr("Blackjack!", "spoken before the result");
     else if (outcome.DealerBlackjack)
-        lead = "Dealer has blackjack. ";
+        lead = Tr("Dealer has blackjack.", "spoken before the result");
     else if (outcome.PlayerTotal == 0)
-        lead = "You bust. ";
+        lead = Tr("You bust.", "spoken before the result");
     else if (outcome.DealerTotal == 0)
-        lead = "Dealer busts. ";
+        lead = Tr("Dealer busts.", "spoken before the result");
     const long long money = outcome.CashChange < 0 ? -outcome.CashChange : outcome.CashChange;
+    QString result;
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
-        return lead + "You win $" + std::to_string(money);
+        result = Tr("You win $%1", "spoken; %1 is the money won").arg(Figure(money));
+        break;
     case Rules::TWinner::wDealer:
-        return lead + "You lose $" + std::to_string(money);
+        result = Tr("You lose $%1", "spoken; %1 is the money lost").arg(Figure(money));
+        break;
     case Rules::TWinner::wPush:
-        return lead + "Push, no money changes hands";
+        result = Tr("Push, no money changes hands", "spoken");
+        break;
     }
-    return {};
+    if (lead.isEmpty())
+        return Out(result);
+    return Out(Tr("%1 %2", "spoken: what happened (%1), then the result (%2)").arg(lead, result));
 }
 
 std::string PlayerHand(const Rules::THandValue& hand) {
@@ -89,10 +122,12 @@ std::string PlayerHand(const Rules::THandValue& hand) {
         return {};
     const Rules::THandTotal total = Rules::TotalOf(hand);
     if (total.Bust)
-        return "Bust " + std::to_string(total.Hard);
+        return Out(Tr("Bust %1", "a hand over 21; %1 is its total").arg(total.Hard));
     if (total.Blackjack)
-        return "Blackjack";
-    return (total.Soft ? "soft " : "") + std::to_string(total.Best);
+        return Out(Tr("Blackjack", "a hand's total"));
+    if (total.Soft)
+        return Out(Tr("soft %1", "a hand's total counting an ace as 11").arg(total.Best));
+    return std::to_string(total.Best);
 }
 
 std::string DealerHand(const TRoundHands& hands) {
@@ -101,12 +136,14 @@ std::string DealerHand(const TRoundHands& hands) {
         if (shown.Cards == 0)
             return {};
         if (shown.Cards == 1 && shown.HasAce)
-            return "Dealer shows an ace";
-        return "Dealer shows " + std::to_string(Rules::BestTotal(shown));
+            return Out(Tr("Dealer shows an ace"));
+        return Out(Tr("Dealer shows %1", "%1 is the total of the dealer's face-up cards")
+                       .arg(Rules::BestTotal(shown)));
     }
     if (hands.Dealer.Cards == 0)
         return {};
-    return "Dealer " + PlayerHand(hands.Dealer);
+    return Out(Tr("Dealer %1", "%1 is the dealer's total: 17, soft 18, Blackjack, Bust 23")
+                   .arg(QString::fromStdString(PlayerHand(hands.Dealer))));
 }
 
 std::string CheatTotal(const Rules::THandValue& hand) {
@@ -118,17 +155,17 @@ std::string CheatTotal(const Rules::THandValue& hand) {
 }
 
 std::string BankruptcyNotice() {
-    return "Out of money \u2014 your result goes to the hi-score list and a new game starts "
-           "with $" +
-           std::to_string(TBlackjackRound::StartCash);
+    return Out(Tr("Out of money \u2014 your result goes to the hi-score list and a new game "
+                  "starts with $%1")
+                   .arg(Figure(TBlackjackRound::StartCash)));
 }
 
 std::string NewGameQuestion() {
-    return "Start a new game?";
+    return Out(Tr("Start a new game?"));
 }
 
 std::string NewGame() {
-    return "New Game";
+    return Out(Tr("New Game", "the line under the panel once a new game has started"));
 }
 
 } // namespace RoundText

@@ -13,11 +13,15 @@
 // --list prints the installed themes.
 
 #include "cards/CardTheme.h"
+#include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +29,25 @@
 
 namespace {
 
+// The tool's messages, in the player's language.
+QString Tr(const char* text, const char* comment = nullptr) {
+    return QCoreApplication::translate("ImportDeck", text, comment);
+}
+
+void Say(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+QString Local(const std::string& text) {
+    return QString::fromLocal8Bit(text);
+}
+
 int Usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s THEME [SIZE] [--into FOLDER]\n"
-                 "       %s --list\n",
-                 program, program);
+    Say(stderr, Tr("usage: %1 THEME [SIZE] [--into FOLDER]\n"
+                   "       %1 --list",
+                   "the command line; keep the words in capitals and the options")
+                    .arg(Local(program)));
     return 2;
 }
 
@@ -39,6 +57,7 @@ int main(int argc, char** argv) {
     // Fonts and painting need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    Platform::InstallTranslations(QLocale::system().uiLanguages());
     std::string wanted, into;
     int size = 71;
     bool sizeGiven = false;
@@ -49,7 +68,7 @@ int main(int argc, char** argv) {
             for (const TCardTheme& theme : ListCardThemes(&skipped))
                 std::printf("%-28s %s\n", theme.id.c_str(), theme.name.c_str());
             for (const std::string& why : skipped)
-                std::fprintf(stderr, "skipped: %s\n", why.c_str());
+                Say(stderr, Tr("skipped: %1", "a card theme left out, and why").arg(Local(why)));
             return 0;
         } else if (arg == "--into") {
             if (i + 1 == argc || !into.empty())
@@ -63,7 +82,8 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             const long value = std::strtol(arg.c_str(), &end, 10);
             if (!end || *end || value < 16 || value > 400) {
-                std::fprintf(stderr, "%s: the size is a card width of 16 to 400 pixels\n", argv[0]);
+                Say(stderr,
+                    Tr("%1: the size is a card width of 16 to 400 pixels").arg(Local(argv[0])));
                 return 2;
             }
             size = static_cast<int>(value);
@@ -86,9 +106,11 @@ int main(int argc, char** argv) {
             if (installed.name == wanted)
                 theme = installed;
     if (!theme) {
-        std::fprintf(stderr, "%s: no card theme called %s; see --list\n", argv[0], wanted.c_str());
+        Say(stderr,
+            Tr("%1: no card theme called %2; see --list").arg(Local(argv[0]), Local(wanted)));
         if (!why.empty())
-            std::fprintf(stderr, "%s: %s\n", argv[0], why.c_str());
+            Say(stderr,
+                QStringLiteral("%1: %2").arg(Local(argv[0]), Platform::TranslatedMessage(why)));
         return 1;
     }
     try {
@@ -99,10 +121,13 @@ int main(int argc, char** argv) {
             folder = CachedThemeDeck(*theme, size);
         else
             ConvertCardTheme(*theme, into, size);
-        std::printf("%s (%s) -> %s in %lld ms\n", theme->name.c_str(), theme->id.c_str(),
-                    folder.c_str(), static_cast<long long>(clock.elapsed()));
+        Say(stdout, Tr("%1 (%2) -> %3 in %4 ms", "a theme's name, its folder name, the deck "
+                                                 "folder written and the time it took")
+                        .arg(Local(theme->name), Local(theme->id), Local(folder))
+                        .arg(clock.elapsed()));
     } catch (const Exception& error) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        Say(stderr, QStringLiteral("%1: %2").arg(Local(argv[0]),
+                                                 Platform::TranslatedMessage(error.what())));
         return 1;
     }
     return 0;
