@@ -10,10 +10,6 @@ namespace RoundText {
 
 namespace {
 
-QString Tr(const char* text, const char* comment = nullptr, int n = -1) {
-    return QCoreApplication::translate("RoundText", text, comment, n);
-}
-
 std::string Out(const QString& text) {
     return text.toStdString();
 }
@@ -33,19 +29,22 @@ QString Figure(long long value) {
 std::string Status(TRoundStatus status) {
     switch (status) {
     case TRoundStatus::rsDealing:
-        return Out(Tr("Dealing...", "status bar"));
+        return Out(QCoreApplication::translate("RoundText", "Dealing...", "status bar"));
     case TRoundStatus::rsReshuffling:
-        return Out(Tr("Reshuffling and dealing", "status bar"));
+        return Out(
+            QCoreApplication::translate("RoundText", "Reshuffling and dealing", "status bar"));
     case TRoundStatus::rsReady:
-        return Out(Tr("Ready.", "status bar: the player's turn"));
+        return Out(
+            QCoreApplication::translate("RoundText", "Ready.", "status bar: the player's turn"));
     case TRoundStatus::rsPlaceYourBet:
-        return Out(Tr("Place Your Bet", "status bar"));
+        return Out(QCoreApplication::translate("RoundText", "Place Your Bet", "status bar"));
     }
     return {};
 }
 
 std::string GamesPlayed(int count) {
-    return Out(Tr("Games Played: %1", "status bar").arg(Figure(count)));
+    return Out(QCoreApplication::translate("RoundText", "Games Played: %1", "status bar")
+                   .arg(Figure(count)));
 }
 
 std::string Event(TRoundEvent event, const std::string& playerName) {
@@ -53,11 +52,12 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
     case TRoundEvent::reNone:
         return {};
     case TRoundEvent::reBlackjack:
-        return Out(Tr("BLACKJACK!"));
+        return Out(QCoreApplication::translate("RoundText", "BLACKJACK!"));
     case TRoundEvent::rePlayerBusted:
-        return Out(Tr("%1 Busted!", "%1 is the player's name").arg(Name(playerName)));
+        return Out(QCoreApplication::translate("RoundText", "%1 Busted!", "%1 is the player's name")
+                       .arg(Name(playerName)));
     case TRoundEvent::reDealerBusted:
-        return Out(Tr("Dealer Busted!"));
+        return Out(QCoreApplication::translate("RoundText", "Dealer Busted!"));
     }
     return {};
 }
@@ -65,11 +65,13 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
 std::string Result(const TRoundOutcome& outcome, const std::string& playerName) {
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
-        return Out(Tr("%1 wins!", "%1 is the player's name").arg(Name(playerName)));
+        return Out(QCoreApplication::translate("RoundText", "%1 wins!", "%1 is the player's name")
+                       .arg(Name(playerName)));
     case Rules::TWinner::wDealer:
-        return Out(Tr("Dealer wins!"));
+        return Out(QCoreApplication::translate("RoundText", "Dealer wins!"));
     case Rules::TWinner::wPush:
-        return Out(Tr("Push - No Wins!", "a tie: the bet is returned"));
+        return Out(QCoreApplication::translate("RoundText", "Push - No Wins!",
+                                               "a tie: the bet is returned"));
     }
     return {};
 }
@@ -77,13 +79,16 @@ std::string Result(const TRoundOutcome& outcome, const std::string& playerName) 
 std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName) {
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
-        return Out(Tr("Last Hand: %1 won!", "%1 is the player's name").arg(Name(playerName)));
+        return Out(QCoreApplication::translate("RoundText", "Last Hand: %1 won!",
+                                               "%1 is the player's name")
+                       .arg(Name(playerName)));
     case Rules::TWinner::wDealer:
-        return Out(Tr("Last Hand: Dealer won!"));
+        return Out(QCoreApplication::translate("RoundText", "Last Hand: Dealer won!"));
     case Rules::TWinner::wPush:
         // Settled totals of a push are equal; a bust never pushes.
-        return Out(
-            Tr("Last Hand: Push at %1", "a tie; %1 is both hands' total").arg(outcome.PlayerTotal));
+        return Out(QCoreApplication::translate("RoundText", "Last Hand: Push at %1",
+                                               "a tie; %1 is both hands' total")
+                       .arg(outcome.PlayerTotal));
     }
     return {};
 }
@@ -92,29 +97,37 @@ std::string Spoken(const TRoundOutcome& outcome) {
     // Totals are settled ones, a bust as 0.
     QString lead;
     if (outcome.PlayerBlackjack)
-        lead = Tr("Blackjack!", "spoken before the result");
+        lead = QCoreApplication::translate("RoundText", "Blackjack!", "spoken before the result");
     else if (outcome.DealerBlackjack)
-        lead = Tr("Dealer has blackjack.", "spoken before the result");
+        lead = QCoreApplication::translate("RoundText", "Dealer has blackjack.",
+                                           "spoken before the result");
     else if (outcome.PlayerTotal == 0)
-        lead = Tr("You bust.", "spoken before the result");
+        lead = QCoreApplication::translate("RoundText", "You bust.", "spoken before the result");
     else if (outcome.DealerTotal == 0)
-        lead = Tr("Dealer busts.", "spoken before the result");
+        lead =
+            QCoreApplication::translate("RoundText", "Dealer busts.", "spoken before the result");
     const long long money = outcome.CashChange < 0 ? -outcome.CashChange : outcome.CashChange;
     QString result;
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
-        result = Tr("You win $%1", "spoken; %1 is the money won").arg(Figure(money));
+        result =
+            QCoreApplication::translate("RoundText", "You win $%1", "spoken; %1 is the money won")
+                .arg(Figure(money));
         break;
     case Rules::TWinner::wDealer:
-        result = Tr("You lose $%1", "spoken; %1 is the money lost").arg(Figure(money));
+        result =
+            QCoreApplication::translate("RoundText", "You lose $%1", "spoken; %1 is the money lost")
+                .arg(Figure(money));
         break;
     case Rules::TWinner::wPush:
-        result = Tr("Push, no money changes hands", "spoken");
+        result = QCoreApplication::translate("RoundText", "Push, no money changes hands", "spoken");
         break;
     }
     if (lead.isEmpty())
         return Out(result);
-    return Out(Tr("%1 %2", "spoken: what happened (%1), then the result (%2)").arg(lead, result));
+    return Out(QCoreApplication::translate("RoundText", "%1 %2",
+                                           "spoken: what happened (%1), then the result (%2)")
+                   .arg(lead, result));
 }
 
 std::string PlayerHand(const Rules::THandValue& hand) {
@@ -122,11 +135,15 @@ std::string PlayerHand(const Rules::THandValue& hand) {
         return {};
     const Rules::THandTotal total = Rules::TotalOf(hand);
     if (total.Bust)
-        return Out(Tr("Bust %1", "a hand over 21; %1 is its total").arg(total.Hard));
+        return Out(
+            QCoreApplication::translate("RoundText", "Bust %1", "a hand over 21; %1 is its total")
+                .arg(total.Hard));
     if (total.Blackjack)
-        return Out(Tr("Blackjack", "a hand's total"));
+        return Out(QCoreApplication::translate("RoundText", "Blackjack", "a hand's total"));
     if (total.Soft)
-        return Out(Tr("soft %1", "a hand's total counting an ace as 11").arg(total.Best));
+        return Out(QCoreApplication::translate("RoundText", "soft %1",
+                                               "a hand's total counting an ace as 11")
+                       .arg(total.Best));
     return std::to_string(total.Best);
 }
 
@@ -136,14 +153,17 @@ std::string DealerHand(const TRoundHands& hands) {
         if (shown.Cards == 0)
             return {};
         if (shown.Cards == 1 && shown.HasAce)
-            return Out(Tr("Dealer shows an ace"));
-        return Out(Tr("Dealer shows %1", "%1 is the total of the dealer's face-up cards")
+            return Out(QCoreApplication::translate("RoundText", "Dealer shows an ace"));
+        return Out(QCoreApplication::translate("RoundText", "Dealer shows %1",
+                                               "%1 is the total of the dealer's face-up cards")
                        .arg(Rules::BestTotal(shown)));
     }
     if (hands.Dealer.Cards == 0)
         return {};
-    return Out(Tr("Dealer %1", "%1 is the dealer's total: 17, soft 18, Blackjack, Bust 23")
-                   .arg(QString::fromStdString(PlayerHand(hands.Dealer))));
+    return Out(
+        QCoreApplication::translate("RoundText", "Dealer %1",
+                                    "%1 is the dealer's total: 17, soft 18, Blackjack, Bust 23")
+            .arg(QString::fromStdString(PlayerHand(hands.Dealer))));
 }
 
 std::string CheatTotal(const Rules::THandValue& hand) {
@@ -155,17 +175,20 @@ std::string CheatTotal(const Rules::THandValue& hand) {
 }
 
 std::string BankruptcyNotice() {
-    return Out(Tr("Out of money \u2014 your result goes to the hi-score list and a new game "
-                  "starts with $%1")
+    return Out(QCoreApplication::translate(
+                   "RoundText",
+                   "Out of money \u2014 your result goes to the hi-score list and a new game "
+                   "starts with $%1")
                    .arg(Figure(TBlackjackRound::StartCash)));
 }
 
 std::string NewGameQuestion() {
-    return Out(Tr("Start a new game?"));
+    return Out(QCoreApplication::translate("RoundText", "Start a new game?"));
 }
 
 std::string NewGame() {
-    return Out(Tr("New Game", "the line under the panel once a new game has started"));
+    return Out(QCoreApplication::translate("RoundText", "New Game",
+                                           "the line under the panel once a new game has started"));
 }
 
 } // namespace RoundText

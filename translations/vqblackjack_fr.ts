@@ -5,175 +5,203 @@
     <name>CardTable</name>
     <message>
         <source>Card table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de jeu</translation>
     </message>
     <message>
         <source>shows %1</source>
         <comment>the dealer&apos;s face-up total, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>montre %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a hand&apos;s name, then its cards</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 shows %2</source>
         <comment>the dealer, then the face-up total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 montre %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a hand&apos;s name, then its total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>carte face cachée</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>unknown card</source>
-        <translation type="unfinished"></translation>
+        <translation>carte inconnue</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>a card: its value, then its suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Cardsets directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des jeux de cartes introuvable.</translation>
     </message>
     <message>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue.</translation>
     </message>
     <message>
         <source>No CardBacks Found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dos de carte trouvé.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap non valide</translation>
     </message>
     <message>
         <source>A skin needs a style sheet and pictures with plain file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Un habillage demande une feuille de style et des images aux noms de fichier simples</translation>
     </message>
     <message>
         <source>The skin is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;habillage est trop grand</translation>
     </message>
     <message>
         <source>The skin could not be compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;habillage n&apos;a pas pu être compressé</translation>
     </message>
     <message>
         <source>Settings not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages non enregistrés</translation>
     </message>
     <message>
         <source>Bad settings: see .bad</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages erronés : voir .bad</translation>
     </message>
     <message>
         <source>Statistics file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de statistiques endommagé</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Unable to use %1: it is a link, not a card-set folder of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser %1 : c&apos;est un lien, pas un dossier de jeu de cartes du jeu</translation>
     </message>
     <message>
         <source>Not a valid wave sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son WAVE non valide : %1</translation>
     </message>
     <message>
         <source>Not a valid skin file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;habillage non valide : %1</translation>
     </message>
     <message>
         <source>Cannot unpack the skin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de décompresser l&apos;habillage %1</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur JPEG n° %1</translation>
     </message>
     <message>
         <source>Invalid table state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État de table non valide : %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Not saved (is the disk full or the folder read-only?):%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré (le disque est-il plein ou le dossier en lecture seule ?) :%1</translation>
     </message>
     <message>
         <source>Card theme %1: refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème de cartes %1 : refusé</translation>
     </message>
     <message>
         <source>Card theme %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème de cartes %1</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
         <comment>the files whose save failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDeck</name>
+    <message>
+        <source>usage: %1 THEME [SIZE] [--into FOLDER]
+       %1 --list</source>
+        <comment>the command line; keep the words in capitals and the options</comment>
+        <translation>usage : %1 THÈME [TAILLE] [--into DOSSIER]
+        %1 --list</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <comment>a card theme left out, and why</comment>
+        <translation>ignoré : %1</translation>
+    </message>
+    <message>
+        <source>%1: the size is a card width of 16 to 400 pixels</source>
+        <translation>%1 : la taille est une largeur de carte de 16 à 400 pixels</translation>
+    </message>
+    <message>
+        <source>%1: no card theme called %2; see --list</source>
+        <translation>%1 : aucun thème de cartes nommé %2 ; voir --list</translation>
+    </message>
+    <message>
+        <source>%1 (%2) -&gt; %3 in %4 ms</source>
+        <comment>a theme&apos;s name, its folder name, the deck folder written and the time it took</comment>
+        <translation>%1 (%2) -&gt; %3 en %4 ms</translation>
     </message>
 </context>
 <context>
@@ -181,12 +209,160 @@
     <message>
         <source>Dealer</source>
         <comment>the dealer&apos;s hand, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>Croupier</translation>
     </message>
     <message>
         <source>You</source>
         <comment>the player&apos;s hand, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Dealing...</source>
+        <comment>status bar</comment>
+        <translation>Distribution...</translation>
+    </message>
+    <message>
+        <source>Reshuffling and dealing</source>
+        <comment>status bar</comment>
+        <translation>Mélange et distribution</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <comment>status bar: the player&apos;s turn</comment>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <source>Place Your Bet</source>
+        <comment>status bar</comment>
+        <translation>Faites vos jeux</translation>
+    </message>
+    <message>
+        <source>Games Played: %1</source>
+        <comment>status bar</comment>
+        <translation>Parties jouées : %1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK!</source>
+        <translation>BLACKJACK !</translation>
+    </message>
+    <message>
+        <source>%1 Busted!</source>
+        <comment>%1 is the player&apos;s name</comment>
+        <translation>%1 a sauté !</translation>
+    </message>
+    <message>
+        <source>Dealer Busted!</source>
+        <translation>Le croupier saute !</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <comment>%1 is the player&apos;s name</comment>
+        <translation>%1 gagne !</translation>
+    </message>
+    <message>
+        <source>Dealer wins!</source>
+        <translation>Le croupier gagne !</translation>
+    </message>
+    <message>
+        <source>Push - No Wins!</source>
+        <comment>a tie: the bet is returned</comment>
+        <translation>Égalité !</translation>
+    </message>
+    <message>
+        <source>Last Hand: %1 won!</source>
+        <comment>%1 is the player&apos;s name</comment>
+        <translation>Dernière main : %1 a gagné !</translation>
+    </message>
+    <message>
+        <source>Last Hand: Dealer won!</source>
+        <translation>Dernière main : le croupier a gagné !</translation>
+    </message>
+    <message>
+        <source>Last Hand: Push at %1</source>
+        <comment>a tie; %1 is both hands&apos; total</comment>
+        <translation>Dernière main : égalité à %1</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <comment>spoken before the result</comment>
+        <translation>Blackjack !</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <comment>spoken before the result</comment>
+        <translation>Le croupier a un blackjack.</translation>
+    </message>
+    <message>
+        <source>You bust.</source>
+        <comment>spoken before the result</comment>
+        <translation>Vous sautez.</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <comment>spoken before the result</comment>
+        <translation>Le croupier saute.</translation>
+    </message>
+    <message>
+        <source>You win $%1</source>
+        <comment>spoken; %1 is the money won</comment>
+        <translation>Vous gagnez %1 $</translation>
+    </message>
+    <message>
+        <source>You lose $%1</source>
+        <comment>spoken; %1 is the money lost</comment>
+        <translation>Vous perdez %1 $</translation>
+    </message>
+    <message>
+        <source>Push, no money changes hands</source>
+        <comment>spoken</comment>
+        <translation>Égalité, aucun argent ne change de main</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: what happened (%1), then the result (%2)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Bust %1</source>
+        <comment>a hand over 21; %1 is its total</comment>
+        <translation>Sauté %1</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <comment>a hand&apos;s total</comment>
+        <translation>Blackjack</translation>
+    </message>
+    <message>
+        <source>soft %1</source>
+        <comment>a hand&apos;s total counting an ace as 11</comment>
+        <translation>souple %1</translation>
+    </message>
+    <message>
+        <source>Dealer shows an ace</source>
+        <translation>Croupier : un as</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1</source>
+        <comment>%1 is the total of the dealer&apos;s face-up cards</comment>
+        <translation>Croupier montre %1</translation>
+    </message>
+    <message>
+        <source>Dealer %1</source>
+        <comment>%1 is the dealer&apos;s total: 17, soft 18, Blackjack, Bust 23</comment>
+        <translation>Croupier %1</translation>
+    </message>
+    <message>
+        <source>Out of money — your result goes to the hi-score list and a new game starts with $%1</source>
+        <translation>Plus d&apos;argent — votre résultat va au tableau des meilleurs scores et une nouvelle partie commence avec %1 $</translation>
+    </message>
+    <message>
+        <source>Start a new game?</source>
+        <translation>Commencer une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <comment>the line under the panel once a new game has started</comment>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 <context>
@@ -194,39 +370,39 @@
     <message>
         <source>About</source>
         <comment>window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Visit Our Website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitez notre site web !</translation>
     </message>
     <message>
         <source>Ace of diamonds: visit our website</source>
-        <translation type="unfinished"></translation>
+        <translation>As de carreau : visiter notre site web</translation>
     </message>
     <message>
         <source>Velquarro BlackJack</source>
         <comment>the game&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velquarro BlackJack</translation>
     </message>
     <message>
         <source>version %1</source>
         <comment>the game&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>version %1</translation>
     </message>
     <message>
         <source>An addicting BlackJack game which includes </source>
         <comment>first line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de BlackJack captivant avec </translation>
     </message>
     <message>
         <source>custom skins, card decks, and more.</source>
         <comment>second line</comment>
-        <translation type="unfinished"></translation>
+        <translation>habillages, jeux de cartes et plus encore.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -234,234 +410,234 @@
     <message>
         <source>%1%</source>
         <comment>a chance in per cent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Exact odds from the cards you can see. The dealer&apos;s face-down card is not used: it counts as one of the unseen cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilités exactes d&apos;après les cartes visibles. La carte cachée du croupier n&apos;est pas utilisée : elle compte parmi les cartes non vues.</translation>
     </message>
     <message>
         <source>Advice</source>
         <comment>the advice panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conseil</translation>
     </message>
     <message>
         <source>Advice: expected result per $1 bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : résultat espéré par 1 $ misé</translation>
     </message>
     <message>
         <source>If you hold, the dealer finishes on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous restez, le croupier finit à :</translation>
     </message>
     <message>
         <source>%1: %2  (best)</source>
         <comment>a play, its expected result, the best of them</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2  (meilleur)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a play, then its expected result</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Hit</source>
         <comment>the play: take a card</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Hold</source>
         <comment>the play: stand, take no more cards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rester</translation>
     </message>
     <message>
         <source>Double Down</source>
         <comment>the play</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doubler</translation>
     </message>
     <message>
         <source>under 17 %1</source>
         <comment>the dealer&apos;s chance to end under 17</comment>
-        <translation type="unfinished"></translation>
+        <translation>moins de 17 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a dealer&apos;s total, then its chance</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>bust %1</source>
         <comment>the dealer&apos;s chance to go over 21</comment>
-        <translation type="unfinished"></translation>
+        <translation>saute %1</translation>
     </message>
 </context>
 <context>
     <name>TCardBackForm</name>
     <message>
         <source>Card Back Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du dos des cartes</translation>
     </message>
     <message>
         <source>Card back %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de carte %1 sur %2</translation>
     </message>
     <message>
         <source>%1: the arrows move, Enter takes it, Escape keeps the back</source>
         <comment>%1 is the card back</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les flèches déplacent, Entrée choisit, Échap garde le dos actuel</translation>
     </message>
 </context>
 <context>
     <name>TCardDeckForm</name>
     <message>
         <source>Select a card deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un jeu de cartes</translation>
     </message>
     <message>
         <source>Card decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de cartes</translation>
     </message>
     <message>
         <source>Up and Down pick a deck, Enter or Space takes it, Escape keeps the deck in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas choisissent un jeu, Entrée ou Espace le prend, Échap garde le jeu actuel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TCardSpeedWindow</name>
     <message>
         <source>Card Speed Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des cartes</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Card speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des cartes</translation>
     </message>
     <message>
         <source>%1 is the slowest, %2 the fastest; Up and Down change it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la plus lente, %2 la plus rapide ; Haut et Bas la changent</translation>
     </message>
     <message>
         <source>%1 = slowest, %2 = fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = lent, %2 = rapide</translation>
     </message>
 </context>
 <context>
     <name>TCashChart</name>
     <message>
         <source>Cash: no rounds played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent : aucune partie jouée</translation>
     </message>
     <message numerus="yes">
         <source>Cash after each of the last %n rounds</source>
         <comment>the chart&apos;s title</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Argent après la dernière %n partie</numerusform>
+            <numerusform>Argent après chacune des %n dernières parties</numerusform>
         </translation>
     </message>
     <message>
         <source>red marks: bankruptcy</source>
-        <translation type="unfinished"></translation>
+        <translation>marques rouges : faillite</translation>
     </message>
     <message>
         <source>$%1</source>
         <comment>the cash axis&apos; label</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 $</translation>
     </message>
     <message>
         <source>last</source>
         <comment>the rounds axis: the latest round</comment>
-        <translation type="unfinished"></translation>
+        <translation>dernière</translation>
     </message>
     <message>
         <source>-%1</source>
         <comment>the rounds axis: so many rounds before the latest</comment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>rounds (the latest on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation>parties (la dernière à droite)</translation>
     </message>
 </context>
 <context>
     <name>TDeckPathForm</name>
     <message>
         <source>CardTable Configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la table</translation>
     </message>
     <message>
         <source>Enter the path of the Cardsets directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier des jeux de cartes :</translation>
     </message>
     <message>
         <source>Eg: /home/you/Cardsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : /home/vous/Cardsets</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>THiScoresWindow</name>
     <message>
         <source>Hi Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message numerus="yes">
         <source>Top %n BlackJack Players</source>
         <comment>the title above the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le meilleur joueur de BlackJack</numerusform>
+            <numerusform>Les %n meilleurs joueurs de BlackJack</numerusform>
         </translation>
     </message>
     <message>
         <source>#</source>
         <comment>column: the rank</comment>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>column: the player&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Cash</source>
         <comment>column: the result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1, new</source>
         <comment>a rank the result has just entered</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, nouveau</translation>
     </message>
     <message>
         <source>Your %1 entered at rank %2.</source>
         <comment>%1 is the cash</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos %1 entrent au rang %2.</translation>
     </message>
     <message numerus="yes">
         <source>Your %1 did not make the top %n.</source>
         <comment>%1 is the cash</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vos %1 n&apos;entrent pas au premier rang.</numerusform>
+            <numerusform>Vos %1 n&apos;entrent pas dans les %n meilleurs.</numerusform>
         </translation>
     </message>
 </context>
@@ -470,15 +646,15 @@
     <message>
         <source>How to Play</source>
         <comment>window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>The help text is missing from this build of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte d&apos;aide manque dans cette version du jeu.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -486,254 +662,254 @@
     <message>
         <source>Velquarro BlackJack</source>
         <comment>the game&apos;s name, the main window&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velquarro BlackJack</translation>
     </message>
     <message>
         <source>Cash: $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent : %1 $</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
         <comment>menu command: deal a round</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribuer</translation>
     </message>
     <message>
         <source>Hi&amp;t</source>
         <comment>menu command: take a card</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte</translation>
     </message>
     <message>
         <source>H&amp;old</source>
         <comment>menu command: stand, take no more cards</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rester</translation>
     </message>
     <message>
         <source>Double Dow&amp;n</source>
         <comment>menu command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dou&amp;bler</translation>
     </message>
     <message>
         <source>New &amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Hi Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleurs scores</translation>
     </message>
     <message>
         <source>&amp;Advice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conseils</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques</translation>
     </message>
     <message>
         <source>Hand &amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totaux des mains</translation>
     </message>
     <message>
         <source>Option&amp;s</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Card Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse des cartes</translation>
     </message>
     <message>
         <source>&amp;Game Graphics</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphismes</translation>
     </message>
     <message>
         <source>Game &amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Habillage</translation>
     </message>
     <message>
         <source>Select &amp;Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le &amp;jeu de cartes</translation>
     </message>
     <message>
         <source>Deck &amp;Background</source>
         <comment>menu command: choose the card back</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos des cartes</translation>
     </message>
     <message>
         <source>Background &amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur de fond</translation>
     </message>
     <message>
         <source>Background &amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image de fond</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;Cheat</source>
         <comment>menu command: show the cards&apos; totals</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Triche</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>status bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Sound On</source>
-        <translation type="unfinished"></translation>
+        <translation>Son activé</translation>
     </message>
     <message>
         <source>Sound Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>the sound switch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
         <comment>button: deal a round</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribuer</translation>
     </message>
     <message>
         <source>Hi&amp;t Me</source>
         <comment>button: take a card</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte</translation>
     </message>
     <message>
         <source>Double Dow&amp;n</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dou&amp;bler</translation>
     </message>
     <message>
         <source>H&amp;old</source>
         <comment>button: stand, take no more cards</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rester</translation>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Cash:</source>
         <comment>caption before the cash figure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Argent :</translation>
     </message>
     <message>
         <source>$</source>
         <comment>the currency sign before the cash figure</comment>
-        <translation type="unfinished"></translation>
+        <translation>$</translation>
     </message>
     <message>
         <source>Bet</source>
         <comment>caption of the bet field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mise</translation>
     </message>
     <message>
         <source>Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les parties : Haut et Bas, + et - changent la mise de 5, Page préc. et Page suiv. de 25</translation>
     </message>
     <message>
         <source>Bank notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Billets de banque</translation>
     </message>
     <message>
         <source>The picture beside the cash</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image à côté de l&apos;argent</translation>
     </message>
     <message>
         <source>Ready to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à jouer !</translation>
     </message>
     <message>
         <source>Player wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur gagne</translation>
     </message>
     <message>
         <source>The player&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo du joueur</translation>
     </message>
     <message>
         <source>Dealer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le croupier gagne</translation>
     </message>
     <message>
         <source>The dealer&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo du croupier</translation>
     </message>
     <message>
         <source>Cheat Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Triche</translation>
     </message>
     <message>
         <source>Dealer:</source>
         <comment>cheat panel caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Croupier :</translation>
     </message>
     <message>
         <source>Player:</source>
         <comment>cheat panel caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur :</translation>
     </message>
     <message>
         <source>Set color</source>
         <comment>title of the background colour dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur</translation>
     </message>
     <message>
         <source>Open picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Pictures (*.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Open skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un habillage</translation>
     </message>
     <message>
         <source>Compressed skin (*.skn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Habillage compressé (*.skn)</translation>
     </message>
 </context>
 <context>
@@ -741,28 +917,28 @@
     <message>
         <source>Velquarro BlackJack</source>
         <comment>the game&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velquarro BlackJack</translation>
     </message>
     <message>
         <source>Velquarro BlackJack: a fan of cards on green baize</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquarro BlackJack : un éventail de cartes sur un tapis vert</translation>
     </message>
     <message>
         <source>Enter your player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom de joueur</translation>
     </message>
     <message>
         <source>Player</source>
         <comment>the name offered to a new player</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -770,112 +946,112 @@
     <message>
         <source>$%1</source>
         <comment>an amount of money</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 $</translation>
     </message>
     <message>
         <source>%1 of %2 (%3%)</source>
         <comment>best plays of the advised ones, in per cent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 (%3 %)</translation>
     </message>
     <message>
         <source>Rounds played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Won</source>
         <comment>rounds won</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Lost</source>
         <comment>rounds lost</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perdues</translation>
     </message>
     <message>
         <source>Pushed</source>
         <comment>rounds tied, the bet returned</comment>
-        <translation type="unfinished"></translation>
+        <translation>Égalités</translation>
     </message>
     <message>
         <source>Blackjacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackjacks</translation>
     </message>
     <message>
         <source>Busts</source>
         <comment>hands over 21</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sautées</translation>
     </message>
     <message>
         <source>Double downs</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublées</translation>
     </message>
     <message>
         <source>Double down net</source>
         <comment>money won or lost by doubling down</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bilan des doubles</translation>
     </message>
     <message>
         <source>Net result</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan net</translation>
     </message>
     <message>
         <source>Best cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur avoir</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série gagnante</translation>
     </message>
     <message>
         <source>Best play when advised</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur coup conseillé</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>This game</source>
         <comment>column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie</translation>
     </message>
     <message>
         <source>All time</source>
         <comment>column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis toujours</translation>
     </message>
     <message>
         <source>Reset All-Time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;historique...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1, this game: %2</source>
         <comment>a figure read aloud: its row, then the figure</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, cette partie : %2</translation>
     </message>
     <message>
         <source>%1, all time: %2</source>
         <comment>a figure read aloud: its row, then the figure</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, depuis toujours : %2</translation>
     </message>
     <message>
         <source>Reset the all-time statistics and the cash chart? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les statistiques de toujours et le graphique de l&apos;argent ? C&apos;est irréversible.</translation>
     </message>
 </context>
 <context>
     <name>TUpDownArrows</name>
     <message>
         <source>Raise bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la mise</translation>
     </message>
     <message>
         <source>Lower bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser la mise</translation>
     </message>
 </context>
 </TS>

@@ -29,11 +29,6 @@
 
 namespace {
 
-// The tool's messages, in the player's language.
-QString Tr(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("ImportDeck", text, comment);
-}
-
 void Say(std::FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
     std::fputc('\n', to);
@@ -44,10 +39,12 @@ QString Local(const std::string& text) {
 }
 
 int Usage(const char* program) {
-    Say(stderr, Tr("usage: %1 THEME [SIZE] [--into FOLDER]\n"
-                   "       %1 --list",
-                   "the command line; keep the words in capitals and the options")
-                    .arg(Local(program)));
+    Say(stderr,
+        QCoreApplication::translate("ImportDeck",
+                                    "usage: %1 THEME [SIZE] [--into FOLDER]\n"
+                                    "       %1 --list",
+                                    "the command line; keep the words in capitals and the options")
+            .arg(Local(program)));
     return 2;
 }
 
@@ -68,7 +65,9 @@ int main(int argc, char** argv) {
             for (const TCardTheme& theme : ListCardThemes(&skipped))
                 std::printf("%-28s %s\n", theme.id.c_str(), theme.name.c_str());
             for (const std::string& why : skipped)
-                Say(stderr, Tr("skipped: %1", "a card theme left out, and why").arg(Local(why)));
+                Say(stderr, QCoreApplication::translate("ImportDeck", "skipped: %1",
+                                                        "a card theme left out, and why")
+                                .arg(Local(why)));
             return 0;
         } else if (arg == "--into") {
             if (i + 1 == argc || !into.empty())
@@ -82,8 +81,9 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             const long value = std::strtol(arg.c_str(), &end, 10);
             if (!end || *end || value < 16 || value > 400) {
-                Say(stderr,
-                    Tr("%1: the size is a card width of 16 to 400 pixels").arg(Local(argv[0])));
+                Say(stderr, QCoreApplication::translate(
+                                "ImportDeck", "%1: the size is a card width of 16 to 400 pixels")
+                                .arg(Local(argv[0])));
                 return 2;
             }
             size = static_cast<int>(value);
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
                 theme = installed;
     if (!theme) {
         Say(stderr,
-            Tr("%1: no card theme called %2; see --list").arg(Local(argv[0]), Local(wanted)));
+            QCoreApplication::translate("ImportDeck", "%1: no card theme called %2; see --list")
+                .arg(Local(argv[0]), Local(wanted)));
         if (!why.empty())
             Say(stderr,
                 QStringLiteral("%1: %2").arg(Local(argv[0]), Platform::TranslatedMessage(why)));
@@ -121,8 +122,9 @@ int main(int argc, char** argv) {
             folder = CachedThemeDeck(*theme, size);
         else
             ConvertCardTheme(*theme, into, size);
-        Say(stdout, Tr("%1 (%2) -> %3 in %4 ms", "a theme's name, its folder name, the deck "
-                                                 "folder written and the time it took")
+        Say(stdout, QCoreApplication::translate("ImportDeck", "%1 (%2) -> %3 in %4 ms",
+                                                "a theme's name, its folder name, the deck "
+                                                "folder written and the time it took")
                         .arg(Local(theme->name), Local(theme->id), Local(folder))
                         .arg(clock.elapsed()));
     } catch (const Exception& error) {
