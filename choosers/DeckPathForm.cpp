@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 QFont PixelFont(int pixels, bool italic = false) {
     QFont font;
@@ -36,6 +38,10 @@ TDeckPathForm::TDeckPathForm(QWidget* owner)
     Label2->setObjectName("Label2");
     Label2->setFont(PixelFont(17, true));
     Label2->setGeometry(16, 97, 200, 20);
+    // Longer in the player's language: as wide as the text, within the window.
+    for (QLabel* label : {Label1, Label2})
+        label->resize(std::min(std::max(label->width(), label->sizeHint().width()), width() - 24),
+                      label->height());
 
     Button1 = new QPushButton(tr("Ok"), this);
     Button1->setObjectName("Button1");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -223,7 +224,24 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
                     .arg(total)
                     .arg(Percent(advice->Dealer[total]));
     odds << tr("bust %1", "the dealer's chance to go over 21").arg(Percent(advice->Dealer[0]));
-    DealerLabel->setText(odds.join(QStringLiteral("   ")));
+    // The three plays side by side, each as wide as its text in the player's
+    // language asks, at the places they have in English when they fit.
+    int left = 8;
+    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel}) {
+        const int wanted = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        label->setGeometry(left, label->y(), std::max(PlayWidth, wanted), label->height());
+        if (label->isVisible() || label == HitLabel)
+            left = label->geometry().right() + 3;
+    }
+    // The dealer's chances, closer together where a longer language needs it.
+    const int room = DealerLabel->contentsRect().width();
+    QString line;
+    for (const char* gap : {"   ", "  ", " "}) {
+        line = odds.join(QString::fromLatin1(gap));
+        if (DealerLabel->fontMetrics().horizontalAdvance(line) <= room)
+            break;
+    }
+    DealerLabel->setText(line);
     show();
     raise();
 }

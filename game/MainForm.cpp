@@ -765,6 +765,9 @@ void TMainForm::ShowHandTotals() {
         // Hidden labels hold no text, so nothing reads a total that is not shown.
         const bool shown = on && !text.empty();
         label->setText(shown ? QString::fromStdString(text) : QString());
+        // Wider for a longer wording in the player's language, never cut off.
+        label->resize(std::max(HandLabelWidth, label->sizeHint().width()), label->height());
+        label->move(std::min(left, TablePanel->width() - label->width()), label->y());
         label->setVisible(shown);
     };
     show(DealerHandLabel, RoundText::DealerHand(hands_), hands_.Dealer.Cards);

@@ -78,6 +78,8 @@ class TMainForm : public QMainWindow, public TRoundDisplay {
 
 public:
     static constexpr int ClientWidth = 662;
+    // The hands' totals beside the cards: wider only for a longer text.
+    static constexpr int HandLabelWidth = 124;
     static constexpr int ClientHeight = 529;
 
     // Builds the controls, the table with its deck (which raises when no card

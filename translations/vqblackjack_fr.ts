@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Enter the path of the Cardsets directory:</source>
-        <translation>Chemin du dossier des jeux de cartes :</translation>
+        <translation>Dossier des jeux de cartes :</translation>
     </message>
     <message>
         <source>Eg: /home/you/Cardsets</source>

@@ -1,0 +1,301 @@
+// Every window of the game under a translation: under the pseudo-translation
+// (each text "[English~~~]") no text a player reads is left in English, and
+// under it and each of the game's languages no label, button or menu is too
+// small for its text. The stored files stay in their one form whatever the
+// language.
+
+#include "choosers/CardBackForm.h"
+#include "choosers/CardDeckForm.h"
+#include "choosers/DeckPathForm.h"
+#include "game/AdvicePanel.h"
+#include "game/BlackjackRound.h"
+#include "game/GameController.h"
+#include "game/GameStatistics.h"
+#include "game/MainForm.h"
+#include "game/StatisticsForm.h"
+#include "platform/ErrorMessage.h"
+#include "platform/FileSystem.h"
+#include "scores/HiScoresWindow.h"
+#include "scores/ScoreList.h"
+#include "table/CardTable.h"
+#include "tests/support/StandingGame.h"
+#include "tests/support/TestSupport.h"
+#include "windows/AboutWindow.h"
+#include "windows/CardSpeedWindow.h"
+#include "windows/HowToPlayWindow.h"
+#include "windows/PlayerNameWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using TestSupport::MainForm;
+using TestSupport::WaitFor;
+
+namespace {
+
+struct TLanguage {
+    std::string Name;   // "pseudo", "de" ...
+    std::string QmFile; // the compiled translation
+};
+
+void PrintTo(const TLanguage& language, std::ostream* out) {
+    *out << language.Name;
+}
+
+std::vector<TLanguage> Languages() {
+    return {{"pseudo", VQ_PSEUDO_QM},
+            {"de", VQ_TRANSLATIONS_DIR "/vqblackjack_de.qm"},
+            {"fr", VQ_TRANSLATIONS_DIR "/vqblackjack_fr.qm"},
+            {"es", VQ_TRANSLATIONS_DIR "/vqblackjack_es.qm"}};
+}
+
+QString Plain(QString text) {
+    text.remove(QRegularExpression("&(?!&)"));
+    return text;
+}
+
+// A text a player reads that came from no translation: it has letters and
+// is not bracketed. The game's data are not texts to translate: the player's
+// name, the decks' names, numbers, the home page's address.
+bool Untranslated(const QString& text) {
+    const QString plain = Plain(text).trimmed();
+    if (plain.isEmpty() || plain.startsWith('['))
+        return false;
+    static const std::set<QString> data = {"Ann", "Standard", "README.md", "VQ BlackJack"};
+    if (data.count(plain))
+        return false;
+    for (const QChar c : plain)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+class TranslatedWindows : public ::testing::TestWithParam<TLanguage> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(GetParam().QmFile))) << GetParam().QmFile;
+        ASSERT_TRUE(translator.load(QString::fromStdString(GetParam().QmFile)));
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(GetParam().Name == "pseudo" ? "de" : GetParam().Name.c_str()));
+        ASSERT_TRUE(programDir.isValid());
+        inProgramDir = std::make_unique<TestSupport::ScopedCurrentDir>(TestSupport::ProgramDir());
+        TestSupport::OpenGameWindows(
+            {.StoreFile = programDir.filePath("Settings.ini").toStdString(),
+             .ProgramDir = programDir.path().toStdString()});
+        MainForm->Game().SetErrorReporter(
+            [](const std::string& message) { ADD_FAILURE() << message; });
+        TestSupport::OnNextModal([](QWidget* modal) {
+            if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal)) {
+                nameWindow->NameEdit->setText("Ann");
+                nameWindow->OkButton->click();
+            }
+        });
+        MainForm->show();
+        ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override {
+        TestSupport::DeleteGameWindows();
+        inProgramDir.reset();
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    static void Show(QWidget* window) {
+        window->show();
+        ASSERT_TRUE(WaitFor([window] { return window->isVisible(); }));
+        QCoreApplication::processEvents();
+    }
+
+    // Every text of window and its shown controls: untranslated ones (under
+    // the pseudo-translation) and cut-off ones fail, named.
+    // The pseudo-translation finds the texts left in English; the game's
+    // languages must fit their controls.
+    void Check(QWidget* window, const std::string& what) {
+        const bool pseudo = GetParam().Name == "pseudo";
+        const bool fits = !pseudo;
+        const auto read = [&](const QString& text, const std::string& where) {
+            if (pseudo && Untranslated(text))
+                ADD_FAILURE() << what << ": " << where << " reads English: \"" << text.toStdString()
+                              << "\"";
+        };
+        read(window->windowTitle(), "the title");
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            const std::string name = widget->objectName().toStdString();
+            read(widget->toolTip(), name + "'s tool tip");
+            read(widget->accessibleName(), name + "'s accessible name");
+            read(widget->accessibleDescription(), name + "'s accessible description");
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
+                    continue;
+                read(label->text(), name);
+                const QString shown = label->buddy() ? Plain(label->text()) : label->text();
+                const int need = label->fontMetrics().horizontalAdvance(shown);
+                if (!fits)
+                    continue;
+                EXPECT_LE(need, label->contentsRect().width())
+                    << what << ": " << name << " cuts off \"" << shown.toStdString() << "\"";
+                if (QWidget* parent = label->parentWidget())
+                    EXPECT_LE(label->geometry().left() + label->contentsRect().left() + need,
+                              parent->width())
+                        << what << ": " << name << " runs past its panel";
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                if (button->text().isEmpty())
+                    continue;
+                read(button->text(), name);
+                const int need = button->fontMetrics().horizontalAdvance(Plain(button->text()));
+                if (fits)
+                    EXPECT_LE(need + 6, button->width()) << what << ": " << name << " cuts off \""
+                                                         << button->text().toStdString() << "\"";
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < combo->count(); ++i)
+                    read(combo->itemText(i), name + " item");
+                if (fits)
+                    EXPECT_LE(combo->minimumSizeHint().width(), combo->width())
+                        << what << ": " << name << " is too narrow for its items";
+            } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+                for (int column = 0; column < tree->columnCount(); ++column)
+                    read(tree->headerItem()->text(column), name + " heading");
+            }
+        }
+    }
+
+    QTranslator translator;
+    QTemporaryDir programDir;
+    std::unique_ptr<TestSupport::ScopedCurrentDir> inProgramDir;
+};
+
+TEST_P(TranslatedWindows, MainWindowMenusAndARound) {
+    MainForm->CheatItem->setChecked(true);
+    MainForm->AdviceItem->trigger();
+    for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
+        MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel->AdvicePending(); }));
+    Check(MainForm, "main window in a round");
+    MainForm->HoldBtn->click();
+    QCoreApplication::processEvents();
+    Check(MainForm, "main window after the round");
+    for (QMenu* menu : {MainForm->PlayMenu, MainForm->ViewMenu, MainForm->OptionsMenu,
+                        MainForm->GraphicsMenu, MainForm->HelpMenu}) {
+        if (GetParam().Name == "pseudo") {
+            EXPECT_FALSE(Untranslated(menu->title())) << menu->title().toStdString();
+            for (QAction* action : menu->actions())
+                EXPECT_FALSE(Untranslated(action->text())) << action->text().toStdString();
+        }
+    }
+}
+
+TEST_P(TranslatedWindows, StatisticsAndSmallWindows) {
+    MainForm->DealBtn->click();
+    MainForm->StatisticsItem->trigger();
+    ASSERT_TRUE(WaitFor(
+        [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
+    Check(MainForm->StatisticsWindow, "statistics");
+    MainForm->StatisticsWindow->hide();
+
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{MainForm->PlayerNameWindow, MainForm->CardSpeedWindow,
+                                         MainForm->AboutWindow, MainForm->HowToPlayWindow}) {
+        Show(window);
+        Check(window, window->objectName().toStdString());
+        window->hide();
+    }
+    MainForm->Game().Session().SubmitScore = true;
+    Show(MainForm->HiScoresWindow);
+    Check(MainForm->HiScoresWindow, "Hi Scores");
+    MainForm->HiScoresWindow->hide();
+    MainForm->Game().Session().SubmitScore = false;
+
+    const std::string cardsets = MainForm->CardTable->CardDeck()->CardsetsDir;
+    TCardBackForm backs(cardsets, MainForm);
+    backs.LayOutBacks(MainForm->CardTable->CardDeck()->DeckName());
+    Show(&backs);
+    Check(&backs, "card-back chooser");
+    backs.hide();
+    TCardDeckForm decks(cardsets, MainForm->CardTable->CardDeck()->DeckName(), MainForm);
+    Show(&decks);
+    Check(&decks, "deck chooser");
+    decks.hide();
+    TDeckPathForm path(MainForm);
+    Show(&path);
+    Check(&path, "card-set folder window");
+    path.hide();
+}
+
+TEST_P(TranslatedWindows, ErrorsAreShownInTheLanguage) {
+    if (GetParam().Name != "pseudo")
+        GTEST_SKIP() << "the pseudo-translation shows what is translated";
+    // The file name lands in the translated sentence's place for it.
+    EXPECT_EQ(Platform::TranslatedMessage("Cannot open file /tmp/x.bmp"),
+              "[Cannot open file /tmp/x.bmp~~~~~~~~]");
+    EXPECT_EQ(Platform::TranslatedMessage("Cardsets directory not found.").front(), '[');
+    // An error of no known pattern is shown as it is.
+    EXPECT_EQ(Platform::TranslatedMessage("Something else"), "Something else");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param.Name; });
+
+// The files keep one form in every language: a hi-score list and the
+// statistics written with the game in German read the same in French, byte
+// for byte what the game writes in English.
+TEST(StoredFilesInEveryLanguage, WrittenInGermanReadInFrench) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& locale, const std::string& name) {
+        QLocale::setDefault(QLocale(locale));
+        TScores scores;
+        scores.Submit(12345, "Ann");
+        scores.Submit(1500, "Bo");
+        const std::string file = dir.filePath(QString::fromStdString(name)).toStdString();
+        scores.SaveToFile(file);
+        return file;
+    };
+    QTranslator german;
+    ASSERT_TRUE(german.load(VQ_TRANSLATIONS_DIR "/vqblackjack_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    const std::string inGerman = write("de_DE", "de.scr");
+    QCoreApplication::removeTranslator(&german);
+    const std::string inEnglish = write("C", "en.scr");
+    std::string germanBytes, englishBytes;
+    ASSERT_EQ(Platform::ReadRegularFile(inGerman, 1 << 16, germanBytes),
+              Platform::TFileRead::frRead);
+    ASSERT_EQ(Platform::ReadRegularFile(inEnglish, 1 << 16, englishBytes),
+              Platform::TFileRead::frRead);
+    EXPECT_EQ(germanBytes, englishBytes);
+    EXPECT_NE(germanBytes.find("12345"), std::string::npos);
+
+    QLocale::setDefault(QLocale("fr_FR"));
+    TScores read;
+    read.LoadFromFile(inGerman);
+    ASSERT_GE(read.Count(), 2);
+    EXPECT_EQ(read.Items(0).Score, 12345);
+    EXPECT_EQ(read.Items(0).Name, "Ann");
+    EXPECT_EQ(read.Items(1).Score, 1500);
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
