@@ -230,7 +230,7 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
     for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel}) {
         const int wanted = label->fontMetrics().horizontalAdvance(label->text()) + 2;
         label->setGeometry(left, label->y(), std::max(PlayWidth, wanted), label->height());
-        if (label->isVisible() || label == HitLabel)
+        if (!label->isHidden() || label == HitLabel)
             left = label->geometry().right() + 3;
     }
     // The dealer's chances, closer together where a longer language needs it.

@@ -356,11 +356,6 @@ void TMainForm::BuildControls() {
     BetEdit->setValue(10);
     BetLabel->setBuddy(BetEdit);
     BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", 93, 52, 17, 25);
-    // A caption longer in the player's language pushes what follows it right.
-    DollarSign->move(std::max(39, CashCaption->geometry().right() + 1), DollarSign->y());
-    CashLabel->move(std::max(48, DollarSign->geometry().right() + 1), CashLabel->y());
-    BetEdit->move(std::max(32, BetLabel->geometry().right() + 4), BetEdit->y());
-    BetArrows->move(std::max(93, BetEdit->geometry().right() + 5), BetArrows->y());
     connect(BetArrows, &TUpDownArrows::UpButtonClick, this, &TMainForm::BetUpClick);
     connect(BetArrows, &TUpDownArrows::DownButtonClick, this, &TMainForm::BetDownClick);
     CashPicture = MakePicture(InfoPanel, "CashPicture", ":/pictures/cash.png", 136, 32);
@@ -394,19 +389,8 @@ void TMainForm::BuildControls() {
     PlayerCaption =
         MakeLabel(CheatPanel, "PlayerCaption", tr("Player:", "cheat panel caption"), 8, 56);
     PlayLbl = MakeLabel(CheatPanel, "PlayLbl", "0", 48, 56);
-    // The figures right of the longer caption, the panel as wide as they need
-    // (room up to the information panel).
-    const int figureLeft = std::max(
-        {48, DealerCaption->geometry().right() + 4, PlayerCaption->geometry().right() + 4});
-    for (QLabel* total : {DealLbl, PlayLbl}) {
+    for (QLabel* total : {DealLbl, PlayLbl})
         total->resize(48, total->height());
-        total->move(figureLeft, total->y());
-    }
-    if (figureLeft + 48 + 4 > CheatPanel->width()) {
-        CheatPanel->resize(std::min(figureLeft + 48 + 4, 432 - 8 - CheatPanel->x()),
-                           CheatPanel->height());
-        CheatTitle->resize(CheatPanel->width() - 2, CheatTitle->height());
-    }
     // The captions and the outcome lines wear the skin's label look; the
     // figures beside them keep the window's own.
     for (QLabel* label :

@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Last Hand: Dealer won!</source>
-        <translation>Dernière main : le croupier a gagné !</translation>
+        <translation>Le croupier a gagné la main !</translation>
     </message>
     <message>
         <source>Last Hand: Push at %1</source>
