@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <vector>
+
 namespace Platform {
 
 namespace {
@@ -16,6 +18,11 @@ namespace {
 QString& Installed() {
     static QString language;
     return language;
+}
+
+std::vector<QTranslator*>& Translators() {
+    static std::vector<QTranslator*> translators;
+    return translators;
 }
 
 // "de-DE" gives "de_DE", then "de".
@@ -36,7 +43,11 @@ std::string TranslationsDir() {
 }
 
 QString InstallTranslations(const QStringList& languages) {
-    const QString dir = QString::fromLocal8Bit(TranslationsDir());
+    return InstallTranslations(languages, QString::fromLocal8Bit(TranslationsDir()));
+}
+
+QString InstallTranslations(const QStringList& languages, const QString& dir) {
+    UninstallTranslations();
     for (const QString& language : languages) {
         // The game is written in English: a player who asks for it first gets
         // it, not the next language of the list.
@@ -49,19 +60,30 @@ QString InstallTranslations(const QStringList& languages) {
                 continue;
             }
             QCoreApplication::installTranslator(game);
+            Translators().push_back(game);
             // The toolkit's own words (Yes, No, Cancel, the file dialog's),
             // where the system has them; without them those stay English.
             auto* toolkit = new QTranslator(QCoreApplication::instance());
             if (toolkit->load(QLocale(candidate), QStringLiteral("qtbase"), QStringLiteral("_"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
                 QCoreApplication::installTranslator(toolkit);
-            else
+                Translators().push_back(toolkit);
+            } else
                 delete toolkit;
             Installed() = candidate.section(QLatin1Char('_'), 0, 0);
             return Installed();
         }
     }
     return {};
+}
+
+void UninstallTranslations() {
+    for (QTranslator* translator : Translators()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    Translators().clear();
+    Installed().clear();
 }
 
 QString UiLanguage() {

@@ -23,6 +23,11 @@ std::string TranslationsDir();
 // returns its language ("de"); English, or none found, installs nothing and
 // returns "". Called once, before any window is made.
 QString InstallTranslations(const QStringList& languages);
+// The same from the translations in dir.
+QString InstallTranslations(const QStringList& languages, const QString& dir);
+
+// Takes back what InstallTranslations installed: the game is in English again.
+void UninstallTranslations();
 
 // The language InstallTranslations installed ("" for English).
 QString UiLanguage();

@@ -15,6 +15,7 @@
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
+#include "platform/Translations.h"
 #include "scores/HiScoresWindow.h"
 #include "scores/ScoreList.h"
 #include "table/CardTable.h"
@@ -296,6 +297,73 @@ TEST(StoredFilesInEveryLanguage, WrittenInGermanReadInFrench) {
     EXPECT_EQ(read.Items(0).Name, "Ann");
     EXPECT_EQ(read.Items(1).Score, 1500);
     QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+namespace {
+
+// The desktop's languages, first the most wanted, as QLocale::uiLanguages
+// lists them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+TEST(DesktopLanguage, ChoosesTheFirstLanguageTheGameHasAndEnglishFirstWins) {
+    struct Case {
+        QStringList Languages;
+        QString Installed;
+        QString HitButton;   // the Hit button's text then
+        QString HelpHeading; // the help text's first line then
+    };
+    const Case cases[] = {
+        {{"de-DE"}, "de", "&Karte", "## Spielanleitung"},
+        {{"fr-FR", "de-DE"}, "fr", "&Carte", "## Comment jouer"},
+        {{"it-IT", "es-ES"}, "es", "&Pedir", "## Cómo jugar"},
+        {{"es"}, "es", "&Pedir", "## Cómo jugar"},
+        {{"en-US", "de-DE"}, "", "Hi&t Me", "## How to play"},
+        {{"C"}, "", "Hi&t Me", "## How to play"},
+        {{"pt-BR", "it"}, "", "Hi&t Me", "## How to play"},
+        {{}, "", "Hi&t Me", "## How to play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Languages.join(",").toStdString());
+        EXPECT_EQ(Platform::InstallTranslations(c.Languages, VQ_TRANSLATIONS_DIR), c.Installed);
+        EXPECT_EQ(Platform::UiLanguage(), c.Installed);
+        EXPECT_EQ(QCoreApplication::translate("TMainForm", "Hi&t Me", "button: take a card"),
+                  c.HitButton);
+        EXPECT_EQ(THowToPlayWindow::HelpMarkdown().section('\n', 0, 0), c.HelpHeading);
+    }
+    // The toolkit's own dialogs speak the language too.
+    ASSERT_EQ(Platform::InstallTranslations({"de-DE"}, VQ_TRANSLATIONS_DIR), "de");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    Platform::UninstallTranslations();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_EQ(Platform::UiLanguage(), "");
+}
+
+// Each language's help text is the English one translated, section by
+// section: the same headings, list items and rows of the table of keys.
+TEST(HelpText, EveryLanguageHasAllOfTheEnglishText) {
+    const auto shape = [](const std::string& resource) {
+        std::string text;
+        EXPECT_EQ(Platform::ReadRegularFile(resource, 1 << 20, text), Platform::TFileRead::frRead)
+            << resource;
+        std::string kinds;
+        for (const QString& line : QString::fromStdString(text).split('\n')) {
+            if (line.startsWith('#'))
+                kinds += line.section(' ', 0, 0).toStdString(); // "##", "###"
+            else if (line.startsWith("- "))
+                kinds += '-';
+            else if (line.startsWith('|'))
+                kinds += '|';
+        }
+        return std::pair(kinds, text);
+    };
+    const auto [english, englishText] = shape(THowToPlayWindow::HelpResourceFor({}));
+    ASSERT_FALSE(english.empty());
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const auto [translated, text] = shape(THowToPlayWindow::HelpResourceFor(language));
+        EXPECT_EQ(translated, english);
+        EXPECT_NE(text, englishText);
+    }
 }
 
 } // namespace
