@@ -38,10 +38,6 @@ TDeckPathForm::TDeckPathForm(QWidget* owner)
     Label2->setObjectName("Label2");
     Label2->setFont(PixelFont(17, true));
     Label2->setGeometry(16, 97, 200, 20);
-    // Longer in the player's language: as wide as the text, within the window.
-    for (QLabel* label : {Label1, Label2})
-        label->resize(std::min(std::max(label->width(), label->sizeHint().width()), width() - 24),
-                      label->height());
 
     Button1 = new QPushButton(tr("Ok"), this);
     Button1->setObjectName("Button1");
@@ -67,7 +63,22 @@ void TDeckPathForm::Button2Click() {
     reject();
 }
 
+void TDeckPathForm::FitToTexts() {
+    // Longer in the player's language: the lines as wide as their text, the
+    // window wider to hold them, the field and the buttons where they were.
+    int wanted = width();
+    for (QLabel* label : {Label1, Label2}) {
+        label->ensurePolished();
+        const int text = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+        label->resize(std::max(label->width(), text), label->height());
+        wanted = std::max(wanted, label->x() + label->width() + 16);
+    }
+    if (wanted > width())
+        setFixedSize(wanted, height());
+}
+
 void TDeckPathForm::showEvent(QShowEvent* event) {
+    FitToTexts();
     // Centred on the main window when there is one, else on the screen.
     Platform::CentreWindowOn(this, parentWidget() ? parentWidget()->window() : nullptr);
     QDialog::showEvent(event);

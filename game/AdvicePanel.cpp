@@ -5,6 +5,7 @@
 #include "game/BlackjackRound.h"
 #include "platform/SkinData.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 
@@ -224,23 +225,51 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
                     .arg(total)
                     .arg(Percent(advice->Dealer[total]));
     odds << tr("bust %1", "the dealer's chance to go over 21").arg(Percent(advice->Dealer[0]));
-    // The three plays side by side, each as wide as its text in the player's
-    // language asks, at the places they have in English when they fit.
-    int left = 8;
+    // The three plays side by side at their English places when they fit,
+    // each as wide as its text asks; a longer language's that do not fit go
+    // on a second row, and the dealer's chances, closer together, on two
+    // lines: the panel grows upwards by the rows it needs.
+    const QFontMetrics metrics = DealerLabel->fontMetrics();
+    const int lineStep = metrics.lineSpacing() + 2;
+    const int right = PanelWidth - 8;
+    int left = 8, row = 0;
+    // The English widths: the last takes the rest of the row.
+    const int englishWidths[] = {PlayWidth, PlayWidth, right - 8 - 2 * (PlayWidth + 2)};
+    int index = 0;
     for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel}) {
-        const int wanted = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-        label->setGeometry(left, label->y(), std::max(PlayWidth, wanted), label->height());
-        if (!label->isHidden() || label == HitLabel)
-            left = label->geometry().right() + 3;
+        const int width = std::max(englishWidths[index++],
+                                   label->fontMetrics().horizontalAdvance(label->text()) + 2);
+        const bool shown = !label->isHidden() || label == HitLabel;
+        if (shown && left > 8 && left + width > right) {
+            left = 8;
+            row = 1;
+        }
+        label->setGeometry(left, 22 + row * lineStep, std::min(width, right - left), 17);
+        if (shown)
+            left += width + 2;
     }
-    // The dealer's chances, closer together where a longer language needs it.
+    const int playsExtra = row * lineStep;
     const int room = DealerLabel->contentsRect().width();
     QString line;
+    bool fits = false;
     for (const char* gap : {"   ", "  ", " "}) {
         line = odds.join(QString::fromLatin1(gap));
-        if (DealerLabel->fontMetrics().horizontalAdvance(line) <= room)
+        fits = metrics.horizontalAdvance(line) <= room;
+        if (fits)
             break;
     }
+    if (!fits) {
+        const qsizetype half = (odds.size() + 1) / 2;
+        line = odds.mid(0, half).join(QStringLiteral("  ")) + QLatin1Char('\n') +
+               odds.mid(half).join(QStringLiteral("  "));
+    }
+    const int dealerExtra = fits ? 0 : metrics.lineSpacing();
+    const int bottom = y() + height();
+    const int height = PanelHeight + playsExtra + dealerExtra;
+    setGeometry(x(), bottom - height, PanelWidth, height);
+    DealerCaptionLabel->move(DealerCaptionLabel->x(), 44 + playsExtra);
+    DealerLabel->setGeometry(DealerLabel->x(), 62 + playsExtra, DealerLabel->width(),
+                             17 + dealerExtra);
     DealerLabel->setText(line);
     show();
     raise();

@@ -261,6 +261,8 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous())
+        FitToTexts();
     QMainWindow::showEvent(e);
     if (!startupStarted_ && !e->spontaneous()) {
         activateWindow();
@@ -302,6 +304,7 @@ void TMainForm::FormActivate() {
     if (!skin.empty()) {
         try {
             SkinData->LoadFromCompressedFile(skin);
+            FitToTexts();
         } catch (const Exception&) {
             // Not a skin any more: the built-in skin stays.
         }
@@ -530,6 +533,7 @@ void TMainForm::GameSkinClick() {
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
         SkinData->LoadFromCompressedFile(path);
+        FitToTexts();
         game_->StoreSettings({{Settings::Skin, path}});
     });
 }
@@ -720,11 +724,13 @@ void TMainForm::ShowStatus(TRoundStatus status) {
 
 void TMainForm::ShowGamesPlayed(int count) {
     GamesPlayedPanel->setText(QString::fromStdString(RoundText::GamesPlayed(count)));
+    FitToTexts(); // a count of more digits
 }
 
 void TMainForm::ShowEvent(TRoundEvent event) {
     EventLine->setText(
         QString::fromStdString(RoundText::Event(event, game_->Session().PlayerName)));
+    FitToTexts();
 }
 
 void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
@@ -732,6 +738,7 @@ void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
         QString::fromStdString(RoundText::LastHand(outcome, game_->Session().PlayerName)));
     ResultLine->setText(
         QString::fromStdString(RoundText::Result(outcome, game_->Session().PlayerName)));
+    FitToTexts();
     // A screen reader speaks the result wherever the focus is.
     CardTable->Announce(RoundText::Spoken(outcome));
 }

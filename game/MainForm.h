@@ -275,6 +275,9 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // Makes room for texts longer than the English ones (another language's):
+    // the buttons, the status bar, the cheat panel and the outcome lines.
+    void FitToTexts();
     // Runs a file dialog and leaves nothing of it on the screen.
     int RunFileDialog(QFileDialog* dialog);
     // Hands a command to the game's queue (TGameController::RunCommand).

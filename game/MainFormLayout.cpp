@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -422,6 +423,65 @@ void TMainForm::BuildControls() {
     QWidget* const order[] = {DealBtn, HitBtn, DblBtn, HoldBtn, BetEdit, SoundCombo};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TMainForm::FitToTexts() {
+    // Where the English texts fit, everything stays where it was; a longer
+    // text (another language's) widens its control within the room around it.
+    const auto textWidth = [](QWidget* widget, const QString& text) {
+        widget->ensurePolished();
+        QString shown = text;
+        shown.remove(QRegularExpression("&(?!&)"));
+        return widget->fontMetrics().horizontalAdvance(shown);
+    };
+
+    // The buttons, wider about their middle.
+    struct TPlace {
+        QPushButton* Button;
+        int Left, Width;
+    };
+    for (const TPlace& place : {TPlace{DealBtn, 32, 97}, TPlace{HitBtn, 194, 100},
+                                TPlace{DblBtn, 357, 95}, TPlace{HoldBtn, 520, 97}}) {
+        const int wanted =
+            std::max(place.Width, textWidth(place.Button, place.Button->text()) + 16);
+        place.Button->setGeometry(place.Left + place.Width / 2 - wanted / 2, place.Button->y(),
+                                  wanted, place.Button->height());
+    }
+
+    // The status bar from the right: the games played, the sound switch, and
+    // the failed saves' panel in what is left.
+    const int inner = ClientWidth - 2;
+    const int frame = GamesPlayedPanel->width() - GamesPlayedPanel->contentsRect().width();
+    const int games =
+        std::max(120, textWidth(GamesPlayedPanel, GamesPlayedPanel->text()) + frame + 2);
+    SoundCombo->ensurePolished();
+    const int sound = std::max(88, SoundCombo->minimumSizeHint().width());
+    GamesPlayedPanel->setGeometry(inner - games, 0, games, 21);
+    SoundCombo->setGeometry(inner - games - sound, 0, sound, 21);
+    FailedSavesPanel->setGeometry(155, 0, std::max(0, inner - games - sound - 2 - 155), 21);
+
+    // The cheat panel, wider to the right up to the information panel, then
+    // to the left.
+    const int titleFrame = CheatTitle->width() - CheatTitle->contentsRect().width();
+    const int panel = std::max(105, textWidth(CheatTitle, CheatTitle->text()) + titleFrame + 4);
+    const int infoGap = InfoPanel->x() - 8;
+    CheatPanel->setGeometry(std::min(304, infoGap - panel), CheatPanel->y(), panel,
+                            CheatPanel->height());
+    CheatTitle->resize(panel - 2, CheatTitle->height());
+
+    // The outcome lines: wider to the left and pushing the winner's picture
+    // right, within the panel.
+    int wanted = 118;
+    for (QLabel* line : {EventLine, ResultLine})
+        wanted = std::max(wanted, textWidth(line, line->text()) + 2);
+    const int extra = wanted - 118;
+    const int left = 16 - std::min(12, extra);
+    const int pictureLeft =
+        std::min(OutcomePanel->width() - UserPic->width() - 1, std::max(136, left + wanted + 2));
+    for (QLabel* line : {EventLine, ResultLine})
+        line->setGeometry(left, line->y(), std::min(wanted, pictureLeft - 2 - left), 17);
+    for (QLabel* picture : {UserPic, DealerPic})
+        picture->move(pictureLeft, picture->y());
 }
 
 void TMainForm::FitToScreen(const QRect& available) {

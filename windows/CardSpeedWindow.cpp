@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <string>
 
 TCardSpeedWindow::TCardSpeedWindow(ISettingsAccess* settings, QWidget* parent)
@@ -20,7 +21,7 @@ TCardSpeedWindow::TCardSpeedWindow(ISettingsAccess* settings, QWidget* parent)
     setWindowTitle(tr("Card Speed Settings"));
     // Not resizable: a window manager that lets a window be resized may also
     // maximise it, which leaves the two controls in a corner of the screen.
-    setFixedSize(216, 131);
+    setFixedSize(MinWidth, 131);
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
 }
@@ -84,7 +85,27 @@ void TCardSpeedWindow::FormClose() {
     settings_->SaveValues();
 }
 
+void TCardSpeedWindow::FitToTexts() {
+    // A longer language's caption widens the window; the field and the
+    // button stay in its middle.
+    int wanted = MinWidth;
+    for (QLabel* label : {SpeedCaption, SpeedRange}) {
+        label->ensurePolished();
+        wanted = std::max(wanted, label->fontMetrics().horizontalAdvance(label->text()) + 16);
+    }
+    if (wanted == width())
+        return;
+    setFixedSize(wanted, height());
+    for (QLabel* label : {SpeedCaption, SpeedRange})
+        label->resize(wanted, label->height());
+    const int shift = (wanted - MinWidth) / 2;
+    OkButton->move(56 + shift, OkButton->y());
+    SpeedEdit->move(56 + shift, SpeedEdit->y());
+}
+
 void TCardSpeedWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && SpeedEdit)
+        FitToTexts();
     if (!event->spontaneous())
         Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);

@@ -63,7 +63,9 @@ void PrintTo(const TLanguage& language, std::ostream* out) {
 }
 
 std::vector<TLanguage> Languages() {
-    return {{"pseudo", VQ_PSEUDO_QM},
+    // English, the game's own texts, first: they must fit too.
+    return {{"en", ""},
+            {"pseudo", VQ_PSEUDO_QM},
             {"de", VQ_TRANSLATIONS_DIR "/vqblackjack_de.qm"},
             {"fr", VQ_TRANSLATIONS_DIR "/vqblackjack_fr.qm"},
             {"es", VQ_TRANSLATIONS_DIR "/vqblackjack_es.qm"}};
@@ -93,9 +95,12 @@ bool Untranslated(const QString& text) {
 class TranslatedWindows : public ::testing::TestWithParam<TLanguage> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QFile::exists(QString::fromStdString(GetParam().QmFile))) << GetParam().QmFile;
-        ASSERT_TRUE(translator.load(QString::fromStdString(GetParam().QmFile)));
-        QCoreApplication::installTranslator(&translator);
+        if (!GetParam().QmFile.empty()) {
+            ASSERT_TRUE(QFile::exists(QString::fromStdString(GetParam().QmFile)))
+                << GetParam().QmFile;
+            ASSERT_TRUE(translator.load(QString::fromStdString(GetParam().QmFile)));
+            QCoreApplication::installTranslator(&translator);
+        }
         QLocale::setDefault(QLocale(GetParam().Name == "pseudo" ? "de" : GetParam().Name.c_str()));
         ASSERT_TRUE(programDir.isValid());
         inProgramDir = std::make_unique<TestSupport::ScopedCurrentDir>(TestSupport::ProgramDir());
@@ -134,7 +139,7 @@ protected:
     // languages must fit their controls.
     void Check(QWidget* window, const std::string& what) {
         const bool pseudo = GetParam().Name == "pseudo";
-        const bool fits = !pseudo;
+        const bool fits = true;
         const auto read = [&](const QString& text, const std::string& where) {
             if (pseudo && Untranslated(text))
                 ADD_FAILURE() << what << ": " << where << " reads English: \"" << text.toStdString()
@@ -153,11 +158,14 @@ protected:
                     continue;
                 read(label->text(), name);
                 const QString shown = label->buddy() ? Plain(label->text()) : label->text();
-                const int need = label->fontMetrics().horizontalAdvance(shown);
+                int need = 0; // the widest of its lines
+                for (const QString& line : shown.split('\n'))
+                    need = std::max(need, label->fontMetrics().horizontalAdvance(line));
                 if (!fits)
                     continue;
                 EXPECT_LE(need, label->contentsRect().width())
-                    << what << ": " << name << " cuts off \"" << shown.toStdString() << "\"";
+                    << what << ": " << name << " cuts off \"" << shown.toStdString() << "\" ("
+                    << need << " pixels in " << label->contentsRect().width() << ")";
                 if (QWidget* parent = label->parentWidget())
                     EXPECT_LE(label->geometry().left() + label->contentsRect().left() + need,
                               parent->width())
@@ -168,8 +176,9 @@ protected:
                 read(button->text(), name);
                 const int need = button->fontMetrics().horizontalAdvance(Plain(button->text()));
                 if (fits)
-                    EXPECT_LE(need + 6, button->width()) << what << ": " << name << " cuts off \""
-                                                         << button->text().toStdString() << "\"";
+                    EXPECT_LE(need + 6, button->width())
+                        << what << ": " << name << " cuts off \"" << button->text().toStdString()
+                        << "\" (" << need + 6 << " pixels in " << button->width() << ")";
             } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                 for (int i = 0; i < combo->count(); ++i)
                     read(combo->itemText(i), name + " item");
@@ -246,15 +255,23 @@ TEST_P(TranslatedWindows, StatisticsAndSmallWindows) {
     path.hide();
 }
 
-TEST_P(TranslatedWindows, ErrorsAreShownInTheLanguage) {
-    if (GetParam().Name != "pseudo")
-        GTEST_SKIP() << "the pseudo-translation shows what is translated";
-    // The file name lands in the translated sentence's place for it.
+// The errors raised in English below the windows are shown translated, the
+// file name in its place in the sentence.
+TEST(TranslatedErrors, AreShownInTheLanguage) {
+    QTranslator pseudo;
+    ASSERT_TRUE(pseudo.load(VQ_PSEUDO_QM));
+    QCoreApplication::installTranslator(&pseudo);
     EXPECT_EQ(Platform::TranslatedMessage("Cannot open file /tmp/x.bmp"),
               "[Cannot open file /tmp/x.bmp~~~~~~~~]");
-    EXPECT_EQ(Platform::TranslatedMessage("Cardsets directory not found.").front(), '[');
+    EXPECT_EQ(Platform::TranslatedMessage("Cardsets directory not found."),
+              "[Cardsets directory not found.~~~~~~~~~~~~]");
+    EXPECT_EQ(Platform::TranslatedMessage("Card theme Oxygen: refused"),
+              "[Card theme Oxygen: refused~~~~~~~~~]");
     // An error of no known pattern is shown as it is.
     EXPECT_EQ(Platform::TranslatedMessage("Something else"), "Something else");
+    QCoreApplication::removeTranslator(&pseudo);
+    EXPECT_EQ(Platform::TranslatedMessage("Cannot open file /tmp/x.bmp"),
+              "Cannot open file /tmp/x.bmp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(Languages()),
