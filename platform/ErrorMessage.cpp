@@ -14,6 +14,8 @@ namespace {
 constexpr const char* Patterns[] = {
     QT_TRANSLATE_NOOP("Errors", "Cardsets directory not found."),
     QT_TRANSLATE_NOOP("Errors", "Unexpected error."),
+    QT_TRANSLATE_NOOP("Errors", "Unknown error while a window event was handled."),
+    QT_TRANSLATE_NOOP("Errors", "Unknown error while a window was attached."),
     QT_TRANSLATE_NOOP("Errors", "No CardBacks Found."),
     QT_TRANSLATE_NOOP("Errors", "Bitmap image is not valid"),
     QT_TRANSLATE_NOOP("Errors", "A skin needs a style sheet and pictures with plain file names"),

@@ -175,6 +175,14 @@
         <comment>the files whose save failed</comment>
         <translation>Nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Unknown error while a window event was handled.</source>
+        <translation>Unbekannter Fehler bei einem Fensterereignis.</translation>
+    </message>
+    <message>
+        <source>Unknown error while a window was attached.</source>
+        <translation>Unbekannter Fehler beim Anbinden eines Fensters.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDeck</name>

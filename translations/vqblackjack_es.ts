@@ -175,6 +175,14 @@
         <comment>the files whose save failed</comment>
         <translation>No guardado: %1</translation>
     </message>
+    <message>
+        <source>Unknown error while a window event was handled.</source>
+        <translation>Error desconocido al atender un evento de ventana.</translation>
+    </message>
+    <message>
+        <source>Unknown error while a window was attached.</source>
+        <translation>Error desconocido al enlazar una ventana.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDeck</name>

@@ -175,6 +175,14 @@
         <comment>the files whose save failed</comment>
         <translation>Non enregistré : %1</translation>
     </message>
+    <message>
+        <source>Unknown error while a window event was handled.</source>
+        <translation>Erreur inconnue lors d&apos;un événement de fenêtre.</translation>
+    </message>
+    <message>
+        <source>Unknown error while a window was attached.</source>
+        <translation>Erreur inconnue lors de l&apos;attache d&apos;une fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDeck</name>
