@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -215,6 +216,39 @@ TEST_P(TranslatedWindows, MainWindowMenusAndARound) {
             for (QAction* action : menu->actions())
                 EXPECT_FALSE(Untranslated(action->text())) << action->text().toStdString();
         }
+    }
+}
+
+// The underlined letters: Alt with one reaches one menu or button, and in a
+// menu each letter one item, in every language.
+TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
+    const auto key = [](const QString& text) {
+        const qsizetype at = QString(text).replace("&&", "__").indexOf('&');
+        return at < 0 || at + 1 >= text.size() ? QChar() : text[at + 1].toLower();
+    };
+    std::map<QChar, QString> alt;
+    const auto take = [&](std::map<QChar, QString>& taken, const QString& text) {
+        const QChar letter = key(text);
+        if (GetParam().Name != "pseudo")
+            EXPECT_FALSE(letter.isNull()) << text.toStdString() << " has no key";
+        if (letter.isNull())
+            return;
+        const auto [at, fresh] = taken.emplace(letter, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " and " << at->second.toStdString()
+                           << " share Alt+" << QString(letter).toStdString();
+    };
+    for (QMenu* menu :
+         {MainForm->PlayMenu, MainForm->ViewMenu, MainForm->OptionsMenu, MainForm->HelpMenu})
+        take(alt, menu->title());
+    for (QPushButton* button :
+         {MainForm->DealBtn, MainForm->HitBtn, MainForm->DblBtn, MainForm->HoldBtn})
+        take(alt, button->text());
+    for (QMenu* menu : {MainForm->PlayMenu, MainForm->ViewMenu, MainForm->OptionsMenu,
+                        MainForm->GraphicsMenu, MainForm->HelpMenu}) {
+        std::map<QChar, QString> items;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                take(items, action->text());
     }
 }
 
