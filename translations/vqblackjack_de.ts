@@ -343,7 +343,7 @@
     <message>
         <source>soft %1</source>
         <comment>a hand&apos;s total counting an ace as 11</comment>
-        <translation>weich %1</translation>
+        <translation>weiche %1</translation>
     </message>
     <message>
         <source>Dealer shows an ace</source>
@@ -638,14 +638,14 @@
     <message>
         <source>Your %1 entered at rank %2.</source>
         <comment>%1 is the cash</comment>
-        <translation>Ihre %1 kamen auf Platz %2.</translation>
+        <translation>Ihre %1 $ kamen auf Platz %2.</translation>
     </message>
     <message numerus="yes">
         <source>Your %1 did not make the top %n.</source>
         <comment>%1 is the cash</comment>
         <translation>
-            <numerusform>Ihre %1 schafften es nicht auf Platz 1.</numerusform>
-            <numerusform>Ihre %1 schafften es nicht unter die besten %n.</numerusform>
+            <numerusform>Ihre %1 $ schafften es nicht auf Platz 1.</numerusform>
+            <numerusform>Ihre %1 $ schafften es nicht unter die besten %n.</numerusform>
         </translation>
     </message>
 </context>

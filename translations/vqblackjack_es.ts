@@ -343,11 +343,11 @@
     <message>
         <source>soft %1</source>
         <comment>a hand&apos;s total counting an ace as 11</comment>
-        <translation>blando %1</translation>
+        <translation>%1 blando</translation>
     </message>
     <message>
         <source>Dealer shows an ace</source>
-        <translation>Crupier muestra as</translation>
+        <translation>Crupier muestra un as</translation>
     </message>
     <message>
         <source>Dealer shows %1</source>
@@ -638,14 +638,14 @@
     <message>
         <source>Your %1 entered at rank %2.</source>
         <comment>%1 is the cash</comment>
-        <translation>Sus %1 entran en el puesto %2.</translation>
+        <translation>Sus %1 $ entran en el puesto %2.</translation>
     </message>
     <message numerus="yes">
         <source>Your %1 did not make the top %n.</source>
         <comment>%1 is the cash</comment>
         <translation>
-            <numerusform>Sus %1 no entran en el primer puesto.</numerusform>
-            <numerusform>Sus %1 no entran entre los %n mejores.</numerusform>
+            <numerusform>Sus %1 $ no entran en el primer puesto.</numerusform>
+            <numerusform>Sus %1 $ no entran entre los %n mejores.</numerusform>
         </translation>
     </message>
 </context>

@@ -343,11 +343,11 @@
     <message>
         <source>soft %1</source>
         <comment>a hand&apos;s total counting an ace as 11</comment>
-        <translation>souple %1</translation>
+        <translation>%1 souple</translation>
     </message>
     <message>
         <source>Dealer shows an ace</source>
-        <translation>Croupier : un as</translation>
+        <translation>Croupier montre un as</translation>
     </message>
     <message>
         <source>Dealer shows %1</source>
@@ -638,14 +638,14 @@
     <message>
         <source>Your %1 entered at rank %2.</source>
         <comment>%1 is the cash</comment>
-        <translation>Vos %1 entrent au rang %2.</translation>
+        <translation>Vos %1 $ entrent au rang %2.</translation>
     </message>
     <message numerus="yes">
         <source>Your %1 did not make the top %n.</source>
         <comment>%1 is the cash</comment>
         <translation>
-            <numerusform>Vos %1 n&apos;entrent pas au premier rang.</numerusform>
-            <numerusform>Vos %1 n&apos;entrent pas dans les %n meilleurs.</numerusform>
+            <numerusform>Vos %1 $ n&apos;entrent pas au premier rang.</numerusform>
+            <numerusform>Vos %1 $ n&apos;entrent pas dans les %n meilleurs.</numerusform>
         </translation>
     </message>
 </context>
