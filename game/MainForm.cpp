@@ -112,6 +112,8 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     game_->SettingsStore->SetProblemReporter([this](const std::string& problem) {
         if (MessagePanel)
             MessagePanel->setText(Platform::TranslatedMessage(problem));
+        if (AdvicePanel) // the window is built
+            FitToTexts();
     });
 
     BuiltInSkin = new TspCompressedStoredSkin(this);
@@ -689,8 +691,10 @@ void TMainForm::NotePlay(int play) {
 }
 
 void TMainForm::LoadStatistics() {
-    if (!game_->LoadStatistics())
+    if (!game_->LoadStatistics()) {
         MessagePanel->setText(Platform::TranslatedMessage("Statistics file damaged"));
+        FitToTexts();
+    }
     if (StatisticsWindow)
         StatisticsWindow->Refresh();
 }
@@ -716,6 +720,7 @@ void TMainForm::StatisticsClick() {
 
 void TMainForm::SetStatusText(const std::string& text) {
     MessagePanel->setText(QString::fromStdString(text));
+    FitToTexts();
 }
 
 void TMainForm::ShowStatus(TRoundStatus status) {

@@ -80,6 +80,9 @@ public:
     static constexpr int ClientWidth = 662;
     // The hands' totals beside the cards: wider only for a longer text.
     static constexpr int HandLabelWidth = 124;
+    // The information panel's place in English; a longer language widens it.
+    static constexpr int InfoLeft = 432;
+    static constexpr int InfoWidth = 201;
     static constexpr int ClientHeight = 529;
 
     // Builds the controls, the table with its deck (which raises when no card

@@ -329,7 +329,7 @@ void TMainForm::BuildControls() {
     backdrop->SetEnabled(true);
 
     // Information panel.
-    InfoPanel = MakePanel(TablePanel, "InfoPanel", 432, 16, 201, 169, true);
+    InfoPanel = MakePanel(TablePanel, "InfoPanel", InfoLeft, 16, InfoWidth, 169, true);
     InfoTitle = MakeFramedLabel(InfoPanel, "InfoTitle", tr("Game Information"), 1, 199);
     CashCaption =
         MakeLabel(InfoPanel, "CashCaption", tr("Cash:", "caption before the cash figure"), 8, 32);
@@ -460,26 +460,53 @@ void TMainForm::FitToTexts() {
     SoundCombo->setGeometry(inner - games - sound, 0, sound, 21);
     FailedSavesPanel->setGeometry(155, 0, std::max(0, inner - games - sound - 2 - 155), 21);
 
+    // The round's line on the status bar, wider into the failed saves' room.
+    const int messageFrame = MessagePanel->width() - MessagePanel->contentsRect().width();
+    const int message =
+        std::max(153, textWidth(MessagePanel, MessagePanel->text()) + messageFrame + 2);
+    MessagePanel->resize(message, MessagePanel->height());
+    const int failedLeft = message + 2;
+    FailedSavesPanel->setGeometry(failedLeft, 0, std::max(0, SoundCombo->x() - 2 - failedLeft), 21);
+
+    // The information panel, wider for its lines: to the right up to the
+    // table's edge, then to the left (the cheat panel gives way). In it the
+    // outcome lines go left and push the winner's picture right.
+    int line = 118;
+    for (QLabel* outcome : {EventLine, ResultLine})
+        line = std::max(line, textWidth(outcome, outcome->text()) + 2 + outcome->width() -
+                                  outcome->contentsRect().width());
+    const int lastFrame = LastHandLine->width() - LastHandLine->contentsRect().width();
+    const int lineRoom = 12 + 14; // the lines from 16 to 4, the pictures from 136 to 150
+    const int infoExtra =
+        std::max({0, line - 118 - lineRoom,
+                  textWidth(LastHandLine, LastHandLine->text()) + lastFrame + 4 - (InfoWidth - 2),
+                  textWidth(InfoTitle, InfoTitle->text()) + lastFrame + 4 - (InfoWidth - 2)});
+    const int rightRoom = TablePanel->width() - 8 - (InfoLeft + InfoWidth);
+    const int toRight = std::min(infoExtra, rightRoom);
+    // Never past the cheat panel's English place.
+    const int infoLeft = std::max(304 + 105 + 8, InfoLeft - (infoExtra - toRight));
+    const int info = InfoLeft + InfoWidth + toRight - infoLeft;
+    InfoPanel->setGeometry(infoLeft, InfoPanel->y(), info, InfoPanel->height());
+    for (QLabel* framed : {InfoTitle, LastHandLine})
+        framed->resize(info - 2, framed->height());
+
     // The cheat panel, wider to the right up to the information panel, then
     // to the left.
     const int titleFrame = CheatTitle->width() - CheatTitle->contentsRect().width();
     const int panel = std::max(105, textWidth(CheatTitle, CheatTitle->text()) + titleFrame + 4);
-    const int infoGap = InfoPanel->x() - 8;
-    CheatPanel->setGeometry(std::min(304, infoGap - panel), CheatPanel->y(), panel,
+    const int cheatRight = infoLeft - 8;
+    CheatPanel->setGeometry(std::min(304, cheatRight - panel), CheatPanel->y(), panel,
                             CheatPanel->height());
     CheatTitle->resize(panel - 2, CheatTitle->height());
 
-    // The outcome lines: wider to the left and pushing the winner's picture
-    // right, within the panel.
-    int wanted = 118;
-    for (QLabel* line : {EventLine, ResultLine})
-        wanted = std::max(wanted, textWidth(line, line->text()) + 2);
-    const int extra = wanted - 118;
+    // The outcome lines in the information panel.
+    OutcomePanel->resize(info - 2, OutcomePanel->height());
+    const int extra = line - 118;
     const int left = 16 - std::min(12, extra);
-    const int pictureLeft =
-        std::min(OutcomePanel->width() - UserPic->width() - 1, std::max(136, left + wanted + 2));
-    for (QLabel* line : {EventLine, ResultLine})
-        line->setGeometry(left, line->y(), std::min(wanted, pictureLeft - 2 - left), 17);
+    const int pictureLeft = std::min(OutcomePanel->width() - UserPic->width() - 1,
+                                     std::max(136 + info - InfoWidth, left + line + 2));
+    for (QLabel* outcome : {EventLine, ResultLine})
+        outcome->setGeometry(left, outcome->y(), std::min(line, pictureLeft - 2 - left), 17);
     for (QLabel* picture : {UserPic, DealerPic})
         picture->move(pictureLeft, picture->y());
 }

@@ -219,6 +219,33 @@ TEST_P(TranslatedWindows, MainWindowMenusAndARound) {
     }
 }
 
+// Every sentence of the round in the label that shows it: the statuses, the
+// outcome lines, the last hand and the bankruptcy's new game, with a name of
+// the length players type.
+TEST_P(TranslatedWindows, EveryRoundSentenceFitsItsLabel) {
+    MainForm->Game().Session().PlayerName = "Annabel";
+    for (TRoundStatus status : {TRoundStatus::rsDealing, TRoundStatus::rsReshuffling,
+                                TRoundStatus::rsReady, TRoundStatus::rsPlaceYourBet}) {
+        MainForm->ShowStatus(status);
+        Check(MainForm, "status " + MainForm->MessagePanel->text().toStdString());
+    }
+    using W = Rules::TWinner;
+    const TRoundEvent events[] = {TRoundEvent::reBlackjack, TRoundEvent::rePlayerBusted,
+                                  TRoundEvent::reDealerBusted};
+    for (W winner : {W::wPlayer, W::wDealer, W::wPush}) {
+        for (TRoundEvent event : events) {
+            MainForm->ShowEvent(event);
+            MainForm->ShowOutcome({winner, 20, 20, false, false, false, 10});
+            Check(MainForm, "outcome " + MainForm->ResultLine->text().toStdString() + " / " +
+                                MainForm->EventLine->text().toStdString());
+        }
+    }
+    MainForm->ShowGamesPlayed(123456);
+    Check(MainForm, "games played");
+    MainForm->ShowNewGame();
+    Check(MainForm, "new game");
+}
+
 // The underlined letters: Alt with one reaches one menu or button, and in a
 // menu each letter one item, in every language.
 TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
