@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 #include <memory>
 #include <set>
@@ -339,42 +340,78 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(Langu
                          [](const auto& info) { return info.param.Name; });
 
 // The files keep one form in every language: a hi-score list and the
-// statistics written with the game in German read the same in French, byte
-// for byte what the game writes in English.
-TEST(StoredFilesInEveryLanguage, WrittenInGermanReadInFrench) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto write = [&](const QString& locale, const std::string& name) {
-        QLocale::setDefault(QLocale(locale));
+// statistics written with the game in German (its translation, QLocale and
+// the C library's locale, as the program sets them from LANG) read the same
+// in French, byte for byte what the game writes in English.
+class StoredFilesInEveryLanguage : public ::testing::Test {
+protected:
+    // The game's process in a language: its translation and both locales.
+    void SpeakLanguage(const char* name) {
+        QCoreApplication::removeTranslator(&translator);
+        const std::string posix = std::string(name) + ".UTF-8";
+        QLocale::setDefault(QLocale(name));
+        if (std::string(name) == "C") {
+            std::setlocale(LC_ALL, "C");
+            return;
+        }
+        if (!std::setlocale(LC_ALL, posix.c_str()))
+            std::setlocale(LC_ALL, "C"); // the locale not generated: the translation still speaks
+        const std::string language = std::string(name).substr(0, 2);
+        ASSERT_TRUE(translator.load(
+            QString::fromStdString(VQ_TRANSLATIONS_DIR "/vqblackjack_" + language + ".qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_ALL, "C");
+    }
+    std::string Write(const char* language, const QString& name) {
+        SpeakLanguage(language);
         TScores scores;
         scores.Submit(12345, "Ann");
         scores.Submit(1500, "Bo");
-        const std::string file = dir.filePath(QString::fromStdString(name)).toStdString();
+        const std::string file = dir.filePath(name + ".scr").toStdString();
         scores.SaveToFile(file);
+        TGameStatistics statistics;
+        statistics.RecordRound({TRoundRecord::rrWon, 1500, 1600, true, false, false});
+        statistics.RecordRound({TRoundRecord::rrLost, -2000, -400, false, true, true});
+        statistics.RecordPlay(true);
+        EXPECT_TRUE(statistics.SaveToFile(dir.filePath(name + ".txt").toStdString()));
         return file;
-    };
-    QTranslator german;
-    ASSERT_TRUE(german.load(VQ_TRANSLATIONS_DIR "/vqblackjack_de.qm"));
-    QCoreApplication::installTranslator(&german);
-    const std::string inGerman = write("de_DE", "de.scr");
-    QCoreApplication::removeTranslator(&german);
-    const std::string inEnglish = write("C", "en.scr");
-    std::string germanBytes, englishBytes;
-    ASSERT_EQ(Platform::ReadRegularFile(inGerman, 1 << 16, germanBytes),
-              Platform::TFileRead::frRead);
-    ASSERT_EQ(Platform::ReadRegularFile(inEnglish, 1 << 16, englishBytes),
-              Platform::TFileRead::frRead);
-    EXPECT_EQ(germanBytes, englishBytes);
-    EXPECT_NE(germanBytes.find("12345"), std::string::npos);
+    }
+    static std::string Bytes(const std::string& path) {
+        std::string bytes;
+        EXPECT_EQ(Platform::ReadRegularFile(path, 1 << 16, bytes), Platform::TFileRead::frRead)
+            << path;
+        return bytes;
+    }
 
-    QLocale::setDefault(QLocale("fr_FR"));
+    QTemporaryDir dir;
+    QTranslator translator;
+};
+
+TEST_F(StoredFilesInEveryLanguage, WrittenInGermanReadInFrench) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string inGerman = Write("de_DE", "de");
+    const std::string inEnglish = Write("C", "en");
+    EXPECT_EQ(Bytes(inGerman), Bytes(inEnglish));
+    EXPECT_NE(Bytes(inGerman).find("12345"), std::string::npos);
+    const std::string germanFigures = Bytes(dir.filePath("de.txt").toStdString());
+    EXPECT_EQ(germanFigures, Bytes(dir.filePath("en.txt").toStdString()));
+
+    SpeakLanguage("fr_FR");
     TScores read;
     read.LoadFromFile(inGerman);
     ASSERT_GE(read.Count(), 2);
     EXPECT_EQ(read.Items(0).Score, 12345);
     EXPECT_EQ(read.Items(0).Name, "Ann");
     EXPECT_EQ(read.Items(1).Score, 1500);
-    QLocale::setDefault(QLocale::c());
+    TGameStatistics figures;
+    ASSERT_TRUE(figures.LoadFromFile(dir.filePath("de.txt").toStdString()));
+    EXPECT_EQ(figures.AllTime().Rounds, 2);
+    EXPECT_EQ(figures.AllTime().Net, -500);
+    EXPECT_EQ(figures.Format(), germanFigures);
 }
 
 } // namespace
