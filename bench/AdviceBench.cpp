@@ -3,6 +3,9 @@
 // every up card on two full decks (104 unseen cards), the slowest of them
 // alone, the short stacks of two decks that took longest, and a sweep of
 // short stacks with few tens, where the player and the dealer draw most.
+// On the other rule sets: the worst positions, a pair of aces on eight decks
+// with resplits to four hands, every opening of every named table, shoes run
+// down to their cut card, and short single-deck stacks.
 
 #include "game/advice/Advice.h"
 
@@ -32,12 +35,14 @@ template <class TCall> double Milliseconds(TCall call) {
         .count();
 }
 
-double firstCallMs = 0; // timed in main, before any benchmark
+double firstCallMs = 0;      // timed in main, before any benchmark
+double firstRulesCallMs = 0; // the same on eight decks with a dealer who stands on soft 17
 
 void BM_AdviceFirstCall(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(firstCallMs);
     state.counters["first_ms"] = firstCallMs;
+    state.counters["first_rules_ms"] = firstRulesCallMs;
 }
 BENCHMARK(BM_AdviceFirstCall)->Iterations(1);
 
@@ -131,6 +136,105 @@ void BM_AdviceShortStackSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_AdviceShortStackSweep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A pair of aces on eight full decks (the most cards and the most a split
+// can do: resplit aces, hit split aces, doubles after a split, four hands),
+// against each up card; each dealer's finishing sets found before timing.
+Advice::TPosition EightDeckAces(int up, Rules::TDealerRule dealer) {
+    Advice::TPosition position;
+    position.Unseen = Advice::FullShoe(8);
+    position.Unseen[0] -= 2;
+    --position.Unseen[up - 1];
+    position.PlayerTotal = 2;
+    position.PlayerHasAce = true;
+    position.DealerUpPoints = up;
+    position.CanDoubleDown = true;
+    position.PairPoints = 1;
+    position.Rules = Rules::RulesOf(Rules::TRulePreset::rpEightDeckH17);
+    position.Rules.Dealer = dealer;
+    position.Rules.ResplitAces = true;
+    position.Rules.HitSplitAces = true;
+    position.Rules.LateSurrender = true;
+    return position;
+}
+
+void BM_RulesEightDeckAces(benchmark::State& state) {
+    const auto dealer = static_cast<Rules::TDealerRule>(state.range(1));
+    const Advice::TPosition position = EightDeckAces(static_cast<int>(state.range(0)), dealer);
+    benchmark::DoNotOptimize(Advice::Evaluate(position));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Advice::Evaluate(position));
+}
+BENCHMARK(BM_RulesEightDeckAces)
+    ->ArgsProduct({{1, 2, 6, 10}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Every opening hand (pairs with their split) against every up card from a
+// fresh shoe of each named table, timed one by one; reports the slowest.
+void BM_RulesEveryOpening(benchmark::State& state) {
+    const Rules::TRules rules = Rules::RulesOf(static_cast<Rules::TRulePreset>(state.range(0)));
+    double worst = 0;
+    for (auto _ : state)
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a; b <= 10; ++b)
+                for (int up = 1; up <= 10; ++up) {
+                    Advice::TPosition position;
+                    position.Unseen = Advice::FullShoe(rules.Decks);
+                    for (int points : {a, b, up})
+                        --position.Unseen[points - 1];
+                    position.PlayerTotal = a + b;
+                    position.PlayerHasAce = a == 1;
+                    position.DealerUpPoints = up;
+                    position.CanDoubleDown = true;
+                    position.PairPoints = a == b ? a : 0;
+                    position.Rules = rules;
+                    worst = std::max(worst, Milliseconds([&] {
+                                         benchmark::DoNotOptimize(Advice::Evaluate(position));
+                                     }));
+                }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_RulesEveryOpening)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Pairs of aces and of twos on shoes dealt down to anywhere before the cut
+// card (eight decks, the most cards a shoe holds), and on single decks down
+// to their last 15 cards (which follow the dealer card by card), against
+// random up cards, with every split option on; reports the slowest.
+void BM_RulesDealtDownSweep(benchmark::State& state) {
+    const int decks = static_cast<int>(state.range(0));
+    std::vector<Advice::TPosition> positions;
+    std::mt19937 random(20270102u);
+    for (int n = 0; n < 150; ++n) {
+        Advice::TPosition position = EightDeckAces(1 + static_cast<int>(random() % 10),
+                                                   static_cast<Rules::TDealerRule>(random() % 3));
+        position.Rules.HoleCard = static_cast<Rules::THoleCard>(random() % 2);
+        const int pair = n % 2 == 0 ? 1 : 2;
+        std::vector<int> cards;
+        const Advice::TCounts shoe = Advice::FullShoe(decks);
+        for (int r = 0; r < Advice::RankCount; ++r)
+            for (int k = 0;
+                 k < shoe[r] - (r == pair - 1 ? 2 : 0) - (r == position.DealerUpPoints - 1 ? 1 : 0);
+                 ++k)
+                cards.push_back(r);
+        std::shuffle(cards.begin(), cards.end(), random);
+        const int keep = decks == 1 ? 15 + static_cast<int>(random() % 30)
+                                    : 104 + static_cast<int>(random() % (cards.size() - 104));
+        position.Unseen = {};
+        for (int k = 0; k < keep; ++k)
+            ++position.Unseen[cards[k]];
+        position.PairPoints = pair;
+        position.PlayerTotal = 2 * pair;
+        position.PlayerHasAce = pair == 1;
+        positions.push_back(position);
+    }
+    double worst = 0;
+    for (auto _ : state)
+        for (const Advice::TPosition& position : positions)
+            worst = std::max(
+                worst, Milliseconds([&] { benchmark::DoNotOptimize(Advice::Evaluate(position)); }));
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_RulesDealtDownSweep)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +243,10 @@ int main(int argc, char** argv) {
         return 1;
     firstCallMs =
         Milliseconds([] { benchmark::DoNotOptimize(Advice::Evaluate(Opening(1, 1, 2))); });
+    firstRulesCallMs = Milliseconds([] {
+        benchmark::DoNotOptimize(
+            Advice::Evaluate(EightDeckAces(2, Rules::TDealerRule::drStandsSoft17)));
+    });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -42,6 +42,19 @@ void BM_LoadImagesStandard(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadImagesStandard)->Unit(benchmark::kMillisecond);
 
+// The deck a table makes on a screen of ratio 2 (the argument, in halves):
+// the files read, then every picture painted at twice the size, both on the
+// loading threads.
+void BM_LoadImagesStandardAtRatio(benchmark::State& state) {
+    static ProgramFolder folder;
+    TCardDeck deck(nullptr, nullptr, static_cast<double>(state.range(0)) / 2);
+    for (auto _ : state) {
+        deck.LoadImages();
+        benchmark::DoNotOptimize(deck.Cards[52]->FaceImage.Pixel(0, 0));
+    }
+}
+BENCHMARK(BM_LoadImagesStandardAtRatio)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
 // The same picture files read on 1, 2 and 4 threads.
 void BM_LoadPicturesStandard(benchmark::State& state) {
     const std::string dir = StandardDeck().DeckDir();

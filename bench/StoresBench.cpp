@@ -1,6 +1,9 @@
 // What reading the game's stores costs as they grow: the start-up's eight reads
-// of Settings.ini holding n names, and loading a Topscores.scr of n sections.
+// of Settings.ini holding n names, loading a Topscores.scr of n sections, and
+// the save of a decisions file of n decisions that each round and each drill
+// answer makes (read again under the lock, one decision added, written whole).
 
+#include "game/DecisionLog.h"
 #include "game/Settings.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -54,6 +57,24 @@ void BM_HiScoreLoad(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_HiScoreLoad)->Arg(0)->Arg(8000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_DecisionsSave(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string file = dir.path().toStdString() + "/Decisions.txt";
+    const TDecision decision{{Trainer::TPositionKey::pkHard, 16, 10},
+                             Trainer::TPlayKind::pkHold,
+                             Trainer::TPlayKind::pkHit,
+                             423};
+    TDecisionLog log;
+    for (int i = 0; i < state.range(0); ++i)
+        log.Record(decision);
+    log.SaveToFile(file);
+    for (auto _ : state) {
+        log.Record(decision);
+        benchmark::DoNotOptimize(log.SaveToFile(file));
+    }
+}
+BENCHMARK(BM_DecisionsSave)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,8 @@ std::string FaceFileName(TCardSuit suit, TCardValue value) {
     return name + ".bmp";
 }
 
-TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner) : Table(table) {
+TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner, double pixelRatio)
+    : Table(table), pixelRatio_(pixelRatio > 0 ? pixelRatio : 1.0) {
     CardsetsDir = FindCardsetsDir(pathWindowOwner);
     deckName_ = "Standard";
     BackCount = CountCardBacks();
@@ -56,13 +58,26 @@ TCardDeck::TCardDeck(TCardTable* table, QWidget* pathWindowOwner) : Table(table)
 }
 
 TCardDeck::TCardDeck(WithoutPictures, int cardCount) : Table(nullptr) {
-    CardCount = cardCount == 104 ? 104 : 52;
+    CardCount = IsDeckSize(cardCount) ? cardCount : 52;
     BackCount = 1;
     cardBack_ = 1;
     CreateMissingCards();
 }
 
 TCardDeck::~TCardDeck() = default;
+
+bool TCardDeck::IsDeckSize(int cardCount) {
+    switch (cardCount) {
+    case 52:
+    case 104:
+    case 4 * 52:
+    case 6 * 52:
+    case 8 * 52:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void TCardDeck::CreateMissingCards() {
     for (int i = 1; i <= CardCount; ++i) {
@@ -76,7 +91,7 @@ void TCardDeck::CreateMissingCards() {
 
 std::string TCardDeck::DeckDir() const {
     if (IsThemeDeckName(deckName_))
-        return Platform::PathJoin(ThemeCacheDir(), ThemeIdOf(deckName_));
+        return Platform::PathJoin(ThemeCacheDir(pixelRatio_), ThemeIdOf(deckName_));
     return Platform::PathJoin(CardsetsDir, deckName_);
 }
 
@@ -87,9 +102,13 @@ void TCardDeck::LoadPicture(TBitmap& bitmap, const std::string& fileName) const 
 void TCardDeck::LoadBack(TBitmap& bitmap, int n) const {
     TBitmap picture;
     LoadPicture(picture, "Back" + std::to_string(n) + ".bmp"); // it must be there all the same
-    if (pixelRatio_ == 1.0)
+    if (pixelRatio_ == 1.0) {
         bitmap = std::move(picture);
-    else if (paintedStyle_)
+    } else if (IsThemeDeckName(deckName_)) {
+        // Rendered at the deck's ratio already.
+        picture.SetRatio(pixelRatio_);
+        bitmap = std::move(picture);
+    } else if (paintedStyle_)
         bitmap = AtRatio(DeckPainter(*paintedStyle_).Back(n), pixelRatio_);
     else
         bitmap = Enlarged(picture, &MaskImage);
@@ -133,6 +152,13 @@ void TCardDeck::SetPixelRatio(double ratio) {
     try {
         // The back in use stays.
         const TCardBack back = cardBack_;
+        if (IsThemeDeckName(deckName_)) {
+            // A theme's pictures at this ratio come from its cache of it.
+            const auto theme = FindCardTheme(ThemeIdOf(deckName_));
+            if (!theme)
+                throw EFOpenError("Cannot open file " + deckName_ + "/index.desktop");
+            CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcReuse, pixelRatio_);
+        }
         LoadImages();
         if (back > 1) {
             LoadBack(BackImage, back);
@@ -196,7 +222,7 @@ void TCardDeck::SetDeckFaceUp(bool value) {
 }
 
 void TCardDeck::SetCardCount(int value) {
-    if (value == CardCount || (value != 52 && value != 104))
+    if (value == CardCount || !IsDeckSize(value))
         return;
     // The new cards get their pictures while the old ones are kept aside: a
     // card set that no longer loads leaves the deck as it was.
@@ -277,7 +303,7 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
         theme = FindCardTheme(ThemeIdOf(value));
         if (!theme)
             throw EFOpenError("Cannot open file " + value + "/index.desktop");
-        CachedThemeDeck(*theme);
+        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcReuse, pixelRatio_);
     } else if (!Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value))) {
         return;
     }
@@ -304,7 +330,7 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
         // The cached pictures were damaged or removed since the theme was
         // converted (its stamp alone says nothing of them): converted once
         // more, and what fails then is the theme's own fault.
-        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcConvertAgain);
+        CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcConvertAgain, pixelRatio_);
         load();
     }
 }
@@ -340,9 +366,24 @@ void TCardDeck::LoadImages() {
     // The files are read in this order, and the first that fails in it is
     // the one reported.
     const std::string dir = DeckDir();
+    // A face is read (and painted) once however many decks the stack holds;
+    // faceOf[i - 1] is card i's picture among them.
     std::vector<std::string> files;
-    for (int i = 1; i <= CardCount; ++i)
-        files.push_back(Platform::PathJoin(dir, FaceFileName(Cards[i]->Suit, Cards[i]->Value)));
+    std::vector<int> faceOf(CardCount);
+    std::array<int, 52> faceIndex;
+    faceIndex.fill(-1);
+    std::vector<const TCard*> faceCards;
+    for (int i = 1; i <= CardCount; ++i) {
+        const TCard& card = *Cards[i];
+        int& index = faceIndex[(card.Suit & 3) * 13 + card.Value % 13];
+        if (index < 0) {
+            index = static_cast<int>(files.size());
+            files.push_back(Platform::PathJoin(dir, FaceFileName(card.Suit, card.Value)));
+            faceCards.push_back(&card);
+        }
+        faceOf[i - 1] = index;
+    }
+    const int faceCount = static_cast<int>(faceCards.size());
     const size_t firstBottom = files.size();
     for (const char* name : BottomFileNames)
         files.push_back(Platform::PathJoin(dir, name));
@@ -364,7 +405,15 @@ void TCardDeck::LoadImages() {
     TBitmap shadowBottom = std::move(pictures[maskFile + 1]);
     TBitmap shadowRight = std::move(pictures[maskFile + 2]);
     std::optional<DeckStyle> painted;
-    if (pixelRatio_ != 1.0) {
+    if (pixelRatio_ != 1.0 && IsThemeDeckName(deckName_)) {
+        // A theme's cache of this ratio holds its pictures at it already.
+        for (TBitmap* picture : {&mask, &back, &shadowBottom, &shadowRight})
+            picture->SetRatio(pixelRatio_);
+        for (int f = 0; f < faceCount; ++f)
+            pictures[f].SetRatio(pixelRatio_);
+        for (TBitmap& bottom : bottoms)
+            bottom.SetRatio(pixelRatio_);
+    } else if (pixelRatio_ != 1.0) {
         // Every picture again at the screen's ratio; the files were read all
         // the same, so a broken folder fails here as it does at ratio 1.
         const TCard& first = *Cards[1];
@@ -372,18 +421,38 @@ void TCardDeck::LoadImages() {
             PaintedStyleOf(deckName_, mask, pictures[0], first.Suit, first.Value);
         if (style) {
             painted = ScaledStyle(*style, pixelRatio_);
+            // Painted on the loading threads, as the files were read: a
+            // deck's sixty pictures at twice the size are most of what a
+            // start on such a screen costs.
             const DeckPainter painter(*painted);
-            mask = AtRatio(painter.Mask(), pixelRatio_);
-            for (int i = 1; i <= CardCount; ++i)
-                pictures[i - 1] =
-                    AtRatio(painter.Face(Cards[i]->Suit, Cards[i]->Value), pixelRatio_);
+            std::vector<std::function<QImage()>> paints;
+            for (int f = 0; f < faceCount; ++f)
+                paints.push_back(
+                    [&painter, suit = faceCards[f]->Suit, value = faceCards[f]->Value] {
+                        return painter.Face(suit, value);
+                    });
             for (int b = 0; b + 1 < BottomImageCount; ++b)
-                bottoms[b] = AtRatio(painter.Bottom(b), pixelRatio_);
-            bottoms[BottomImageCount - 1] = AtRatio(painter.Shade(), pixelRatio_);
+                paints.push_back([&painter, b] { return painter.Bottom(b); });
+            paints.push_back([&painter] { return painter.Shade(); });
+            paints.push_back([&painter] { return painter.Mask(); });
+            paints.push_back([&painter] { return painter.ShadowBottom(); });
+            paints.push_back([&painter] { return painter.ShadowRight(); });
             if (BackCount >= 1)
-                back = AtRatio(painter.Back(1), pixelRatio_);
-            shadowBottom = AtRatio(painter.ShadowBottom(), pixelRatio_);
-            shadowRight = AtRatio(painter.ShadowRight(), pixelRatio_);
+                paints.push_back([&painter] { return painter.Back(1); });
+            const double ratio = pixelRatio_;
+            std::vector<TBitmap> made = MakePictures(static_cast<int>(paints.size()), [&](int i) {
+                return AtRatio(paints[static_cast<size_t>(i)](), ratio);
+            });
+            size_t at = 0;
+            for (int f = 0; f < faceCount; ++f)
+                pictures[f] = std::move(made[at++]);
+            for (TBitmap& bottom : bottoms)
+                bottom = std::move(made[at++]);
+            mask = std::move(made[at++]);
+            shadowBottom = std::move(made[at++]);
+            shadowRight = std::move(made[at++]);
+            if (BackCount >= 1)
+                back = std::move(made[at++]);
         } else {
             // The mask by whole or nearest pixels: it must stay black and white.
             TBitmap sharpMask;
@@ -392,8 +461,8 @@ void TCardDeck::LoadImages() {
             sharpMask.StretchCopy(0, 0, sharpMask.Width(), sharpMask.Height(), mask);
             sharpMask.SetRatio(pixelRatio_);
             mask = std::move(sharpMask);
-            for (int i = 1; i <= CardCount; ++i)
-                pictures[i - 1] = Enlarged(pictures[i - 1], &mask);
+            for (int f = 0; f < faceCount; ++f)
+                pictures[f] = Enlarged(pictures[f], &mask);
             for (TBitmap& bottom : bottoms)
                 bottom = Enlarged(bottom, nullptr);
             if (BackCount >= 1)
@@ -405,7 +474,7 @@ void TCardDeck::LoadImages() {
 
     for (int i = 1; i <= CardCount; ++i) {
         TCard& card = *Cards[i];
-        card.FaceImage = std::move(pictures[i - 1]);
+        card.FaceImage = pictures[faceOf[i - 1]];
         card.SavedBackground.SetSize(card.FaceImage.Width(), card.FaceImage.Height());
     }
     BottomImages = std::move(bottoms);

@@ -1,6 +1,7 @@
 #pragma once
-// A deck of 52 or 104 cards with the pictures of its card set, and the dealing
-// counter with the operations that shuffle, deal and reset it.
+// A deck of 52 or 104 cards, or a shoe of 4, 6 or 8 decks, with the pictures
+// of its card set, and the dealing counter with the operations that shuffle,
+// deal and reset it.
 
 #include "cards/Card.h"
 #include "cards/DeckStyle.h"
@@ -21,15 +22,19 @@ using TCardBack = int;
 
 class TCardDeck {
 public:
-    static constexpr int MaxCards = 104;
+    static constexpr int MaxCards = 8 * 52;
+    // Whether a deck or shoe holds this many cards: 52 times 1, 2, 4, 6 or 8.
+    static bool IsDeckSize(int cardCount);
     static constexpr int ShadeSlotCount = 39;
     static constexpr int BottomImageCount = 7;
 
     // Finds the card-set directory (asking the player through the installed
     // asker when it must, in a window owned by pathWindowOwner) and loads the
-    // deck "Standard". Raises
+    // deck "Standard" at pixelRatio (see SetPixelRatio), so a deck made for a
+    // screen is painted once, at that screen's pixels. Raises
     // ECardTableError and the picture errors when no card set can be loaded.
-    explicit TCardDeck(TCardTable* table = nullptr, QWidget* pathWindowOwner = nullptr);
+    explicit TCardDeck(TCardTable* table = nullptr, QWidget* pathWindowOwner = nullptr,
+                       double pixelRatio = 1.0);
     // A deck of cards in the fill order without any pictures or card-set
     // directory: the card model on its own.
     struct WithoutPictures {};
@@ -60,14 +65,17 @@ public:
     int CountCardBacks() const;
     void LoadImages();
 
-    // The folder of the current deck.
+    // The folder of the current deck (for a theme, its folder in the cache
+    // of the deck's ratio).
     std::string DeckDir() const;
 
     // Device pixels a logical pixel of the screen the deck is shown on (1 at
     // first). Another ratio loads the pictures again at it: a deck the game
-    // paints itself is painted at the card size x ratio, a deck of bitmaps
-    // is enlarged by whole pixels where the ratio is whole, else smoothly.
-    // CardWidth, CardHeight and every position stay logical.
+    // paints itself is painted at the card size x ratio (on the loading
+    // threads), a card theme is taken from its cache of that ratio (rendered
+    // there at the card size x ratio first when it is not yet), a deck of
+    // bitmaps is enlarged by whole pixels where the ratio is whole, else
+    // smoothly. CardWidth, CardHeight and every position stay logical.
     double PixelRatio() const { return pixelRatio_; }
     void SetPixelRatio(double ratio);
 

@@ -20,9 +20,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 
 #include <unistd.h>
@@ -85,13 +88,31 @@ const char* WhyLeftOut(const std::string& id) {
     return nullptr;
 }
 
-// The widest cards of the theme's proportions whose pictures the deck loader
-// still reads (TPictureLimits::Card), 0 when none from the narrowest are.
-int WidestReadableCard(double aspect, int narrowest, int widest) {
+// A logical length of a card in the device pixels of ratio, as a bitmap of
+// that ratio holds it.
+int DeviceLength(int logical, double ratio) {
+    return ratio == 1.0 ? logical : static_cast<int>(std::lround(logical * ratio));
+}
+
+// Whether the pictures of cards w logical pixels wide, of the theme's
+// proportions, at ratio, are ones the deck loader reads (TPictureLimits::Card).
+bool Readable(int w, double aspect, double ratio) {
+    const int h = static_cast<int>(std::lround(w * aspect));
+    return TPictureLimits::Card.Allow(DeviceLength(w, ratio), DeviceLength(h, ratio));
+}
+
+// The widest cards whose pictures the deck loader still reads, 0 when none
+// from the narrowest are.
+int WidestReadableCard(double aspect, double ratio, int narrowest, int widest) {
     for (int w = widest; w >= narrowest; --w)
-        if (TPictureLimits::Card.Allow(w, std::lround(w * aspect)))
+        if (Readable(w, aspect, ratio))
             return w;
     return 0;
+}
+
+// A ratio as the names of the caches and the importer's argument write it.
+QString RatioText(double ratio) {
+    return QString::number(ratio, 'g', 6);
 }
 
 // The gzip-compressed form of .svgz, inflated up to the limit.
@@ -270,9 +291,16 @@ std::optional<TCardTheme> FindCardTheme(const std::string& id) {
     return std::nullopt;
 }
 
-void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth) {
+bool ValidThemeRatio(double ratio) {
+    return ratio >= 0.5 && ratio <= 4;
+}
+
+void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth, double ratio,
+                      const TThemeProgress& progress) {
     if (cardWidth < 16 || cardWidth > MaxCardWidth)
         Refuse(theme, "a card width of " + std::to_string(cardWidth) + " pixels");
+    if (!ValidThemeRatio(ratio))
+        Refuse(theme, "a pixel ratio of " + RatioText(ratio).toStdString());
     QByteArray bytes;
     if (!ReadWhole(theme.svgFile, MaxSvgFileBytes, bytes))
         Refuse(theme, "cannot read " + theme.svgFile);
@@ -313,18 +341,26 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
     const double aspect = reference.height() / reference.width();
     if (aspect < 0.5 || aspect > 3)
         Refuse(theme, "the cards are not card-shaped");
-    const int w = cardWidth;
-    const int h = static_cast<int>(std::lround(w * aspect));
+    // The logical size is the one of ratio 1, so the table's geometry is the
+    // same on every screen; the pictures hold it in the screen's pixels.
+    const int logicalHeight = static_cast<int>(std::lround(cardWidth * aspect));
+    const int w = DeviceLength(cardWidth, ratio);
+    const int h = DeviceLength(logicalHeight, ratio);
     // A deck the game would refuse to read is not written at all.
-    if (!TPictureLimits::Card.Allow(w, h)) {
-        const int widest = WidestReadableCard(aspect, 16, MaxCardWidth);
-        Refuse(theme, "cards of " + std::to_string(w) + " x " + std::to_string(h) +
-                          " pixels are larger than a card set may hold (" +
-                          std::to_string(TPictureLimits::Card.MaxSide) + " a side, " +
-                          std::to_string(TPictureLimits::Card.MaxPixels) +
-                          " pixels); this theme's cards are at most " + std::to_string(widest) +
-                          " pixels wide");
+    if (!Readable(cardWidth, aspect, ratio)) {
+        const int widest = WidestReadableCard(aspect, ratio, 16, MaxCardWidth);
+        Refuse(theme,
+               "cards of " + std::to_string(w) + " x " + std::to_string(h) +
+                   " pixels are larger than a card set may hold (" +
+                   std::to_string(TPictureLimits::Card.MaxSide) + " a side, " +
+                   std::to_string(TPictureLimits::Card.MaxPixels) +
+                   " pixels); this theme's cards are at most " + std::to_string(widest) +
+                   " pixels wide" +
+                   (ratio == 1.0 ? std::string()
+                                 : " at a pixel ratio of " + RatioText(ratio).toStdString()));
     }
+    const int total = 1 + 52 + static_cast<int>(backs.size());
+    int done = 0;
 
     const auto render = [&](const QString& id) {
         if (clock.elapsed() > MaxRenderMs)
@@ -335,6 +371,8 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p, id, QRectF(0, 0, w, h));
+        if (progress)
+            progress(++done, total);
         return image;
     };
 
@@ -357,7 +395,8 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
     style.width = w;
     style.height = h;
     style.cornerRadius = CornerRadius(shape);
-    style.shadowOffset = std::max(3, static_cast<int>(std::lround(w / 18.0)));
+    style.shadowOffset =
+        DeviceLength(std::max(3, static_cast<int>(std::lround(cardWidth / 18.0))), ratio);
     const DeckPainter furniture(style);
     for (int i = 0; i < 6; ++i)
         pictures.bottoms[i] = furniture.Bottom(i);
@@ -367,47 +406,124 @@ void ConvertCardTheme(const TCardTheme& theme, const std::string& dir, int cardW
     WriteDeckFolder(dir, pictures);
 }
 
-std::string ThemeCacheDir() {
+std::string ThemeCacheDir(double ratio) {
+    const std::string name =
+        ratio == 1.0 ? std::string("Cardsets") : "Cardsets@" + RatioText(ratio).toStdString() + "x";
     return Platform::PathJoin(
-        Platform::PathJoin(Platform::XdgCacheHome(), Platform::UserFolderName), "Cardsets");
+        Platform::PathJoin(Platform::XdgCacheHome(), Platform::UserFolderName), name);
 }
 
-std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth, TThemeCacheUse use) {
+namespace {
+
+// Where a theme's deck of a size lies in the cache, and the stamp it carries:
+// which theme file, of which size and time, at which width and ratio. A theme
+// updated since, or a folder of another size, is converted again.
+struct TCachedDeck {
+    std::string cache;
+    std::string dir;
+    QByteArray stamp;
+};
+
+TCachedDeck CachedDeckOf(const TCardTheme& theme, int cardWidth, double ratio) {
     if (!ValidThemeId(theme.id))
         Refuse(theme, "the folder name \"" + theme.id + "\" cannot name a deck");
-    const std::string cache = ThemeCacheDir();
-    const std::string dir = Platform::PathJoin(cache, theme.id);
-    // The cache holds only folders the game made. A link in it may lead to
-    // anybody's folder (where others can write the cache), so none is ever
-    // followed, emptied or written through.
-    const auto refuseLink = [](const std::string& path) {
-        if (Platform::IsSymbolicLink(path))
-            throw ECardTableError("Unable to use " + path +
-                                  ": it is a link, not a card-set folder of the game");
-    };
-    refuseLink(Platform::ParentPath(cache));
-    refuseLink(cache);
-    refuseLink(dir);
-    // Which theme file, of which size and time, at which width: a theme
-    // updated since is converted again.
+    if (!ValidThemeRatio(ratio))
+        Refuse(theme, "a pixel ratio of " + RatioText(ratio).toStdString());
+    TCachedDeck deck;
+    deck.cache = ThemeCacheDir(ratio);
+    deck.dir = Platform::PathJoin(deck.cache, theme.id);
     const QFileInfo svgInfo(QString::fromLocal8Bit(theme.svgFile));
-    const QByteArray stamp = QString("%1\n%2 %3\n%4\n")
-                                 .arg(QString::fromLocal8Bit(theme.svgFile))
-                                 .arg(svgInfo.size())
-                                 .arg(svgInfo.lastModified().toMSecsSinceEpoch())
-                                 .arg(cardWidth)
-                                 .toLocal8Bit();
-    const std::string stampFile = Platform::PathJoin(dir, "theme.txt");
+    // Ratio 1 keeps the stamp it always had: the folders converted before
+    // ratios were known are still taken.
+    deck.stamp = QString("%1\n%2 %3\n%4\n")
+                     .arg(QString::fromLocal8Bit(theme.svgFile))
+                     .arg(svgInfo.size())
+                     .arg(svgInfo.lastModified().toMSecsSinceEpoch())
+                     .arg(cardWidth)
+                     .toLocal8Bit();
+    if (ratio != 1.0)
+        deck.stamp += "ratio " + RatioText(ratio).toLocal8Bit() + "\n";
+    return deck;
+}
+
+// The cache holds only folders the game made. A link in it may lead to
+// anybody's folder (where others can write the cache), so none is ever
+// followed, emptied or written through.
+void RefuseLink(const std::string& path) {
+    if (Platform::IsSymbolicLink(path))
+        throw ECardTableError("Unable to use " + path +
+                              ": it is a link, not a card-set folder of the game");
+}
+
+// One conversion of a deck folder at a time in this game (the deck chooser,
+// the start-up and a move to another screen may each want one): the second
+// waits for the first, then takes its folder. They would share a temporary
+// folder, named by the process.
+class TConvertingSlot {
+public:
+    explicit TConvertingSlot(const TCardTheme& theme, const std::string& dir) : dir_(dir) {
+        std::unique_lock lock(mutex_);
+        while (busy_.count(dir_)) {
+            busyDone_.wait_for(lock, std::chrono::milliseconds(100));
+            if (ThemeImportCancelled())
+                throw ECardTableError("Card theme " + theme.name +
+                                      ": the conversion was abandoned");
+        }
+        busy_.insert(dir_);
+    }
+    ~TConvertingSlot() {
+        const std::lock_guard lock(mutex_);
+        busy_.erase(dir_);
+        busyDone_.notify_all();
+    }
+    TConvertingSlot(const TConvertingSlot&) = delete;
+    TConvertingSlot& operator=(const TConvertingSlot&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::condition_variable busyDone_;
+    static inline std::set<std::string> busy_;
+    std::string dir_;
+};
+
+bool Fresh(const TCachedDeck& deck) {
     QByteArray stored;
-    if (use == TThemeCacheUse::tcReuse && Platform::IsRealDirectory(dir) &&
-        Platform::ReadRegularFile(stampFile, 4096, stored, Platform::TLinks::lkRefuse) ==
-            Platform::TFileRead::frRead &&
-        stored == stamp)
+    return Platform::IsRealDirectory(deck.dir) &&
+           Platform::ReadRegularFile(Platform::PathJoin(deck.dir, "theme.txt"), 4096, stored,
+                                     Platform::TLinks::lkRefuse) == Platform::TFileRead::frRead &&
+           stored == deck.stamp;
+}
+
+} // namespace
+
+bool ThemeDeckCached(const TCardTheme& theme, int cardWidth, double ratio) {
+    if (!ValidThemeId(theme.id) || !ValidThemeRatio(ratio))
+        return false;
+    const TCachedDeck deck = CachedDeckOf(theme, cardWidth, ratio);
+    if (Platform::IsSymbolicLink(Platform::ParentPath(deck.cache)) ||
+        Platform::IsSymbolicLink(deck.cache) || Platform::IsSymbolicLink(deck.dir))
+        return false;
+    return Fresh(deck);
+}
+
+std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth, TThemeCacheUse use,
+                            double ratio, const TThemeProgress& progress) {
+    const TCachedDeck deck = CachedDeckOf(theme, cardWidth, ratio);
+    const std::string& cache = deck.cache;
+    const std::string& dir = deck.dir;
+    RefuseLink(Platform::ParentPath(cache));
+    RefuseLink(cache);
+    RefuseLink(dir);
+    const std::string stampFile = Platform::PathJoin(dir, "theme.txt");
+    if (use == TThemeCacheUse::tcReuse && Fresh(deck))
         return dir;
+    const TConvertingSlot slot(theme, dir);
+    if (use == TThemeCacheUse::tcReuse && Fresh(deck))
+        return dir; // converted meanwhile by another part of the game
 
     Platform::MakePath(cache);
-    refuseLink(Platform::ParentPath(cache));
-    refuseLink(cache);
+    RefuseLink(Platform::ParentPath(cache));
+    RefuseLink(cache);
     const std::string temp =
         Platform::PathJoin(cache, "." + theme.id + ".tmp" + std::to_string(::getpid()));
     // A folder left by a game that died with this process id goes; so does
@@ -417,9 +533,9 @@ std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth, TThemeCacheU
     if (!Platform::MakeNewDirectory(temp))
         throw ECardTableError("Unable to write to " + temp);
     try {
-        ImportCardTheme(theme, temp, cardWidth);
+        ImportCardTheme(theme, temp, cardWidth, ratio, progress);
         if (!Platform::WriteFileAtomically(Platform::PathJoin(temp, "theme.txt"),
-                                           stamp.toStdString()))
+                                           deck.stamp.toStdString()))
             throw ECardTableError("Unable to write to " + temp);
     } catch (...) {
         Platform::RemoveTree(temp);

@@ -4,9 +4,11 @@
 // and its SVG (often gzip-compressed as .svgz), which holds every card as an
 // element: "1_club" .. "10_club", "jack_club", "queen_club", "king_club", the
 // same for diamond, heart and spade, and the back as "back" (further backs as
-// "back2" .. "back9"). A theme is rendered once into an ordinary deck folder in
-// the player's cache, which the deck then reads like any other.
+// "back2" .. "back9"). A theme is rendered once for each pixel ratio it is
+// shown at into an ordinary deck folder in the player's cache, which the deck
+// then reads like any other.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,27 +41,43 @@ std::optional<TCardTheme> FindCardTheme(const std::string& id);
 // The width of the cards of the game's theme decks, as the built-in decks.
 constexpr int ThemeCardWidth = 71;
 
-// Renders a theme into a deck folder at dir, cards cardWidth pixels wide and as
-// high as the theme's cards are in proportion, in this process: the importer's
-// work (the game runs the importer, cards/ThemeImport.h). Raises
-// ECardTableError when the SVG is too big, unreadable, refused by the check of
-// cards/ThemeSvgCheck.h, slow beyond reason or lacks a face or the back, and
-// before writing anything when cards of that width would be larger than a
+// How far a conversion has come: pictures rendered of all it renders.
+using TThemeProgress = std::function<void(int done, int total)>;
+
+// The pixel ratios a theme is rendered at: those of screens, 0.5 to 4.
+bool ValidThemeRatio(double ratio);
+
+// Renders a theme into a deck folder at dir, cards cardWidth logical pixels
+// wide and as high as the theme's cards are in proportion, at ratio device
+// pixels a logical pixel (each picture round(length x ratio) a side, as a
+// bitmap of that ratio holds it), in this process: the importer's work (the
+// game runs the importer, cards/ThemeImport.h). progress, when given, hears
+// of every picture rendered. Raises ECardTableError when the SVG is too big,
+// unreadable, refused by the check of cards/ThemeSvgCheck.h, slow beyond
+// reason or lacks a face or the back, for a ratio outside ValidThemeRatio,
+// and before writing anything when cards of that size would be larger than a
 // deck may be read (TPictureLimits::Card).
 void ConvertCardTheme(const TCardTheme& theme, const std::string& dir,
-                      int cardWidth = ThemeCardWidth);
+                      int cardWidth = ThemeCardWidth, double ratio = 1.0,
+                      const TThemeProgress& progress = {});
 
-// $XDG_CACHE_HOME/vqblackjack/Cardsets: where converted themes are kept.
-std::string ThemeCacheDir();
+// $XDG_CACHE_HOME/vqblackjack/Cardsets: where converted themes are kept, at
+// ratio 1; each other ratio has a cache of its own beside it
+// (Cardsets@2x, Cardsets@1.5x), so a theme's id stays one plain name in each.
+std::string ThemeCacheDir(double ratio = 1.0);
 enum class TThemeCacheUse {
     tcReuse,        // a deck folder made from this version of the theme is taken as it is
     tcConvertAgain, // it is made anew (one that no longer loads)
 };
-// The theme's deck folder in the cache, converted first when it is missing or
-// was made from another version of the theme (written to a hidden temporary
-// folder by the importer in a child process, and renamed when whole). Raises
-// as ImportCardTheme, and ECardTableError when the theme's id names no folder
-// of the cache or a link lies where the cache or the deck folder should be:
-// the cache's entries are never followed, emptied or written through.
+// The theme's deck folder in the cache of ratio, converted first when it is
+// missing or was made from another version of the theme or for another size
+// (written to a hidden temporary folder by the importer in a child process,
+// and renamed when whole); progress hears of the conversion. Raises as
+// ImportCardTheme, and ECardTableError when the theme's id names no folder of
+// the cache or a link lies where the cache or the deck folder should be: the
+// cache's entries are never followed, emptied or written through.
 std::string CachedThemeDeck(const TCardTheme& theme, int cardWidth = ThemeCardWidth,
-                            TThemeCacheUse use = TThemeCacheUse::tcReuse);
+                            TThemeCacheUse use = TThemeCacheUse::tcReuse, double ratio = 1.0,
+                            const TThemeProgress& progress = {});
+// Whether CachedThemeDeck would take the folder in the cache as it is.
+bool ThemeDeckCached(const TCardTheme& theme, int cardWidth = ThemeCardWidth, double ratio = 1.0);

@@ -14,9 +14,20 @@ int PictureLoadThreads() {
 
 std::vector<TBitmap> LoadPictures(const std::vector<std::string>& fileNames,
                                   const TPictureLimits& limits, int threads) {
-    const int count = static_cast<int>(fileNames.size());
-    std::vector<TBitmap> pictures(fileNames.size());
-    std::vector<std::exception_ptr> errors(fileNames.size());
+    return MakePictures(
+        static_cast<int>(fileNames.size()),
+        [&](int i) {
+            TBitmap picture;
+            picture.LoadFromFile(fileNames[static_cast<size_t>(i)], limits);
+            return picture;
+        },
+        threads);
+}
+
+std::vector<TBitmap> MakePictures(int count, const std::function<TBitmap(int)>& make, int threads) {
+    count = std::max(count, 0);
+    std::vector<TBitmap> pictures(static_cast<size_t>(count));
+    std::vector<std::exception_ptr> errors(static_cast<size_t>(count));
     // Each thread takes the next file not yet taken. Files after one that
     // failed are not worth reading: its error is raised whatever they hold.
     std::atomic<int> next{0};
@@ -27,9 +38,9 @@ std::vector<TBitmap> LoadPictures(const std::vector<std::string>& fileNames,
             if (i >= count || i > firstFailed.load())
                 return;
             try {
-                pictures[i].LoadFromFile(fileNames[i], limits);
+                pictures[static_cast<size_t>(i)] = make(i);
             } catch (...) {
-                errors[i] = std::current_exception();
+                errors[static_cast<size_t>(i)] = std::current_exception();
                 int seen = firstFailed.load();
                 while (i < seen && !firstFailed.compare_exchange_weak(seen, i)) {
                 }

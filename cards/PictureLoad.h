@@ -1,10 +1,12 @@
 #pragma once
 // Reading a card set's picture files several at a time: a deck is some sixty
 // small BMP files, and decoding them one after another is most of what a deck
-// change costs.
+// change costs. A deck painted at a screen's pixel ratio is painted the same
+// way, several pictures at a time.
 
 #include "platform/Bitmap.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,3 +21,10 @@ int PictureLoadThreads();
 // after another would raise.
 std::vector<TBitmap> LoadPictures(const std::vector<std::string>& fileNames,
                                   const TPictureLimits& limits, int threads = PictureLoadThreads());
+
+// Makes pictures 0 .. count - 1 with make(i) (painting them, say) on up to
+// `threads` threads, as LoadPictures reads files: in the order of i, the
+// error raised the one of the first failing i. make must be safe to call on
+// several threads at once.
+std::vector<TBitmap> MakePictures(int count, const std::function<TBitmap(int)>& make,
+                                  int threads = PictureLoadThreads());

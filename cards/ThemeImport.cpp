@@ -81,7 +81,8 @@ void SetThemeImportLimits(const TThemeImportLimits& value) {
     limits = value;
 }
 
-void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth) {
+void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth, double ratio,
+                     const TThemeProgress& progress) {
     const std::string program = ThemeImportProgram();
     if (!QFileInfo(QString::fromLocal8Bit(program)).isExecutable())
         Refuse(theme, std::string("the theme importer ") + ImporterName + " is missing");
@@ -89,15 +90,22 @@ void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWi
 
     QProcess child;
     child.setProgram(QString::fromLocal8Bit(program));
-    child.setArguments({QString::fromLocal8Bit(theme.dir), QString::number(cardWidth),
-                        QStringLiteral("--into"), QString::fromLocal8Bit(dir)});
+    QStringList arguments{QString::fromLocal8Bit(theme.dir), QString::number(cardWidth),
+                          QStringLiteral("--into"), QString::fromLocal8Bit(dir)};
+    if (ratio != 1.0)
+        arguments << QStringLiteral("--ratio") << QString::number(ratio, 'g', 6);
+    if (progress)
+        arguments << QStringLiteral("--progress");
+    child.setArguments(arguments);
     // Two malloc arenas, not one per thread of the toolkit's pool: each takes
     // 64 MB of address space, which the memory limit counts.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
     child.setProcessEnvironment(environment);
     child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardOutputFile(QProcess::nullDevice());
+    // The importer's progress comes on its output, one line a picture.
+    if (!progress)
+        child.setStandardOutputFile(QProcess::nullDevice());
     // Runs in the child between fork and exec: system calls only.
     child.setChildProcessModifier([bounds] {
 #ifndef VQ_ADDRESS_SANITIZER
@@ -116,11 +124,41 @@ void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWi
         if (messages.size() > MaxMessageBytes)
             messages = messages.right(MaxMessageBytes);
     };
+    QByteArray output;
+    int lastDone = -1;
+    const auto follow = [&] {
+        if (!progress)
+            return;
+        output += child.readAllStandardOutput();
+        // "progress DONE TOTAL" lines; anything else, or a line without end
+        // beyond reason, is dropped.
+        qsizetype end;
+        while ((end = output.indexOf('\n')) >= 0) {
+            const QList<QByteArray> words = output.left(end).trimmed().split(' ');
+            output.remove(0, end + 1);
+            bool doneRead = false, totalRead = false;
+            if (words.size() != 3 || words[0] != "progress")
+                continue;
+            const int done = words[1].toInt(&doneRead);
+            const int total = words[2].toInt(&totalRead);
+            if (doneRead && totalRead && total > 0 && done >= 0 && done <= total &&
+                done != lastDone) {
+                lastDone = done;
+                progress(done, total);
+            }
+        }
+        if (output.size() > 4096)
+            output.clear();
+    };
     QElapsedTimer clock;
     clock.start();
-    // Looked at every tenth of a second: for the limit and for a game closing.
-    while (!child.waitForFinished(100)) {
+    // Looked at every tenth of a second (at once when progress comes): for
+    // the limit and for a game closing.
+    while (child.state() != QProcess::NotRunning) {
+        if (!(progress && child.waitForReadyRead(100)))
+            child.waitForFinished(100);
         collect();
+        follow();
         const bool abandoned = cancelled && cancelled->load();
         if (abandoned || clock.elapsed() > bounds.wallMs) {
             child.kill();
@@ -132,6 +170,7 @@ void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWi
         }
     }
     collect();
+    follow();
     if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
         return;
     const std::string reason = ReasonOf(messages);
@@ -146,4 +185,8 @@ void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWi
 
 void WatchThemeImportCancel(const std::atomic<bool>* cancel) {
     cancelled = cancel;
+}
+
+bool ThemeImportCancelled() {
+    return cancelled && cancelled->load();
 }

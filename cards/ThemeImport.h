@@ -29,12 +29,16 @@ TThemeImportLimits ThemeImportLimits();
 void SetThemeImportLimits(const TThemeImportLimits& limits);
 
 // Renders the theme into a deck folder at dir through the importer, as
-// ConvertCardTheme does. Raises ECardTableError with the importer's reason
-// when it refuses the theme, and with a reason of its own when the importer
-// is missing, is killed on a limit or stops otherwise.
-void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth);
+// ConvertCardTheme does, at ratio; progress hears of the importer's pictures
+// as it renders them. Raises ECardTableError with the importer's reason when
+// it refuses the theme, and with a reason of its own when the importer is
+// missing, is killed on a limit or stops otherwise.
+void ImportCardTheme(const TCardTheme& theme, const std::string& dir, int cardWidth,
+                     double ratio = 1.0, const TThemeProgress& progress = {});
 
 // Conversions run on the calling thread from now on are abandoned once
 // *cancel turns true (their importer killed, and they raise), so a game that
 // closes waits for none; nullptr watches nothing. cancel outlives them.
 void WatchThemeImportCancel(const std::atomic<bool>* cancel);
+// Whether the conversions of the calling thread are abandoned.
+bool ThemeImportCancelled();

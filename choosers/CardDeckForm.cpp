@@ -7,12 +7,22 @@
 #include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
+#include "cards/ThemeImport.h"
+
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace {
+// What the window says while a theme is converted (%1 the theme's name; %p
+// the share done, as QProgressBar writes it).
+const char* const ConvertingFormat = "Converting %1: %p%";
+const char* const ConvertingDescription = "Progress of the card theme's conversion";
+} // namespace
 
 TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& deckName,
                              QWidget* centreOn)
@@ -37,6 +47,12 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     // default button.
     OkButton->setAutoDefault(false);
     connect(OkButton, &QPushButton::clicked, this, &TCardDeckForm::OkButtonClick);
+    ConversionProgress = new QProgressBar(this);
+    ConversionProgress->setObjectName("ConversionProgress");
+    ConversionProgress->setGeometry(32, 180, 225, 16);
+    ConversionProgress->setAccessibleName(ConvertingDescription);
+    ConversionProgress->setTextVisible(true);
+    ConversionProgress->hide();
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
 
@@ -47,7 +63,9 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     connect(DeckList, &QListWidget::itemSelectionChanged, this, &TCardDeckForm::DeckListClick);
 }
 
-TCardDeckForm::~TCardDeckForm() = default;
+TCardDeckForm::~TCardDeckForm() {
+    StopConversion();
+}
 
 QStringList TCardDeckForm::ListDeckFolders(const std::string& path) {
     // Without QDir::Hidden, hidden entries are not enumerated.
@@ -117,6 +135,9 @@ void TCardDeckForm::ShowPreview() {
     if (name.empty() || !preview_)
         return;
     TCardDeck* deck = preview_->CardDeck();
+    // A theme still to be converted is shown when it is.
+    if (name != deck->DeckName() && ConvertUnlessCached(name))
+        return;
     if (name != deck->DeckName())
         deck->SetDeckName(name);
     preview_->GatherDeck();
@@ -136,6 +157,94 @@ void TCardDeckForm::ShowPreview() {
         card = deck->NextCard();
     preview_->TurnOverCard(card);
     preview_->PlaceCard(card, deck->CardWidth + 8, 8);
+}
+
+double TCardDeckForm::PreviewRatio() const {
+    return preview_ ? preview_->CardDeck()->PixelRatio() : 1.0;
+}
+
+bool TCardDeckForm::ConvertUnlessCached(const std::string& deckName) {
+    if (!IsThemeDeckName(deckName))
+        return false;
+    if (Converting() && convertingDeck_ == deckName)
+        return true;
+    const auto theme = FindCardTheme(ThemeIdOf(deckName));
+    const double ratio = PreviewRatio();
+    if (!theme || ThemeDeckCached(*theme, ThemeCardWidth, ratio))
+        return false;
+    // One conversion at a time: the one the player has moved on from goes.
+    StopConversion();
+    convertingDeck_ = deckName;
+    const int serial = ++conversionSerial_;
+    cancelConversion_ = false;
+    ConversionProgress->setFormat(
+        QString(ConvertingFormat).arg(QString::fromStdString(theme->name)));
+    ConversionProgress->setRange(0, 0); // busy until the importer's first picture
+    ConversionProgress->show();
+    converter_ = std::thread([this, serial, ratio, theme = *theme] {
+        WatchThemeImportCancel(&cancelConversion_);
+        std::string error;
+        try {
+            CachedThemeDeck(
+                theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio,
+                [this, serial](int done, int total) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, serial, done, total] { ConversionProgressed(serial, done, total); },
+                        Qt::QueuedConnection);
+                });
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "Card theme " + theme.name + ": refused";
+        }
+        // Dropped with the window when it has gone first (its destructor
+        // waits for this thread).
+        QMetaObject::invokeMethod(
+            this, [this, serial, error] { ConversionFinished(serial, error); },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void TCardDeckForm::ConversionProgressed(int serial, int done, int total) {
+    if (serial != conversionSerial_ || !Converting())
+        return;
+    ConversionProgress->setRange(0, total);
+    ConversionProgress->setValue(done);
+}
+
+void TCardDeckForm::ConversionFinished(int serial, const std::string& error) {
+    if (serial != conversionSerial_ || !Converting())
+        return;
+    converter_.join();
+    const std::string converted = convertingDeck_;
+    convertingDeck_.clear();
+    ConversionProgress->hide();
+    const bool accepting = acceptWhenConverted_;
+    acceptWhenConverted_ = false;
+    if (!error.empty()) {
+        Platform::ShowErrorMessage(this, error);
+        return;
+    }
+    if (SelectedDeck() != converted)
+        return;
+    if (accepting) {
+        accept();
+        return;
+    }
+    DeckListClick();
+}
+
+void TCardDeckForm::StopConversion() {
+    if (!converter_.joinable())
+        return;
+    cancelConversion_ = true;
+    converter_.join();
+    convertingDeck_.clear();
+    acceptWhenConverted_ = false;
+    if (ConversionProgress)
+        ConversionProgress->hide();
 }
 
 void TCardDeckForm::DeckListClick() {
@@ -180,6 +289,13 @@ void TCardDeckForm::showEvent(QShowEvent* event) {
 }
 
 void TCardDeckForm::done(int result) {
+    // A theme taken before it is converted is taken when it is, so the game
+    // never waits for its conversion.
+    if (result == Accepted && !cancelled_ && ConvertUnlessCached(SelectedDeck())) {
+        acceptWhenConverted_ = true;
+        return;
+    }
+    StopConversion();
     QDialog::done(result);
     FormClose();
 }

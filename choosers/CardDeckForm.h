@@ -3,15 +3,24 @@
 // desktop's card themes, and shows the six and the king of spades of the
 // selected one. Its size is fixed to what it shows. The keys move through the
 // list; Enter or Space takes the deck, Escape leaves without a change.
+//
+// A theme not yet in the cache at the preview's pixel ratio is converted on a
+// thread of the window's (the importer runs as a child process there), its
+// progress shown on a line under the list while the window goes on working;
+// the preview follows when it is done, and a deck taken meanwhile is taken
+// when it is done. Closing the window otherwise abandons the conversion.
 
 #include <QDialog>
 #include <QStringList>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QListWidget;
 class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
 class TCardTable;
 class TAnimationEffect;
@@ -42,6 +51,10 @@ public:
 
     QListWidget* DeckList;
     QPushButton* OkButton;
+    // The conversion's progress, shown while a theme is converted.
+    QProgressBar* ConversionProgress;
+    // Whether a theme is being converted now.
+    bool Converting() const { return converter_.joinable(); }
     // The preview table, until the window closes; none when it could not be made.
     TCardTable* PreviewTable() const { return preview_; }
 
@@ -60,6 +73,22 @@ private:
     void OkButtonClick();
 
     static std::string DeckNameOf(const QListWidgetItem* item);
+    // Starts converting the theme of deckName at the preview's ratio unless
+    // it is in the cache already (or gone: its error comes from the deck);
+    // whether it is being converted.
+    bool ConvertUnlessCached(const std::string& deckName);
+    void ConversionProgressed(int serial, int done, int total);
+    void ConversionFinished(int serial, const std::string& error);
+    // Abandons a conversion still running and waits for its thread.
+    void StopConversion();
+    double PreviewRatio() const;
+
+    std::thread converter_;
+    std::atomic<bool> cancelConversion_{false};
+    std::string convertingDeck_;
+    int conversionSerial_ = 0;
+    // OK was given while the selected theme was converted.
+    bool acceptWhenConverted_ = false;
 
     std::vector<std::string> skippedThemes_;
     bool cancelled_ = false;

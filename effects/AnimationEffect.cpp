@@ -42,14 +42,10 @@ private:
 };
 
 QRect ScreenRect(QWidget* form) {
-    // The frame the window appears with, also before its first showing, when
-    // the toolkit does not know the window manager's frame yet.
-    const QRect r = Platform::ExpectedFrameGeometry(form);
-    const qreal ratio = form->devicePixelRatioF();
-    if (ratio == 1.0)
-        return r;
-    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
-                 qRound(r.height() * ratio));
+    // The frame the window appears with, in the screen's pixels, also before
+    // its first showing, when the toolkit does not know the window manager's
+    // frame yet.
+    return Platform::ExpectedDeviceFrameGeometry(form);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
+#include "game/DecisionLog.h"
 #include "game/GameStatistics.h"
 #include "game/Settings.h"
 #include "platform/ComponentStream.h"
@@ -260,6 +261,9 @@ int main(int argc, char** argv) {
     statistics.RecordPlay(true);
     statistics.RecordPlay(false);
     Seed("statistics", "Statistics.txt", QByteArray::fromStdString(statistics.Format()));
+    statistics.RecordPracticeRound({TRoundRecord::rrWon, 10, 110});
+    statistics.RecordPracticePlay(false);
+    Seed("statistics", "practice", QByteArray::fromStdString(statistics.Format()));
     const std::string max = std::to_string(MaxFigure);
     SeedText("statistics", "bounds",
              "VQBlackJack statistics 1\nrounds " + max + "\nwon " + max +
@@ -269,6 +273,24 @@ int main(int argc, char** argv) {
                  "longeststreak " +
                  max + "\nstreak " + max + "\nadvisedplays " + max + "\nbestplays " + max +
                  "\nhistory 2147483647 -2147483648! 0! 1\n");
+
+    // Decisions: a few of each kind, and one of each bound.
+    TDecisionLog decisions;
+    decisions.Record({{Trainer::TPositionKey::pkHard, 16, 10},
+                      Trainer::TPlayKind::pkHold,
+                      Trainer::TPlayKind::pkHit,
+                      423});
+    decisions.Record({{Trainer::TPositionKey::pkSoft, 18, 9},
+                      Trainer::TPlayKind::pkHit,
+                      Trainer::TPlayKind::pkHit,
+                      0});
+    decisions.Record({{Trainer::TPositionKey::pkPair, 1, 1},
+                      Trainer::TPlayKind::pkDoubleDown,
+                      Trainer::TPlayKind::pkHit,
+                      TDecision::MaxCost});
+    Seed("decisions", "Decisions.txt", QByteArray::fromStdString(decisions.Format()));
+    SeedText("decisions", "damaged",
+             "VQBlackJack decisions 1\nH21 1 S D 1\nH3 10 S H 4\nS12 2 H H 0\n");
 
     int n = 0;
     for (const char* text : {"clRed", "CLMONEYGREEN", "$00408000", "0x7f", "-1", "+2147483647",

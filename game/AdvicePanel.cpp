@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/BlackjackRound.h"
+#include "game/TableSize.h"
 #include "platform/SkinData.h"
 
 #include <QFontMetrics>
@@ -10,10 +11,13 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <utility>
 
-std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck) {
+std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck,
+                                              const Rules::TRules& rules) {
     if (round.Phase() != TBlackjackRound::phPlayerTurn || round.RoundCards.size() < 4)
         return std::nullopt;
     const TCard* hole = round.RoundCards[1];
@@ -29,6 +33,10 @@ std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, cons
     position.DealerUpPoints = CardPoints(*round.RoundCards[3]);
     // Double down is open from the deal until the first Hit, with cards left.
     position.CanDoubleDown = round.RoundCards.size() == 4 && deck.CardsLeft() > 0;
+    position.Rules = rules;
+    const int first = CardPoints(*round.RoundCards[0]);
+    if (round.RoundCards.size() == 4 && first == CardPoints(*round.RoundCards[2]))
+        position.PairPoints = first;
     return position;
 }
 
@@ -48,7 +56,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* role, int left, 
                  int width) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(left, top, width, 17);
+    TableSize::Place(label, left, top, width, 17);
     TspSkinData::SetSkinRole(label, role);
     return label;
 }
@@ -153,6 +161,11 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     HitLabel = AddLabel(this, "AdviceHit", "stdLabel", 8, 22, 136);
     HoldLabel = AddLabel(this, "AdviceHold", "stdLabel", 146, 22, 136);
     DoubleDownLabel = AddLabel(this, "AdviceDoubleDown", "stdLabel", 284, 22, inner - 276);
+    SplitLabel = AddLabel(this, "AdviceSplit", "stdLabel", 8, 44, 136);
+    SurrenderLabel = AddLabel(this, "AdviceSurrender", "stdLabel", 146, 44, 136);
+    InsuranceLabel = AddLabel(this, "AdviceInsurance", "stdLabel", 284, 44, inner - 276);
+    for (QLabel* label : {SplitLabel, SurrenderLabel, InsuranceLabel})
+        label->hide();
     DealerCaptionLabel = AddLabel(this, "AdviceDealerCaption", "stdLabel", 8, 44, inner);
     DealerCaptionLabel->setText(tr("If you hold, the dealer finishes on:"));
     DealerLabel = AddLabel(this, "AdviceDealer", "stdLabel", 8, 62, inner);
@@ -183,7 +196,8 @@ void TAdvicePanel::AdviceReady(const std::optional<Advice::TAdvice>& advice) {
 }
 
 void TAdvicePanel::DimValues(bool dim) {
-    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel, DealerLabel})
+    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel, SplitLabel, SurrenderLabel,
+                          InsuranceLabel, DealerLabel})
         label->setEnabled(!dim);
 }
 
@@ -202,7 +216,8 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
             best ? tr("%1: %2  (best)", "a play, its expected result, the best of them")
                        .arg(play, figure)
                  : tr("%1: %2", "a play, then its expected result").arg(play, figure);
-        QFont font = label->font();
+        // Bold only: the size is the window's, at every table size.
+        QFont font;
         font.setBold(best);
         label->setFont(font);
         label->setText(text);
@@ -212,6 +227,21 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
         advice->Best == Advice::plHold);
     put(DoubleDownLabel, tr("Double Down", "the play"), advice->DoubleDown,
         advice->Best == Advice::plDoubleDown);
+    put(SplitLabel, tr("Split", "the play: split a pair"), advice->Split,
+        advice->Best == Advice::plSplit);
+    put(SurrenderLabel, tr("Surrender", "the play: give up half the bet"), advice->Surrender,
+        advice->Best == Advice::plSurrender);
+    // Even money on a blackjack is a play (the hand has no other); insurance
+    // beside a hand is a bet of its own, marked when it is worth taking.
+    const bool evenMoney = advice->Insurance && !advice->Hit;
+    put(InsuranceLabel,
+        evenMoney ? tr("Even Money", "the play: a blackjack paid 1 to 1 against the dealer's ace")
+                  : tr("Insurance", "the side bet against the dealer's blackjack"),
+        advice->Insurance,
+        advice->Best == Advice::plInsurance ||
+            (!evenMoney && advice->Insurance && *advice->Insurance > 0));
+    const bool casinoPlays = advice->Split || advice->Surrender || advice->Insurance;
+    DealerCaptionLabel->setVisible(!casinoPlays);
 
     QStringList odds;
     double shortOfSeventeen = 0; // only when the stack runs out
@@ -225,36 +255,54 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
                     .arg(total)
                     .arg(Percent(advice->Dealer[total]));
     odds << tr("bust %1", "the dealer's chance to go over 21").arg(Percent(advice->Dealer[0]));
-    // The three plays side by side at their English places when they fit,
-    // each as wide as its text asks; a longer language's that do not fit go
-    // on a second row, and the dealer's chances, closer together, on two
-    // lines: the panel grows upwards by the rows it needs.
+    if (advice->DealerBlackjack > 0) // no hole card: the dealer's second card is still to come
+        odds << tr("blackjack %1", "the dealer's chance of a blackjack")
+                    .arg(Percent(advice->DealerBlackjack));
+    // The plays side by side at their English places when they fit (Hit,
+    // Hold and Double Down on a row, the casino rules' Split, Surrender and
+    // insurance on the next, where the dealer's caption is otherwise), each
+    // as wide as its text asks; a longer language's that do not fit go on a
+    // row more, and the dealer's chances, closer together, on two lines: the
+    // panel grows upwards by the rows it needs. All in logical pixels,
+    // placed through TableSize, so a table size keeps them.
+    const double scale = TableSize::ScaleOf(this);
+    const auto logical = [scale](int pixels) {
+        return static_cast<int>(std::ceil(pixels / scale - 0.01));
+    };
     const QFontMetrics metrics = DealerLabel->fontMetrics();
-    const int lineStep = metrics.lineSpacing() + 2;
+    const int lineStep = logical(metrics.lineSpacing()) + 2;
     const int right = PanelWidth - 8;
-    int left = 8, row = 0;
     // The English widths: the last takes the rest of the row.
     const int englishWidths[] = {PlayWidth, PlayWidth, right - 8 - 2 * (PlayWidth + 2)};
-    int index = 0;
-    for (QLabel* label : {HitLabel, HoldLabel, DoubleDownLabel}) {
-        const int width = std::max(englishWidths[index++],
-                                   label->fontMetrics().horizontalAdvance(label->text()) + 2);
-        const bool shown = !label->isHidden() || label == HitLabel;
-        if (shown && left > 8 && left + width > right) {
-            left = 8;
-            row = 1;
+    // A row of three from top; the height of the rows more it took.
+    const auto layOutRow = [&](std::initializer_list<QLabel*> labels, int top, QLabel* kept) {
+        int left = 8, row = 0, index = 0;
+        for (QLabel* label : labels) {
+            label->ensurePolished();
+            const int width =
+                std::max(englishWidths[index++],
+                         logical(label->fontMetrics().horizontalAdvance(label->text())) + 2);
+            const bool shown = !label->isHidden() || label == kept;
+            if (shown && left > 8 && left + width > right) {
+                left = 8;
+                ++row;
+            }
+            TableSize::Place(label, left, top + row * lineStep, std::min(width, right - left), 17);
+            if (shown)
+                left += width + 2;
         }
-        label->setGeometry(left, 22 + row * lineStep, std::min(width, right - left), 17);
-        if (shown)
-            left += width + 2;
-    }
-    const int playsExtra = row * lineStep;
-    const int room = DealerLabel->contentsRect().width();
+        return row * lineStep;
+    };
+    const int playsExtra = layOutRow({HitLabel, HoldLabel, DoubleDownLabel}, 22, HitLabel);
+    const int casinoExtra = casinoPlays ? layOutRow({SplitLabel, SurrenderLabel, InsuranceLabel},
+                                                    44 + playsExtra, nullptr)
+                                        : 0;
+    const int room = logical(DealerLabel->contentsRect().width());
     QString line;
     bool fits = false;
     for (const char* gap : {"   ", "  ", " "}) {
         line = odds.join(QString::fromLatin1(gap));
-        fits = metrics.horizontalAdvance(line) <= room;
+        fits = logical(metrics.horizontalAdvance(line)) <= room;
         if (fits)
             break;
     }
@@ -263,13 +311,17 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
         line = odds.mid(0, half).join(QStringLiteral("  ")) + QLatin1Char('\n') +
                odds.mid(half).join(QStringLiteral("  "));
     }
-    const int dealerExtra = fits ? 0 : metrics.lineSpacing();
-    const int bottom = y() + height();
-    const int height = PanelHeight + playsExtra + dealerExtra;
-    setGeometry(x(), bottom - height, PanelWidth, height);
-    DealerCaptionLabel->move(DealerCaptionLabel->x(), 44 + playsExtra);
-    DealerLabel->setGeometry(DealerLabel->x(), 62 + playsExtra, DealerLabel->width(),
-                             17 + dealerExtra);
+    const int dealerExtra = fits ? 0 : logical(metrics.lineSpacing());
+    const QRect place = TableSize::LogicalGeometry(this);
+    const int bottom = place.bottom() + 1;
+    const int height = PanelHeight + playsExtra + casinoExtra + dealerExtra;
+    TableSize::Place(this, place.x(), bottom - height, PanelWidth, height);
+    const QRect caption = TableSize::LogicalGeometry(DealerCaptionLabel);
+    TableSize::Place(DealerCaptionLabel, caption.x(), 44 + playsExtra, caption.width(),
+                     caption.height());
+    const QRect dealer = TableSize::LogicalGeometry(DealerLabel);
+    TableSize::Place(DealerLabel, dealer.x(), 62 + playsExtra + casinoExtra, dealer.width(),
+                     17 + dealerExtra);
     DealerLabel->setText(line);
     show();
     raise();

@@ -24,8 +24,11 @@ class TCardDeck;
 
 // What the player sees during the turn: every card dealt since the deck was
 // last shuffled except the dealer's face-down card is known; the rest is
-// unseen. Nothing outside the player's turn.
-std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck);
+// unseen. The position carries the rules the round plays by, so the advice
+// offers the plays they open (a split of the two opening cards of one value).
+// Nothing outside the player's turn.
+std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck,
+                                              const Rules::TRules& rules = Rules::ClassicRules);
 
 // A value in units of the bet as the panel shows it: "+0.12", "-1.05"; one
 // that rounds to zero is "+0.00", never "-0.00".
@@ -95,6 +98,11 @@ public:
     QLabel* HitLabel = nullptr;
     QLabel* HoldLabel = nullptr;
     QLabel* DoubleDownLabel = nullptr;
+    // The plays other rule sets open, on the line of the dealer's caption,
+    // which gives way to them.
+    QLabel* SplitLabel = nullptr;
+    QLabel* SurrenderLabel = nullptr;
+    QLabel* InsuranceLabel = nullptr;
     QLabel* DealerCaptionLabel = nullptr;
     QLabel* DealerLabel = nullptr;
 

@@ -1,8 +1,10 @@
 #include "game/GameController.h"
 
 #include "game/BlackjackRound.h"
+#include "game/DecisionLog.h"
 #include "game/GameStatistics.h"
 #include "game/Settings.h"
+#include "game/rules/RuleNames.h"
 #include "platform/FailedSaves.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -35,7 +37,8 @@ private:
 } // namespace
 
 TGameController::TGameController(const TProgramPlaces& places, QObject* parent)
-    : QObject(parent), statistics_(std::make_unique<TGameStatistics>()) {
+    : QObject(parent), statistics_(std::make_unique<TGameStatistics>()),
+      decisions_(std::make_unique<TDecisionLog>()) {
     setObjectName("GameController");
     SettingsStore = new TmRegistry(this);
     SettingsStore->setObjectName("SettingsStore");
@@ -53,6 +56,15 @@ void TGameController::ReleaseSettingsStore() {
 
 void TGameController::StoreSettings(
     std::initializer_list<std::pair<const char*, std::string>> values) {
+    if (!SettingsStore)
+        return;
+    for (const auto& [name, value] : values)
+        SettingsStore->PutValue(name, value);
+    SettingsStore->SaveValues();
+}
+
+void TGameController::StoreSettings(
+    const std::vector<std::pair<std::string, std::string>>& values) {
     if (!SettingsStore)
         return;
     for (const auto& [name, value] : values)
@@ -129,12 +141,43 @@ void TGameController::RunWaitingCommand() {
     RunCommand(command);
 }
 
-std::string TGameController::StatisticsFile() const {
-    // Beside the hi-score file, wherever the Hi Scores window keeps it.
-    const std::string& scores = session_.ScoreFileName;
+namespace {
+
+// The words of the decisions file's load, in one place.
+constexpr const char* DecisionsRefusedText = "Decisions file damaged: not read";
+constexpr const char* DecisionsSkippedText = "Decisions file: damaged lines skipped: ";
+
+// A file of this name beside the hi-score file, wherever the Hi Scores window keeps it.
+std::string BesideScores(const std::string& scores, const std::string& name) {
     const auto slash = scores.rfind(Platform::PathDelim);
-    const std::string name = "Statistics.txt";
     return slash == std::string::npos ? name : scores.substr(0, slash + 1) + name;
+}
+
+} // namespace
+
+std::string TGameController::StatisticsFile() const {
+    return BesideScores(session_.ScoreFileName, Rules::StatisticsFileNameOf(session_.Rules));
+}
+
+std::string TGameController::DecisionsFile() const {
+    return BesideScores(session_.ScoreFileName, "Decisions.txt");
+}
+
+std::string TGameController::LoadDecisions() {
+    Platform::RemoveStaleTemporaryFiles(DecisionsFile());
+    const TDecisionLog::TLoaded loaded = decisions_->LoadFromFile(DecisionsFile());
+    if (loaded.Refused)
+        return DecisionsRefusedText;
+    if (loaded.Skipped > 0)
+        return DecisionsSkippedText + std::to_string(loaded.Skipped);
+    return {};
+}
+
+void TGameController::RecordDecision(const Trainer::TPositionKey& key,
+                                     const Trainer::TVerdict& verdict) {
+    decisions_->Record(DecisionOf(key, verdict));
+    if (session_.Practice)
+        statistics_->RecordPracticePlay(verdict.BestMade());
 }
 
 bool TGameController::LoadStatistics() {
@@ -147,10 +190,15 @@ void TGameController::SaveStatistics() {
     // A failed save keeps the old file whole, and the file is named on the status bar.
     const std::string file = StatisticsFile();
     Platform::NoteSave(file, statistics_->SaveToFile(file));
+    const std::string decisions = DecisionsFile();
+    Platform::NoteSave(decisions, decisions_->SaveToFile(decisions));
 }
 
 void TGameController::RecordSettledRound(const TBlackjackRound& round) {
-    statistics_->RecordRound(RecordOfSettledRound(round, statistics_->Cash()));
+    if (round.Practising())
+        statistics_->RecordPracticeRound(RecordOfSettledRound(round, statistics_->PracticeCash()));
+    else
+        statistics_->RecordRound(RecordOfSettledRound(round, statistics_->Cash()));
     SaveStatistics();
 }
 

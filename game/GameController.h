@@ -7,6 +7,7 @@
 #include "game/GameSession.h"
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
+#include "game/Trainer.h"
 
 #include <QObject>
 #include <QString>
@@ -17,9 +18,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ISettingsAccess;
 class TBlackjackRound;
+class TDecisionLog;
 class TGameStatistics;
 class TLMDWaveComp;
 class TmRegistry;
@@ -43,6 +46,7 @@ public:
     // Stores the player's choices and saves the store at once (a failure is
     // told as the store tells it); nothing once the store is gone.
     void StoreSettings(std::initializer_list<std::pair<const char*, std::string>> values);
+    void StoreSettings(const std::vector<std::pair<std::string, std::string>>& values);
 
     // How the message of a failed command reaches the player.
     void SetErrorReporter(std::function<void(const std::string&)> reporter);
@@ -69,18 +73,28 @@ public:
     // The game has ended: commands still waiting are dropped.
     void EndCommands() { ended_ = true; }
 
-    // The player's statistics, kept in "Statistics.txt" beside the hi-score
-    // file. LoadStatistics reads them (once the hi-score file's place is
-    // known): false when the file is damaged, leaving fresh figures.
+    // The player's statistics, kept beside the hi-score file in a file of the
+    // session's rule set ("Statistics.txt" for Classic). LoadStatistics reads them (once the
+    // hi-score file's place is known): false when the file is damaged, leaving fresh figures.
     TGameStatistics& Statistics() { return *statistics_; }
     std::string StatisticsFile() const;
     bool LoadStatistics();
-    // Saves them whole; a failure is noted with the file's name.
+    // Saves them whole, and the decisions; a failure is noted with the file's name.
     void SaveStatistics();
-    // Counts the round just settled and saves the figures.
+    // Counts the round just settled (a practice round apart) and saves the figures.
     void RecordSettledRound(const TBlackjackRound& round);
     // A play the player made while the advice was shown; best: the one marked.
     void NoteAdvisedPlay(bool best);
+
+    // The decisions the trainer judged, kept in "Decisions.txt" beside the
+    // statistics file and saved with them. LoadDecisions reads them and tells
+    // what it found: a file refused, or damaged lines skipped.
+    TDecisionLog& Decisions() { return *decisions_; }
+    std::string DecisionsFile() const;
+    std::string LoadDecisions();
+    // Records a judged decision; in practice it also counts among the
+    // practice figures' plays.
+    void RecordDecision(const Trainer::TPositionKey& key, const Trainer::TVerdict& verdict);
 
     // The five sounds, by what they sound for.
     TLMDWaveComp* CardSound = nullptr;
@@ -105,6 +119,7 @@ private:
     TGameSession session_;
     std::unique_ptr<ISettingsAccess> settingsAccess_;
     std::unique_ptr<TGameStatistics> statistics_;
+    std::unique_ptr<TDecisionLog> decisions_;
     std::function<void(const std::string&)> reportError_;
     int commandDepth_ = 0;
     std::deque<std::function<void()>> waitingCommands_;

@@ -14,9 +14,10 @@
 #include <vector>
 
 TRoundRecord RecordOfSettledRound(const TBlackjackRound& round, int cashBefore) {
-    // The settlement leaves the settled totals behind, a bust as 0.
+    // The settlement's winner: after a split, surrender or even money the
+    // totals alone do not say it.
     TRoundRecord record;
-    switch (Rules::WinnerOf(round.PlayerTotal, round.DealerTotal)) {
+    switch (round.LastOutcome().Winner) {
     case Rules::TWinner::wPlayer:
         record.Result = TRoundRecord::rrWon;
         break;
@@ -98,6 +99,8 @@ void Count(TFigures& figures, const TRoundRecord& round) {
 // The file: a first line naming it, then one figure a line as "name value",
 // then "history" and the cash after each round, "!" marking a bankruptcy.
 constexpr const char* Header = "VQBlackJack statistics 1";
+// The practice rounds' figures, after the history, in the same lines.
+constexpr const char* PracticeSection = "practice";
 
 using TField = std::pair<const char*, std::int64_t TFigures::*>;
 const TField Fields[] = {
@@ -125,7 +128,8 @@ template <class T> bool ParseNumber(const std::string& text, T& value) {
 
 } // namespace
 
-TGameStatistics::TGameStatistics() : game_(FreshFigures()), allTime_(FreshFigures()) {}
+TGameStatistics::TGameStatistics()
+    : game_(FreshFigures()), allTime_(FreshFigures()), practice_(FreshFigures()) {}
 
 void TGameStatistics::RecordRound(const TRoundRecord& round) {
     Count(game_, round);
@@ -151,6 +155,23 @@ void TGameStatistics::RecordPlay(bool best) {
     }
 }
 
+void TGameStatistics::RecordPracticeRound(const TRoundRecord& round) {
+    Count(practice_, round);
+    Count(unsavedPractice_, round);
+    if (unsavedPractice_.Streak == unsavedPractice_.Rounds)
+        unsavedPracticeLeadingWins_ = unsavedPractice_.Streak;
+    practiceCash_ = round.CashAfter <= 0 ? StartCash : round.CashAfter;
+}
+
+void TGameStatistics::RecordPracticePlay(bool best) {
+    for (TFigures* figures : {&practice_, &unsavedPractice_}) {
+        if (figures->AdvisedPlays >= MaxFigure)
+            continue;
+        ++figures->AdvisedPlays;
+        figures->BestPlays += best;
+    }
+}
+
 void TGameStatistics::StartNewGame() {
     game_ = FreshFigures();
     cash_ = StartCash;
@@ -162,6 +183,9 @@ void TGameStatistics::ResetAllTime() {
     unsaved_ = {};
     unsavedHistory_.clear();
     unsavedLeadingWins_ = 0;
+    practice_ = FreshFigures();
+    unsavedPractice_ = {};
+    unsavedPracticeLeadingWins_ = 0;
     replaceFile_ = true;
 }
 
@@ -174,15 +198,20 @@ std::string TGameStatistics::Format() const {
     for (const TCashPoint& point : history_)
         out << ' ' << point.Cash << (point.Bankrupt ? "!" : "");
     out << '\n';
+    if (practice_ != FreshFigures()) {
+        out << PracticeSection << '\n';
+        for (const TField& field : Fields)
+            out << field.first << ' ' << practice_.*field.second << '\n';
+    }
     return out.str();
 }
 
-bool TGameStatistics::Parse(const std::string& text) {
-    std::istringstream in(text);
+namespace {
+
+// The figures as "name value" lines, one a field in the order of Fields.
+bool ParseFigures(std::istream& in, TFigures& figures) {
     std::string line;
-    if (!std::getline(in, line) || line != Header)
-        return false;
-    TFigures figures = FreshFigures();
+    figures = FreshFigures();
     for (const TField& field : Fields) {
         if (!std::getline(in, line))
             return false;
@@ -191,6 +220,19 @@ bool TGameStatistics::Parse(const std::string& text) {
             !ParseNumber(line.substr(name.size()), figures.*field.second))
             return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool TGameStatistics::Parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != Header)
+        return false;
+    TFigures figures;
+    if (!ParseFigures(in, figures))
+        return false;
     if (!std::getline(in, line) || line.compare(0, 7, "history") != 0)
         return false;
     std::deque<TCashPoint> history;
@@ -207,13 +249,21 @@ bool TGameStatistics::Parse(const std::string& text) {
             return false;
         history.push_back(point);
     }
-    while (std::getline(in, line))
-        if (!line.empty())
-            return false; // nothing may follow but blank lines
-    if (!figures.Consistent())
+    TFigures practice = FreshFigures();
+    bool sectionRead = false;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        // Only the practice section may follow, once, then blank lines.
+        if (line != PracticeSection || sectionRead || !ParseFigures(in, practice))
+            return false;
+        sectionRead = true;
+    }
+    if (!figures.Consistent() || !practice.Consistent())
         return false;
     allTime_ = figures;
     history_ = std::move(history);
+    practice_ = practice;
     return true;
 }
 
@@ -224,13 +274,13 @@ bool TGameStatistics::LoadFromFile(const std::string& path) {
     const Platform::TFileRead found = Platform::ReadRegularFile(
         path, static_cast<std::size_t>(MaxFileSize), text, Platform::TLinks::lkRefuse);
     if (found == Platform::TFileRead::frMissing) {
-        allTime_ = FreshFigures();
+        allTime_ = practice_ = FreshFigures();
         history_.clear();
         return true;
     }
     const bool read = found == Platform::TFileRead::frRead && Parse(text);
     if (!read) {
-        allTime_ = FreshFigures();
+        allTime_ = practice_ = FreshFigures();
         history_.clear();
     }
     return read;
@@ -274,6 +324,7 @@ bool TGameStatistics::MergeFile(const std::string& file) {
     if (!saved.Parse(file))
         return false;
     allTime_ = MergedFigures(saved.allTime_, unsaved_, unsavedLeadingWins_);
+    practice_ = MergedFigures(saved.practice_, unsavedPractice_, unsavedPracticeLeadingWins_);
     history_ = std::move(saved.history_);
     history_.insert(history_.end(), unsavedHistory_.begin(), unsavedHistory_.end());
     while (history_.size() > HistoryLength)
@@ -298,6 +349,8 @@ bool TGameStatistics::SaveToFile(const std::string& path) {
     unsaved_ = {};
     unsavedHistory_.clear();
     unsavedLeadingWins_ = 0;
+    unsavedPractice_ = {};
+    unsavedPracticeLeadingWins_ = 0;
     replaceFile_ = false;
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The player's figures: for the game since the last bankruptcy (or the start)
 // and for all time on this machine, with the cash after each of the last 200
-// rounds. The all-time figures and the cash history live in a file of their
-// own beside the hi-score list, written whole or not at all, and shared by
+// rounds, and apart from them the all-time figures of the practice rounds
+// (Play > Practice Mode, on a bankroll of their own). The all-time figures and the cash history
+// live in a file of their own beside the hi-score list, written whole or not at all, and shared by
 // every copy of the game running: a save adds this copy's rounds to the file.
 
 #include <cstdint>
@@ -82,6 +83,13 @@ public:
     void RecordRound(const TRoundRecord& round);
     // A play made while the advice was shown; best: the one it marked best.
     void RecordPlay(bool best);
+    // A practice round and a decision the trainer judged in one, counted
+    // apart: in Practice() alone, never in the game's or the all-time figures
+    // nor the cash history.
+    void RecordPracticeRound(const TRoundRecord& round);
+    void RecordPracticePlay(bool best);
+    // The practice bankroll starts afresh (at the starting cash).
+    void StartPracticeGame() { practiceCash_ = StartCash; }
     // All-time figures and cash history start afresh; the current game's stay.
     void ResetAllTime();
     // The player gave up the game: its figures start afresh, as after a
@@ -91,13 +99,19 @@ public:
     const TFigures& Game() const { return game_; }
     const TFigures& AllTime() const { return allTime_; }
     const std::deque<TCashPoint>& History() const { return history_; }
-    // The cash the next round starts with.
+    const TFigures& Practice() const { return practice_; }
+    // The cash the next round starts with, and the next practice round.
     int Cash() const { return cash_; }
+    int PracticeCash() const { return practiceCash_; }
 
     // The all-time figures and the history as the file holds them, and back.
     // Parse leaves everything as it was and returns false on anything that is
     // not such a text, or holds figures no play gives (see Consistent; a cash
-    // point is marked as a bankruptcy exactly when it is 0 or less).
+    // point is marked as a bankruptcy exactly when it is 0 or less). The
+    // practice figures follow the history as a section of their own, written
+    // only once a practice round or play has been counted, so that a file of
+    // a player who never practised keeps the first layout; a file without the
+    // section reads with fresh practice figures.
     std::string Format() const;
     bool Parse(const std::string& text);
 
@@ -118,6 +132,7 @@ public:
     // plays since the last save (or the start) counted from zero, and their
     // cash history.
     const TFigures& Unsaved() const { return unsaved_; }
+    const TFigures& UnsavedPractice() const { return unsavedPractice_; }
     const std::deque<TCashPoint>& UnsavedHistory() const { return unsavedHistory_; }
     // The all-time figures and the history become those of file, a text as
     // Format gives, with the unsaved rounds counted after its own. False, and
@@ -133,6 +148,10 @@ private:
     int cash_ = StartCash;
     TFigures unsaved_{};
     std::deque<TCashPoint> unsavedHistory_;
+    TFigures practice_;
+    TFigures unsavedPractice_{};
+    std::int64_t unsavedPracticeLeadingWins_ = 0;
+    int practiceCash_ = StartCash;
     std::int64_t unsavedLeadingWins_ =
         0;                     // the unsaved rounds' wins before their first loss or push
     bool replaceFile_ = false; // the all-time figures were reset since the last save

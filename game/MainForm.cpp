@@ -4,6 +4,7 @@
 
 #include "game/MainForm.h"
 
+#include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
@@ -14,11 +15,15 @@
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/ColorText.h"
+#include "game/DecisionLog.h"
 #include "game/GameController.h"
 #include "game/GameStatistics.h"
 #include "game/RoundText.h"
+#include "game/RulesWindow.h"
 #include "game/Settings.h"
 #include "game/StatisticsForm.h"
+#include "game/TableSize.h"
+#include "game/rules/RuleNames.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
 #include "platform/FailedSaves.h"
@@ -52,6 +57,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -60,12 +67,21 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <malloc.h>
 
 namespace {
+
+// The trainer's words on the main window, in one place.
+constexpr const char* PracticeOnText = "Practice Mode: a practice bankroll; your game's cash waits";
+constexpr const char* PracticeOffText = "Practice Mode off: your game's cash is back";
+constexpr const char* NotJudgedText = "This play is not judged";
+constexpr const char* DrillEmptyText = "No position to drill";
+constexpr const char* PracticeTitle = "Practice Bankroll";
 
 // Without a window manager a window is not activated until it is clicked, so
 // the start-up sequence also starts this long after the first showing.
@@ -76,6 +92,11 @@ int StoredNumber(const std::string& text, int fallback) {
     int value;
     return Settings::TryStrToInt(text, value) ? value : fallback;
 }
+
+// The house edge of each named table, from the advice's table of them
+// (Advice::PresetHouseEdge) once the advice holds one; empty, the Rules window
+// shows no house edge rather than figures of its own.
+const TRulesWindow::THouseEdges PresetHouseEdges;
 
 TColor ToColor(const QColor& color) {
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
@@ -99,7 +120,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     Platform::AskFrameExtents(this);
     QFont font("MS Sans Serif");
-    font.setPixelSize(11);
+    font.setPixelSize(WindowFontPixels);
     setFont(font);
 
     game_ = new TGameController(places, this);
@@ -115,6 +136,10 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
         if (AdvicePanel) // the window is built
             FitToTexts();
     });
+    // The rules come first: the hi-score list and the statistics are theirs.
+    game_->Session().Rules = Settings::StoredRules(
+        [this](const std::string& name) { return game_->SettingsStore->ReadValue(name); });
+    game_->Session().ScoreFileName = Rules::ScoreFileNameOf(game_->Session().Rules);
 
     BuiltInSkin = new TspCompressedStoredSkin(this);
     BuiltInSkin->setObjectName("BuiltInSkin");
@@ -131,13 +156,29 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     ShowFailedSaves();
 
     round_ = std::make_unique<TBlackjackRound>(*CardTable, *this, game_->Session());
+    round_->SetRules(game_->Session().Rules);
     round_->ShowBankroll();
     AdviceItem->setChecked(game_->SettingsStore->ReadValue(Settings::ShowAdvice) == "1");
     HandTotalsItem->setChecked(game_->SettingsStore->ReadValue(Settings::HandTotals) != "0");
+    // Practice stored on starts the session on a practice bankroll.
+    gameTitle_ = InfoTitle->text();
+    if (game_->SettingsStore->ReadValue(Settings::Practice) == "1" && round_->SetPractice(true)) {
+        PracticeItem->setChecked(true);
+        InfoTitle->setText(PracticeTitle);
+    }
     ShowCheatFigures(); // none while the panel is hidden
 
+    // The skin's lengths follow the table size too.
+    connect(SkinData, &TspSkinData::SkinChanged, this, [this] {
+        if (shownTableSize_ != TableSize::DefaultSize)
+            ShowAtTableSize(shownTableSize_);
+    });
+    chosenTableSize_ =
+        TableSize::StoredTableSize(game_->SettingsStore->ReadValue(Settings::TableSize));
     if (const QScreen* screen = this->screen())
         FitToScreen(screen->availableGeometry());
+    else
+        ShowAtTableSize(chosenTableSize_);
     Platform::CentreWindowOn(this, nullptr);
     (void)places;
 }
@@ -158,7 +199,8 @@ void TMainForm::ShowFailedSaves() {
 }
 
 void TMainForm::TellLostSaves() {
-    if (Platform::SaveFailed(game_->StatisticsFile()))
+    if (Platform::SaveFailed(game_->StatisticsFile()) ||
+        Platform::SaveFailed(game_->DecisionsFile()))
         game_->SaveStatistics();
     if (game_->SettingsStore && Platform::SaveFailed(game_->SettingsStore->StoreFile()))
         game_->SettingsStore->SaveValues();
@@ -181,11 +223,13 @@ void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
     pendingThemeBack_ = back;
     const int serial = ++themeSerial_;
     themeWorkerCancel_ = false;
-    themeWorker_ = std::thread([this, serial, theme = *theme] {
+    // At the pixels of the screen the table is on, which the deck loads at.
+    const double ratio = CardTable->CardDeck()->PixelRatio();
+    themeWorker_ = std::thread([this, serial, ratio, theme = *theme] {
         WatchThemeImportCancel(&themeWorkerCancel_);
         std::string refusal;
         try {
-            CachedThemeDeck(theme);
+            CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio);
         } catch (const std::exception& error) {
             refusal = error.what();
         } catch (...) {
@@ -259,6 +303,13 @@ void TMainForm::CommandsDone() {
 bool TMainForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !startupStarted_)
         QTimer::singleShot(0, this, &TMainForm::StartUpOnce);
+        // On a screen of another pixel ratio the pictures are made again for it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (e->type() == QEvent::DevicePixelRatioChange && ClientPanel)
+        ShowPictures();
+#endif
+    if (e->type() == QEvent::ScreenChangeInternal && ClientPanel)
+        ShowPictures();
     return QMainWindow::event(e);
 }
 
@@ -340,6 +391,9 @@ void TMainForm::FormActivate() {
     }
 
     game_->Session().SoundOn = StoredNumber(sound, 0) == 0;
+    // The stored rules, and the stack of their decks laid out at once.
+    SetRules(game_->Session().Rules);
+    tryStep([&] { round_->SizeStackForRules(); });
     game_->Play(game_->ShuffleSound);
     cardDeck->Shuffle();
     CardTable->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
@@ -413,17 +467,256 @@ void TMainForm::DealBtnClick() {
 
 void TMainForm::HitBtnClick() {
     NotePlay(Advice::plHit);
-    RunCommand([this] { round_->DealPlayerCard(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkHit))
+            round_->DealPlayerCard();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::HoldBtnClick() {
     NotePlay(Advice::plHold);
-    RunCommand([this] { round_->Hold(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkHold))
+            round_->Hold();
+        SpeakVerdict();
+    });
 }
 
 void TMainForm::DblBtnClick() {
     NotePlay(Advice::plDoubleDown);
-    RunCommand([this] { round_->DoubleDown(); });
+    RunCommand([this] {
+        if (!Decide(Trainer::TPlayKind::pkDoubleDown))
+            round_->DoubleDown();
+        SpeakVerdict();
+    });
+}
+
+bool TMainForm::Decide(Trainer::TPlayKind play) {
+    using Trainer::TPlayKind;
+    QPushButton* const button = play == TPlayKind::pkHit          ? HitBtn
+                                : play == TPlayKind::pkDoubleDown ? DblBtn
+                                                                  : HoldBtn;
+    // A play the round would ignore is no decision.
+    if (round_->Phase() != TBlackjackRound::phPlayerTurn || !button->isEnabled())
+        return false;
+    std::optional<Trainer::TVerdict> verdict;
+    std::optional<Trainer::TPositionKey> key;
+    // The engine values the game's own rules; under others a play is not judged
+    // rather than judged by another game's figures.
+    const auto position = round_->PlayRules() == Rules::ClassicRules
+                              ? SeenPosition(*round_, *CardTable->CardDeck())
+                              : std::nullopt;
+    if (position) {
+        std::vector<int> player; // every card but the dealer's two (the second and fourth)
+        for (std::size_t i = 0; i < round_->RoundCards.size(); ++i)
+            if (i != 1 && i != 3)
+                player.push_back(CardPoints(*round_->RoundCards[i]));
+        key = Trainer::KeyOf(player, position->DealerUpPoints);
+        // A few milliseconds at most, once a decision.
+        if (const auto advice = Advice::Evaluate(*position))
+            verdict = Trainer::Judge(Trainer::ValuesOf(*advice), play);
+    }
+    if (verdict && key) {
+        game_->RecordDecision(*key, *verdict);
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    }
+    if (round_->Practising() || drilling_) {
+        // Told after the decision, never before: on the table and to a screen reader.
+        const std::string text =
+            verdict ? Trainer::VerdictText(*verdict, round_->Bet) : std::string(NotJudgedText);
+        VerdictLine->setText(QString::fromStdString(text));
+        VerdictLine->show();
+        VerdictLine->raise();
+        verdictToSpeak_ = text;
+    }
+    if (!drilling_)
+        return false;
+    // The drill's answer is all the hand was for: the next position follows.
+    game_->SaveStatistics();
+    round_->GiveUpHand();
+    DealNextDrill();
+    return true;
+}
+
+void TMainForm::SpeakVerdict() {
+    CardTable->Announce(verdictToSpeak_);
+    verdictToSpeak_.clear();
+}
+
+void TMainForm::PracticeClick() {
+    RunCommand([this] {
+        const bool on = PracticeItem->isChecked();
+        if (drilling_ || !round_->SetPractice(on)) {
+            PracticeItem->setChecked(round_->Practising()); // only between rounds
+            return;
+        }
+        if (on)
+            game_->Statistics().StartPracticeGame();
+        VerdictLine->hide();
+        // The cash shown is the practice bankroll's: the panel says so.
+        InfoTitle->setText(on ? QString(PracticeTitle) : gameTitle_);
+        SetStatusText(on ? PracticeOnText : PracticeOffText);
+        game_->StoreSettings({{Settings::Practice, on ? "1" : "0"}});
+        if (StatisticsWindow)
+            StatisticsWindow->Refresh();
+    });
+}
+
+void TMainForm::DrillClick() {
+    RunCommand([this] {
+        if (!DrillItem->isChecked()) {
+            EndDrill();
+            return;
+        }
+        if (drilling_)
+            return;
+        if (round_->Phase() != TBlackjackRound::phBetweenRounds) {
+            DrillItem->setChecked(false); // only between rounds
+            return;
+        }
+        // The positions missed most, then the closest calls, in the deck played.
+        std::vector<Trainer::TPositionKey> pool;
+        for (const TMissedPosition& missed : game_->Decisions().MostMissed(DrillMissed))
+            pool.push_back(missed.Key);
+        const int cards = CardTable->CardDeck()->CardCount;
+        if (closestCards_ != cards) {
+            // A quarter to half a second, once a deck size (bench_trainer): the
+            // pointer says the game is busy.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            try {
+                closest_ = Trainer::ClosestPlays(cards, DrillClosest);
+            } catch (...) {
+                QApplication::restoreOverrideCursor();
+                throw;
+            }
+            QApplication::restoreOverrideCursor();
+            closestCards_ = cards;
+        }
+        pool.insert(pool.end(), closest_.begin(), closest_.end());
+        drill_ =
+            std::make_unique<Trainer::TDrillDeck>(pool, QRandomGenerator::global()->generate());
+        if (drill_->Empty()) {
+            DrillItem->setChecked(false);
+            SetStatusText(DrillEmptyText);
+            return;
+        }
+        drilling_ = true;
+        VerdictLine->hide();
+        DealNextDrill();
+    });
+}
+
+void TMainForm::DealNextDrill() {
+    const auto hand = drill_ ? Trainer::HandOf(drill_->Next()) : std::nullopt;
+    if (!hand || !round_->DealDrill(hand->First, hand->Second, hand->Up))
+        EndDrill();
+}
+
+void TMainForm::EndDrill() {
+    const bool was = drilling_;
+    drilling_ = false;
+    DrillItem->setChecked(false);
+    if (!was)
+        return;
+    if (round_->Phase() != TBlackjackRound::phBetweenRounds)
+        round_->GiveUpHand();
+    EnableTrainerItems(round_->Phase() == TBlackjackRound::phBetweenRounds);
+    ShowStatus(TRoundStatus::rsPlaceYourBet);
+    if (StatisticsWindow)
+        StatisticsWindow->Refresh();
+}
+
+void TMainForm::EnableTrainerItems(bool enabled) {
+    // Practice switches between rounds; the drill is left at any time.
+    PracticeItem->setEnabled(enabled && !drilling_);
+    DrillItem->setEnabled(enabled || drilling_);
+}
+
+void TMainForm::SplitBtnClick() {
+    RunCommand([this] { round_->Split(); });
+}
+
+void TMainForm::SurrenderBtnClick() {
+    RunCommand([this] { round_->Surrender(); });
+}
+
+void TMainForm::InsureBtnClick() {
+    RunCommand([this] { round_->TakeInsurance(); });
+}
+
+void TMainForm::DeclineInsuranceClick() {
+    RunCommand([this] { round_->DeclineInsurance(); });
+}
+
+void TMainForm::SetRules(const Rules::TRules& rules) {
+    round_->SetRules(rules);
+    LayOutCommands();
+}
+
+void TMainForm::LayOutCommands() {
+    const Rules::TRules& rules = round_->NextRules();
+    const bool split = rules.MaxHands > 1;
+    const bool surrender = rules.LateSurrender;
+    SplitBtn->setVisible(split);
+    SurrenderBtn->setVisible(surrender);
+    const std::pair<QAction*, bool> items[] = {{SplitItem, split},
+                                               {SurrenderItem, surrender},
+                                               {InsureItem, rules.Insurance},
+                                               {DeclineInsuranceItem, rules.Insurance}};
+    // In this order after Double Down, as far as the rules have them.
+    for (const auto& [item, shown] : items)
+        PlayMenu->removeAction(item);
+    for (const auto& [item, shown] : items)
+        if (shown)
+            PlayMenu->insertAction(PlaySeparator, item);
+    PlaceCommandButtons();
+}
+
+void TMainForm::PlaceCommandButtons() {
+    // A button as wide as its text needs (another language's may be longer),
+    // at least its English width.
+    const auto wanted = [](QPushButton* button, int width) {
+        button->ensurePolished();
+        QString shown = button->text();
+        shown.remove(QRegularExpression("&(?!&)"));
+        const double pixels = button->fontMetrics().horizontalAdvance(shown);
+        return std::max(
+            width, static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(button) - 0.01)) + 16);
+    };
+    if (!SplitBtn->isVisibleTo(ButtonPanel) && !SurrenderBtn->isVisibleTo(ButtonPanel)) {
+        // The game's own row of four, each wider about its middle.
+        struct TPlace {
+            QPushButton* Button;
+            int Left, Width;
+        };
+        for (const TPlace& place : {TPlace{DealBtn, 32, 97}, TPlace{HitBtn, 194, 100},
+                                    TPlace{DblBtn, 357, 95}, TPlace{HoldBtn, 520, 97}}) {
+            const int width = wanted(place.Button, place.Width);
+            TableSize::Place(place.Button, place.Left + place.Width / 2 - width / 2, 16, width, 25);
+        }
+        return;
+    }
+    std::vector<QPushButton*> row{DealBtn, HitBtn, DblBtn};
+    if (SplitBtn->isVisibleTo(ButtonPanel))
+        row.push_back(SplitBtn);
+    if (SurrenderBtn->isVisibleTo(ButtonPanel))
+        row.push_back(SurrenderBtn);
+    row.push_back(HoldBtn);
+    // Evenly spaced; a wider button takes from the gaps.
+    std::vector<int> widths;
+    int total = 0;
+    for (QPushButton* button : row)
+        total += widths.emplace_back(wanted(button, 92));
+    const int count = static_cast<int>(row.size());
+    const int gap =
+        std::max(2, (TableSize::LogicalGeometry(ButtonPanel).width() - total) / (count + 1));
+    int left = gap;
+    for (int i = 0; i < count; ++i) {
+        TableSize::Place(row[i], left, 16, widths[i], 25);
+        left += widths[i] + gap;
+    }
 }
 
 void TMainForm::ExitBtnClick() {
@@ -492,6 +785,16 @@ void TMainForm::CheatClick() {
     ShowCheatFigures();
 }
 
+void TMainForm::TableSizeClick(int percent) {
+    RunCommand([this, percent] {
+        chosenTableSize_ = percent;
+        ShowAtTableSize(percent);
+        // A larger window stays on its screen.
+        Platform::CentreWindowOn(this, nullptr);
+        game_->StoreSettings({{Settings::TableSize, std::to_string(percent)}});
+    });
+}
+
 void TMainForm::HandTotalsClick() {
     ShowHandTotals();
     RunCommand([this] {
@@ -512,6 +815,13 @@ void TMainForm::NewGameClick() {
             if (question.exec() != QMessageBox::Yes)
                 return;
         }
+        EndDrill();
+        if (round_->Practising()) {
+            // A practice bankroll is no result: it only starts again.
+            round_->StartNewGame();
+            game_->Statistics().StartPracticeGame();
+            return;
+        }
         game_->Session().SubmitScore = true;
         if (HiScoresWindow)
             HiScoresWindow->exec();
@@ -522,6 +832,45 @@ void TMainForm::NewGameClick() {
         if (StatisticsWindow)
             StatisticsWindow->Refresh();
     });
+}
+
+void TMainForm::RulesClick() {
+    RunCommand([this] {
+        if (!RulesWindow)
+            return;
+        RulesWindow->SetRules(game_->Session().Rules);
+        if (RulesWindow->exec() != QDialog::Accepted)
+            return;
+        const Rules::TRules chosen = RulesWindow->ChosenRules();
+        if (chosen == game_->Session().Rules)
+            return;
+        game_->StoreSettings(Settings::RulesValues(chosen));
+        ChangeRules(chosen);
+    });
+}
+
+void TMainForm::ChangeRules(const Rules::TRules& rules) {
+    // The cash played so far goes to the list of the rules it was played by.
+    game_->Session().SubmitScore = true;
+    if (HiScoresWindow)
+        HiScoresWindow->exec();
+    game_->Session().SubmitScore = false;
+    game_->SaveStatistics();
+    game_->Session().Rules = rules;
+    if (HiScoresWindow) {
+        HiScoresWindow->UseScoreFile(Rules::ScoreFileNameOf(rules));
+    } else {
+        std::string& file = game_->Session().ScoreFileName;
+        file = file.substr(0, file.rfind(Platform::PathDelim) + 1) + Rules::ScoreFileNameOf(rules);
+    }
+    LoadStatistics(); // the new rules' file, beside their list
+    SetRules(rules);  // the new game is dealt from their shoe
+    round_->StartNewGame();
+    game_->Statistics().StartNewGame();
+    if (StatisticsWindow) {
+        StatisticsWindow->SetRulesName(Rules::RulesName(rules));
+        StatisticsWindow->Refresh();
+    }
 }
 
 void TMainForm::GameSkinClick() {
@@ -671,7 +1020,11 @@ void TMainForm::UpdateAdvice() {
     if (!round_ || !AdvicePanel)
         return;
     std::optional<Advice::TPosition> seen;
-    if (AdviceItem->isChecked() && !shutDown_)
+    // The advice works the game's own rules out; other rules get none
+    // rather than figures for another game. The trainer asks for the
+    // player's own decision: no advice beforehand.
+    if (AdviceItem->isChecked() && !shutDown_ && round_->PlayRules() == Rules::ClassicRules &&
+        round_->NextRules() == Rules::ClassicRules && !round_->Practising() && !drilling_)
         seen = SeenPosition(*round_, *CardTable->CardDeck());
     AdvicePanel->ShowPosition(seen); // worked out off this thread, shown when ready
 }
@@ -691,10 +1044,11 @@ void TMainForm::NotePlay(int play) {
 }
 
 void TMainForm::LoadStatistics() {
-    if (!game_->LoadStatistics()) {
-        MessagePanel->setText(Platform::TranslatedMessage("Statistics file damaged"));
-        FitToTexts();
-    }
+    const std::string decisions = game_->LoadDecisions();
+    if (!decisions.empty())
+        SetStatusText(decisions);
+    if (!game_->LoadStatistics())
+        SetStatusText(Platform::TranslatedMessage("Statistics file damaged").toStdString());
     if (StatisticsWindow)
         StatisticsWindow->Refresh();
 }
@@ -710,7 +1064,9 @@ void TMainForm::StatisticsClick() {
     RunCommand([this] {
         if (!StatisticsWindow)
             StatisticsWindow = new TStatisticsForm(
-                game_->Statistics(), [this] { game_->SaveStatistics(); }, this);
+                game_->Statistics(), [this] { game_->SaveStatistics(); }, this,
+                &game_->Decisions());
+        StatisticsWindow->SetRulesName(Rules::RulesName(game_->Session().Rules));
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
         StatisticsWindow->raise();
@@ -751,6 +1107,9 @@ void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
 void TMainForm::ClearOutcome() {
     EventLine->clear();
     ResultLine->clear();
+    // A drill's verdict stays over the next position it deals.
+    if (!drilling_)
+        VerdictLine->hide();
 }
 
 void TMainForm::ShowNewGame() {
@@ -769,21 +1128,45 @@ void TMainForm::ShowHandTotals() {
     const int halfCard = CardTable->CardDeck()->CardWidth / 2;
     const int cardWidth = CardTable->CardDeck()->CardWidth;
     const auto show = [&](QLabel* label, const std::string& text, int cards) {
-        // A long hand pushes its total further right rather than lie under it.
-        const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
-        const int left =
-            std::min(std::max(300, handRight + 6), TablePanel->width() - label->width());
-        label->move(left, label->y());
         // Hidden labels hold no text, so nothing reads a total that is not shown.
         const bool shown = on && !text.empty();
         label->setText(shown ? QString::fromStdString(text) : QString());
-        // Wider for a longer wording in the player's language, never cut off.
-        label->resize(std::max(HandLabelWidth, label->sizeHint().width()), label->height());
-        label->move(std::min(left, TablePanel->width() - label->width()), label->y());
+        // Wider for a longer wording in the player's language, never cut off
+        // (its text measured in the table size's font, over the scale).
+        const int width =
+            std::max(HandLabelWidth,
+                     static_cast<int>(
+                         std::ceil(label->sizeHint().width() / TableSize::ScaleOf(label) - 0.01)));
+        // A long hand pushes its total further right rather than lie under it.
+        const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
+        const QRect place = TableSize::LogicalGeometry(label);
+        const int left = std::min(std::max(300, handRight + 6),
+                                  TableSize::LogicalGeometry(TablePanel).width() - width);
+        TableSize::Place(label, QRect(left, place.y(), width, place.height()));
         label->setVisible(shown);
     };
     show(DealerHandLabel, RoundText::DealerHand(hands_), hands_.Dealer.Cards);
-    show(PlayerHandLabel, RoundText::PlayerHand(hands_.Player), hands_.Player.Cards);
+    // After a split each hand's label lies below it instead.
+    const bool split = !hands_.Split.empty();
+    show(PlayerHandLabel, split ? std::string() : RoundText::PlayerHand(hands_.Player),
+         hands_.Player.Cards);
+    for (int i = 0; i < MaxSplitHands; ++i) {
+        QLabel* label = SplitHandLabels[i];
+        const bool shown = on && i < static_cast<int>(hands_.Split.size());
+        if (shown) {
+            const QRect place = TableSize::LogicalGeometry(label);
+            TableSize::Place(label, QRect(QPoint(round_->HandLeft(i), place.y()), place.size()));
+            label->setText(QString::fromStdString(RoundText::SplitHand(
+                hands_.Split[static_cast<std::size_t>(i)], i == hands_.Active)));
+            // Bold only: the size stays the table size's.
+            QFont font;
+            font.setBold(i == hands_.Active);
+            label->setFont(font);
+        } else {
+            label->clear();
+        }
+        label->setVisible(shown);
+    }
 }
 
 void TMainForm::ShowCheatFigures() {
@@ -828,7 +1211,8 @@ void TMainForm::EnableCommand(QPushButton* button, QAction* item, bool enabled) 
 void TMainForm::FocusNextCommand() {
     if (!commandFocusLost_)
         return;
-    for (QPushButton* next : {DealBtn, HitBtn, HoldBtn, DblBtn}) {
+    for (QPushButton* next : {DealBtn, InsureBtn, HitBtn, HoldBtn, DblBtn, SplitBtn, SurrenderBtn,
+                              DeclineInsuranceBtn}) {
         if (next->isEnabled()) {
             next->setFocus(Qt::OtherFocusReason);
             commandFocusLost_ = false;
@@ -853,6 +1237,35 @@ void TMainForm::EnableDoubleDown(bool enabled) {
     EnableCommand(DblBtn, DoubleDownItem, enabled);
 }
 
+void TMainForm::EnableSplit(bool enabled) {
+    EnableCommand(SplitBtn, SplitItem, enabled);
+}
+
+void TMainForm::EnableSurrender(bool enabled) {
+    EnableCommand(SurrenderBtn, SurrenderItem, enabled);
+}
+
+void TMainForm::OfferInsurance(TInsuranceOffer offer) {
+    const bool asked = offer != TInsuranceOffer::ioNone;
+    InsuranceQuestion->setText(QString::fromStdString(RoundText::InsuranceQuestion(offer)));
+    InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney ? "Even &Money"
+                                                             : QStringLiteral("&Insure"));
+    InsurancePanel->setVisible(asked);
+    EnableCommand(InsureBtn, InsureItem, asked);
+    EnableCommand(DeclineInsuranceBtn, DeclineInsuranceItem, asked);
+    InsureItem->setText(offer == TInsuranceOffer::ioEvenMoney ? "Take Even &Money"
+                                                              : "Take &Insurance");
+    // A screen reader hears the question wherever the focus is.
+    if (asked)
+        CardTable->Announce(RoundText::InsuranceQuestion(offer));
+}
+
+void TMainForm::ShowShoe(int decks, int dealt, int cardCount, int cutAt) {
+    const std::string text = RoundText::Shoe(decks, dealt, cardCount, cutAt);
+    ShoeLabel->setText(QString::fromStdString(text));
+    ShoeLabel->setVisible(!text.empty());
+}
+
 void TMainForm::EnableBetControls(bool enabled) {
     // The bet field switched off under the keys (a deal from it) hands them
     // to the round's commands, not to the sound switch after it.
@@ -861,6 +1274,7 @@ void TMainForm::EnableBetControls(bool enabled) {
     BetEdit->setEnabled(enabled);
     BetArrows->setEnabled(enabled);
     BetLabel->setEnabled(enabled);
+    EnableTrainerItems(enabled);
     FocusNextCommand();
 }
 
@@ -890,9 +1304,11 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     main->HiScoresWindow =
         new THiScoresWindow({.SubmitScore = &session.SubmitScore,
                              .ScoreFileName = &session.ScoreFileName,
-                             .Cash = [main] { return main->Round().Cash; },
+                             // The game's cash, never a practice bankroll.
+                             .Cash = [main] { return main->Round().GameCash(); },
                              .PlayerName = [&session] { return session.PlayerName; },
-                             .ProgramDir = places.ProgramDir},
+                             .ProgramDir = places.ProgramDir,
+                             .RulesName = [&session] { return Rules::RulesName(session.Rules); }},
                             main);
     main->LoadStatistics(); // beside the hi-score file, now placed
     main->CardSpeedWindow = new TCardSpeedWindow(&main->Game().SettingsAccess(), main);
@@ -904,5 +1320,7 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     main->PlayerNameWindow = new TPlayerNameWindow(&main->Game().SettingsAccess(), main);
     QObject::connect(main->PlayerNameWindow, &TPlayerNameWindow::PlayerNameChosen, main,
                      [&session](const std::string& name) { session.PlayerName = name; });
+    main->RulesWindow = new TRulesWindow(main);
+    main->RulesWindow->SetHouseEdges(PresetHouseEdges);
     return window.release();
 }

@@ -10,21 +10,25 @@
 // file whose save failed stays named on the status bar until a save of it
 // works (platform/FailedSaves), and one still failing at the close is told.
 //
-// The program's five standing windows are created together by
+// The program's standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
 
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
+#include "game/Trainer.h"
+#include "game/rules/Rules.h"
 #include "platform/Bitmap.h"
 
 #include <QColor>
 #include <QMainWindow>
+#include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -49,6 +53,7 @@ class THowToPlayWindow;
 class THiScoresWindow;
 class TCardSpeedWindow;
 class TPlayerNameWindow;
+class TRulesWindow;
 class TGameController;
 class TspCompressedStoredSkin;
 class TspSkinData;
@@ -84,17 +89,29 @@ public:
     static constexpr int InfoLeft = 432;
     static constexpr int InfoWidth = 201;
     static constexpr int ClientHeight = 529;
+    // The window's font at 100 %, in pixels.
+    static constexpr int WindowFontPixels = 11;
 
     // Builds the controls, the table with its deck (which raises when no card
     // set can be found), the store, the sounds and the built-in skin.
     explicit TMainForm(const TProgramPlaces& places = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // On a screen whose available area cannot hold the window's frame, the
-    // window shrinks to fit it and its panels scroll inside it, so every
-    // control can be reached; on a screen that holds it nothing changes.
-    // Called at construction with the screen's available area.
+    // On a screen whose available area cannot hold the window's frame at the
+    // chosen table size, the window is shown at the largest size that fits
+    // (the choice stays as stored); when not even the smallest fits, the
+    // window shrinks to the screen and its panels scroll inside it, so every
+    // control can be reached. Called at construction with the screen's
+    // available area.
     void FitToScreen(const QRect& available);
+    // The table size chosen (View > Table Size, stored) and the one shown, in per cent.
+    int ChosenTableSize() const { return chosenTableSize_; }
+    int ShownTableSize() const { return shownTableSize_; }
+    // Shows the window, its controls and the table at a size (one of
+    // TableSize::Sizes); the choice and the store are left alone.
+    void ShowAtTableSize(int percent);
+    // Whether the window's frame at a size fits the available area.
+    bool FitsAtTableSize(int percent, const QRect& available);
     // The scrolling area of a small screen; null when the window fits.
     QScrollArea* ScrollArea = nullptr;
 
@@ -126,11 +143,16 @@ public:
     void HitBtnClick();
     void HoldBtnClick();
     void DblBtnClick();
+    void SplitBtnClick();
+    void SurrenderBtnClick();
+    void InsureBtnClick();        // takes insurance, or even money
+    void DeclineInsuranceClick(); // declines either
     void ExitBtnClick();
     void BetUpClick();
     void BetDownClick();
     void SoundComboChange();
     void CheatClick();
+    void TableSizeClick(int percent); // shows and stores the size
     void GameSkinClick();
     void SelectDeckClick();
     void CardBackClick();
@@ -146,10 +168,35 @@ public:
     void HandTotalsClick(); // shows or hides the totals beside the hands and stores the choice
     // Offers the cash to the hi-score list, as closing does (asking first once
     // a round has been played), then starts again with the starting cash.
+    // While practising it only starts the practice bankroll again.
     void NewGameClick();
+    // Options > Rules: the Rules window; rules other than the session's, once
+    // accepted, are stored and start a new game on them (ChangeRules).
+    void RulesClick();
+    // The cash is offered to the list of the rules played so far, then the
+    // game starts anew on rules: their hi-score list and statistics, and the
+    // round deals by them from the next deal.
+    void ChangeRules(const Rules::TRules& rules);
+    // Play > Practice Mode, between rounds: the game's cash and bet are set
+    // aside for a practice bankroll (game/BlackjackRound: SetPractice), every
+    // decision is judged after it is made, and the choice is stored.
+    void PracticeClick();
+    // Play > Drill, between rounds: positions dealt straight to the decision,
+    // each answer judged at once and the next dealt; unchecked, the hand is
+    // given up and normal play goes on.
+    void DrillClick();
+    bool Drilling() const { return drilling_; }
+    // The drill's pool: the positions missed most and the closest ones.
+    const Trainer::TDrillDeck* Drill() const { return drill_.get(); }
 
     // The status bar's message line.
     void SetStatusText(const std::string& text);
+
+    // The rules of the rounds to come (TBlackjackRound::SetRules): the next
+    // deal plays them, and the Split and Surrender commands show while the
+    // rules have them. At the start the stored rules are taken up
+    // (Settings::StoredRules).
+    void SetRules(const Rules::TRules& rules);
 
     // The round's outputs, put into words by RoundText.
     void ShowStatus(TRoundStatus status) override;
@@ -168,6 +215,10 @@ public:
     void EnableHold(bool enabled) override;
     void EnableDoubleDown(bool enabled) override;
     void EnableBetControls(bool enabled) override;
+    void EnableSplit(bool enabled) override;
+    void EnableSurrender(bool enabled) override;
+    void OfferInsurance(TInsuranceOffer offer) override;
+    void ShowShoe(int decks, int dealt, int cardCount, int cutAt) override;
     void PlaySound(TRoundSound sound) override;
     void ShowHiScores() override;
     void RoundSettled() override;
@@ -183,6 +234,7 @@ public:
     THiScoresWindow* HiScoresWindow = nullptr;
     TCardSpeedWindow* CardSpeedWindow = nullptr;
     TPlayerNameWindow* PlayerNameWindow = nullptr;
+    TRulesWindow* RulesWindow = nullptr;
 
     // Controls.
     QMenuBar* MenuBar = nullptr;
@@ -197,6 +249,16 @@ public:
     QPushButton* HitBtn = nullptr;
     QPushButton* DblBtn = nullptr;
     QPushButton* HoldBtn = nullptr;
+    // Shown while the rules split pairs or let a hand be surrendered.
+    QPushButton* SplitBtn = nullptr;
+    QPushButton* SurrenderBtn = nullptr;
+    // The question of insurance (or even money) on the table, shown while asked.
+    QFrame* InsurancePanel = nullptr;
+    QLabel* InsuranceQuestion = nullptr;
+    QPushButton* InsureBtn = nullptr;
+    QPushButton* DeclineInsuranceBtn = nullptr;
+    // The shoe's cards dealt and its cut card, below the stack; shown with a shoe.
+    QLabel* ShoeLabel = nullptr;
     QFrame* TablePanel = nullptr;
     TCardTable* CardTable = nullptr;
     QFrame* InfoPanel = nullptr;
@@ -223,7 +285,12 @@ public:
     // The totals beside the hands, on the table's right of the cards.
     QLabel* DealerHandLabel = nullptr;
     QLabel* PlayerHandLabel = nullptr;
+    // After a split, each hand's total and bet below it (the hand played marked).
+    static constexpr int MaxSplitHands = 4;
+    QLabel* SplitHandLabels[MaxSplitHands] = {};
     TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked
+    // The trainer's verdict on the last decision, while practising or drilling.
+    QLabel* VerdictLine = nullptr;
 
     // Menus.
     QMenu* PlayMenu = nullptr;
@@ -231,15 +298,25 @@ public:
     QAction* HitItem = nullptr;
     QAction* HoldItem = nullptr;
     QAction* DoubleDownItem = nullptr;
+    QAction* SplitItem = nullptr;
+    QAction* SurrenderItem = nullptr;
+    QAction* InsureItem = nullptr;
+    QAction* DeclineInsuranceItem = nullptr;
+    QAction* PlaySeparator = nullptr; // after the round's commands
     QAction* NewGameItem = nullptr;
+    QAction* PracticeItem = nullptr;
+    QAction* DrillItem = nullptr;
     QAction* ExitItem = nullptr;
     QMenu* ViewMenu = nullptr;
     QAction* HiScoresItem = nullptr;
     QAction* AdviceItem = nullptr;
     QAction* StatisticsItem = nullptr;
     QAction* HandTotalsItem = nullptr;
+    QMenu* TableSizeMenu = nullptr;
+    QList<QAction*> TableSizeItems; // one per TableSize::Sizes, in that order
     QMenu* OptionsMenu = nullptr;
     QAction* CardSpeedItem = nullptr;
+    QAction* RulesItem = nullptr;
     QMenu* GraphicsMenu = nullptr;
     QAction* GameSkinItem = nullptr;
     QAction* SelectDeckItem = nullptr;
@@ -293,6 +370,10 @@ private:
     void StepBet(int amount);
     // Switches a command's button and menu item together.
     void EnableCommand(QPushButton* button, QAction* item, bool enabled);
+    // The button row: Split and Surrender in it while the rules have them.
+    void LayOutCommands();
+    // The buttons shown at their places, each as wide as its text needs.
+    void PlaceCommandButtons();
     // Focus that was lost with a control switched off goes to the first
     // command switched on (Deal, Hit, Hold, Double Down), now or once there is one.
     void FocusNextCommand();
@@ -305,6 +386,26 @@ private:
     void UpdateAdvice();
     // Counts a play the player makes while the advice is shown.
     void NotePlay(int play);
+    // Inside a play's command, before it is made: the trainer judges the
+    // decision (recorded always, shown and spoken while practising or
+    // drilling). In a drill the hand then goes and the next is dealt: true
+    // when the play is not to be made.
+    bool Decide(Trainer::TPlayKind play);
+    // Speaks the verdict of the play just made once what the play did (the
+    // card dealt, the settlement, the drill's next deal) has been told, so
+    // that it is the last thing a screen reader hears.
+    void SpeakVerdict();
+    // Deals the drill's next position.
+    void DealNextDrill();
+    // Leaves the drill: the hand is given up.
+    void EndDrill();
+    // The practice and drill items follow the round: open between rounds only.
+    void EnableTrainerItems(bool enabled);
+    // The Table Size items: the shown size checked, the sizes the screen
+    // cannot hold switched off.
+    void UpdateTableSizeItems();
+    // The window's pictures at the table size and the screen's pixel ratio.
+    void ShowPictures();
     // Puts the files whose last save failed on the status bar.
     void ShowFailedSaves();
     // The hands' totals on their labels and the cheat panel's figures, as
@@ -336,7 +437,18 @@ private:
     bool commandFocusLost_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
-    TRoundHands hands_;            // as the round last reported them
+    TRoundHands hands_; // as the round last reported them
+    bool drilling_ = false;
+    std::string verdictToSpeak_;
+    QString gameTitle_; // the information panel's title out of practice
+    std::unique_ptr<Trainer::TDrillDeck> drill_;
+    // The closest calls of the deck size last drilled, worked out once.
+    static constexpr std::size_t DrillMissed = 10;
+    static constexpr std::size_t DrillClosest = 10;
+    std::vector<Trainer::TPositionKey> closest_;
+    int closestCards_ = 0;
+    int chosenTableSize_ = 100;
+    int shownTableSize_ = 100;
     std::string pendingThemeDeck_; // the theme deck being prepared, if any
     int pendingThemeBack_ = 1;
     int themeSerial_ = 0; // which preparation a result belongs to
@@ -345,7 +457,7 @@ private:
 };
 
 // Creates the main window and, in this order, its About, How to Play, Hi
-// Scores, card speed and player-name windows, which belong to it; raises what building them
+// Scores, card speed, player-name and Rules windows, which belong to it; raises what building them
 // raises, leaving no window behind. The caller owns the main window: deleting
 // it takes the small windows with it.
 TMainForm* CreateStandingWindows(const TProgramPlaces& places = {});

@@ -1,11 +1,18 @@
 // The main window's controls: the menus, the panels, buttons, labels and
 // pictures at their places, the bet arrows, and the dialogs the commands open,
-// made when first used. What the controls do is in MainForm.cpp.
+// made when first used; the window at a table size. What the controls do is
+// in MainForm.cpp.
+//
+// Every control is placed through TableSize::Place (Make below) at its
+// logical place, so that it follows the table size with the others.
 
 #include "game/MainForm.h"
 
 #include "game/AdvicePanel.h"
 #include "game/RoundText.h"
+#include "game/Settings.h"
+#include "game/TableSize.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinData.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowPlacement.h"
@@ -13,6 +20,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QActionGroup>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +35,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -33,6 +43,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -41,15 +52,15 @@ template <class Widget>
 Widget* Make(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
+    TableSize::Place(widget, left, top, width, height);
     return widget;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->move(left, top);
     label->adjustSize();
+    TableSize::Place(label, QRect(QPoint(left, top), label->size()), true);
     return label;
 }
 
@@ -77,8 +88,13 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
     return panel;
 }
 
+// The resource is kept on the label, so that its picture follows the table
+// size and the screen (ShowPictures).
+constexpr const char* PictureProperty = "vqPicture";
+
 QLabel* MakePicture(QWidget* parent, const char* name, const char* resource, int left, int top) {
     auto* picture = Make<QLabel>(parent, name, left, top, 48, 48);
+    picture->setProperty(PictureProperty, QString::fromLatin1(resource));
     picture->setPixmap(QPixmap(resource));
     return picture;
 }
@@ -168,10 +184,28 @@ void TMainForm::BuildMenus() {
                         tr("H&old", "menu command: stand, take no more cards"), false);
     DoubleDownItem =
         MakeItem(PlayMenu, "DoubleDownItem", tr("Double Dow&n", "menu command"), false);
+    // The commands of casino rules join the menu while the rules have them
+    // (LayOutCommands); their keys are the window's all the same.
+    SplitItem = MakeItem(PlayMenu, "SplitItem", tr("Sp&lit", "menu command: split a pair"), false);
+    SurrenderItem = MakeItem(PlayMenu, "SurrenderItem",
+                             tr("Surrend&er", "menu command: give up half the bet"), false);
+    InsureItem = MakeItem(PlayMenu, "InsureItem", tr("Take &Insurance", "menu command"), false);
+    DeclineInsuranceItem =
+        MakeItem(PlayMenu, "DeclineInsuranceItem", tr("De&cline Insurance", "menu command"), false);
+    for (QAction* item : {SplitItem, SurrenderItem, InsureItem, DeclineInsuranceItem}) {
+        PlayMenu->removeAction(item);
+        addAction(item);
+    }
     // Gives up the game played and starts again with the starting cash.
-    PlayMenu->addSeparator();
+    PlaySeparator = PlayMenu->addSeparator();
     NewGameItem = MakeItem(PlayMenu, "NewGameItem", tr("New &Game"));
     NewGameItem->setShortcut(QKeySequence::New);
+    // The strategy trainer: each decision judged, on a practice bankroll; and
+    // positions dealt straight to the decision.
+    PracticeItem = MakeItem(PlayMenu, "PracticeItem", "&Practice Mode");
+    PracticeItem->setCheckable(true);
+    DrillItem = MakeItem(PlayMenu, "DrillItem", "D&rill");
+    DrillItem->setCheckable(true);
     PlayMenu->addSeparator();
     ExitItem = MakeItem(PlayMenu, "ExitItem", tr("E&xit"));
 
@@ -185,6 +219,25 @@ void TMainForm::BuildMenus() {
     HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", tr("Hand &Totals"));
     HandTotalsItem->setCheckable(true);
     HandTotalsItem->setChecked(true);
+    // The window, its controls and the table larger or smaller.
+    TableSizeMenu = ViewMenu->addMenu("Table Si&ze");
+    TableSizeMenu->setObjectName("TableSizeMenu");
+    auto* sizes = new QActionGroup(TableSizeMenu);
+    const std::pair<int, const char*> sizeItems[] = {
+        {75, "&75 %"}, {100, "&100 %"}, {125, "12&5 %"}, {150, "15&0 %"}, {200, "&200 %"}};
+    static_assert(std::size(sizeItems) == std::size(TableSize::Sizes));
+    for (const auto& [percent, text] : sizeItems) {
+        QAction* item = TableSizeMenu->addAction(QString::fromLatin1(text));
+        item->setObjectName(QStringLiteral("TableSize%1Item").arg(percent));
+        item->setCheckable(true);
+        item->setChecked(percent == TableSize::DefaultSize);
+        sizes->addAction(item);
+        TableSizeItems.append(item);
+        connect(
+            item, &QAction::triggered, this, [this, percent = percent] { TableSizeClick(percent); },
+            Qt::QueuedConnection);
+    }
+    connect(TableSizeMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateTableSizeItems);
 
     OptionsMenu = MenuBar->addMenu(tr("Option&s", "menu")); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
@@ -200,6 +253,9 @@ void TMainForm::BuildMenus() {
     BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", tr("Background &Image"));
     GraphicsMenu->addSeparator();
     RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", tr("&Restore Defaults"));
+    // The table's rule set; a change starts a new game. Last, so that the
+    // items above keep their places under the arrow keys.
+    RulesItem = MakeItem(OptionsMenu, "RulesItem", tr("&Rules", "menu command: the casino rules"));
 
     HelpMenu = MenuBar->addMenu(tr("&Help", "menu"));
     HelpMenu->setObjectName("HelpMenu");
@@ -216,7 +272,8 @@ void TMainForm::BuildMenus() {
     const std::pair<QAction*, const char*> shortcuts[] = {
         {DealItem, "Ctrl+D"},       {HitItem, "Ctrl+T"},      {HoldItem, "Ctrl+O"},
         {DoubleDownItem, "Ctrl+B"}, {HiScoresItem, "Ctrl+H"}, {StatisticsItem, "Ctrl+I"},
-        {AdviceItem, "Ctrl+E"},     {ExitItem, "Ctrl+Q"},
+        {AdviceItem, "Ctrl+E"},     {ExitItem, "Ctrl+Q"},     {SplitItem, "Ctrl+S"},
+        {SurrenderItem, "Ctrl+R"},  {InsureItem, "Ctrl+Y"},   {DeclineInsuranceItem, "Ctrl+K"},
     };
     for (const auto& [action, keys] : shortcuts)
         action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
@@ -229,9 +286,14 @@ void TMainForm::BuildMenus() {
     bind(HitItem, &TMainForm::HitBtnClick);
     bind(HoldItem, &TMainForm::HoldBtnClick);
     bind(DoubleDownItem, &TMainForm::DblBtnClick);
+    bind(SplitItem, &TMainForm::SplitBtnClick);
+    bind(SurrenderItem, &TMainForm::SurrenderBtnClick);
+    bind(InsureItem, &TMainForm::InsureBtnClick);
+    bind(DeclineInsuranceItem, &TMainForm::DeclineInsuranceClick);
     bind(ExitItem, &TMainForm::ExitBtnClick);
     bind(HiScoresItem, &TMainForm::HiScoresClick);
     bind(CardSpeedItem, &TMainForm::CardSpeedClick);
+    bind(RulesItem, &TMainForm::RulesClick);
     bind(GameSkinItem, &TMainForm::GameSkinClick);
     bind(SelectDeckItem, &TMainForm::SelectDeckClick);
     bind(CardBackItem, &TMainForm::CardBackClick);
@@ -245,6 +307,8 @@ void TMainForm::BuildMenus() {
     bind(StatisticsItem, &TMainForm::StatisticsClick);
     bind(NewGameItem, &TMainForm::NewGameClick);
     connect(HandTotalsItem, &QAction::triggered, this, &TMainForm::HandTotalsClick);
+    bind(PracticeItem, &TMainForm::PracticeClick);
+    bind(DrillItem, &TMainForm::DrillClick);
 }
 
 void TMainForm::BuildControls() {
@@ -293,6 +357,12 @@ void TMainForm::BuildControls() {
         button("DblBtn", tr("Double Dow&n", "button"), 357, 95, false, &TMainForm::DblBtnClick);
     HoldBtn = button("HoldBtn", tr("H&old", "button: stand, take no more cards"), 520, 97, false,
                      &TMainForm::HoldBtnClick);
+    SplitBtn = button("SplitBtn", tr("Sp&lit", "button: split a pair"), 0, 92, false,
+                      &TMainForm::SplitBtnClick);
+    SurrenderBtn = button("SurrenderBtn", tr("Surrend&er", "button: give up half the bet"), 0, 92,
+                          false, &TMainForm::SurrenderBtnClick);
+    SplitBtn->hide();
+    SurrenderBtn->hide();
 
     // The playing area: the table with the two panels lying over it.
     TablePanel = MakePanel(ClientPanel, "TablePanel", 1, 1, inner, 429, false);
@@ -336,8 +406,7 @@ void TMainForm::BuildControls() {
     DollarSign = MakeLabel(InfoPanel, "DollarSign",
                            tr("$", "the currency sign before the cash figure"), 39, 32);
     CashLabel = MakeLabel(InfoPanel, "CashLabel", QLocale().toString(100), 48, 32);
-    CashLabel->setMinimumWidth(80);
-    CashLabel->resize(80, CashLabel->height());
+    TableSize::Place(CashLabel, 48, 32, 80, CashLabel->height());
     CashLabel->setAccessibleName(
         tr("Cash: $%1").arg(QLocale().toString(100))); // kept with the figure by SetCash
     MarkSpokenByNeighbour(CashCaption);
@@ -363,7 +432,8 @@ void TMainForm::BuildControls() {
     CashPicture->setAccessibleName(tr("Bank notes"));
     CashPicture->setAccessibleDescription(tr("The picture beside the cash"));
     LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", tr("Ready to play!"), 151, 199);
-    QFont bold = LastHandLine->font();
+    // Bold only: the size comes from the window, at every table size.
+    QFont bold;
     bold.setBold(true);
     LastHandLine->setFont(bold);
     OutcomePanel = MakePanel(InfoPanel, "OutcomePanel", 1, 88, 199, 63, false);
@@ -379,7 +449,7 @@ void TMainForm::BuildControls() {
     EventLine = MakeLabel(OutcomePanel, "EventLine", "", 16, 8);
     ResultLine = MakeLabel(OutcomePanel, "ResultLine", "", 16, 32);
     for (QLabel* line : {EventLine, ResultLine})
-        line->resize(118, 17);
+        TableSize::Place(line, QRect(line->pos(), QSize(118, 17)));
 
     // Cheat panel, hidden until the menu item is checked.
     CheatPanel = MakePanel(TablePanel, "CheatPanel", 304, 16, 105, 89, true);
@@ -391,7 +461,7 @@ void TMainForm::BuildControls() {
         MakeLabel(CheatPanel, "PlayerCaption", tr("Player:", "cheat panel caption"), 8, 56);
     PlayLbl = MakeLabel(CheatPanel, "PlayLbl", "0", 48, 56);
     for (QLabel* total : {DealLbl, PlayLbl})
-        total->resize(48, total->height());
+        TableSize::Place(total, QRect(total->pos(), QSize(48, total->height())));
     // The captions and the outcome lines wear the skin's label look; the
     // figures beside them keep the window's own.
     for (QLabel* label :
@@ -412,15 +482,63 @@ void TMainForm::BuildControls() {
         total->hide();
     }
 
+    // Below each split hand: its total and its bet.
+    for (int i = 0; i < MaxSplitHands; ++i) {
+        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, 110, 19);
+        label->setObjectName(QStringLiteral("SplitHandLabel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        TspSkinData::SetSkinRole(label, "framedLabel");
+        label->hide();
+        SplitHandLabels[i] = label;
+    }
+    // The shoe, below the stack.
+    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", 462, 358, 190, 19);
+    ShoeLabel->setAlignment(Qt::AlignCenter);
+    ShoeLabel->setAutoFillBackground(true);
+    TspSkinData::SetSkinRole(ShoeLabel, "framedLabel");
+    ShoeLabel->hide();
+    // Insurance, asked over the table between the hands while the dealer shows an ace.
+    InsurancePanel = MakePanel(TablePanel, "InsurancePanel", 20, 150, 270, 62, true);
+    InsuranceQuestion = MakeLabel(InsurancePanel, "InsuranceQuestion", "", 8, 6);
+    TableSize::Place(InsuranceQuestion, 8, 6, 254, 17);
+    TspSkinData::SetSkinRole(InsuranceQuestion, "stdLabel");
+    InsureBtn = Make<QPushButton>(InsurancePanel, "InsureBtn", 8, 30, 120, 25);
+    InsureBtn->setText("&Insure");
+    DeclineInsuranceBtn =
+        Make<QPushButton>(InsurancePanel, "DeclineInsuranceBtn", 140, 30, 120, 25);
+    DeclineInsuranceBtn->setText("De&cline");
+    for (QPushButton* b : {InsureBtn, DeclineInsuranceBtn}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    connect(InsureBtn, &QPushButton::clicked, this, &TMainForm::InsureBtnClick);
+    connect(DeclineInsuranceBtn, &QPushButton::clicked, this, &TMainForm::DeclineInsuranceClick);
+    InsurancePanel->hide();
+
     InfoPanel->raise();
     CheatPanel->raise();
+    InsurancePanel->raise();
 
     // The advice, below the player's cards and left of the stack.
     AdvicePanel = new TAdvicePanel(TablePanel);
-    AdvicePanel->move(16, TablePanel->height() - TAdvicePanel::PanelHeight - 6);
+    TableSize::Place(AdvicePanel, 16, 429 - TAdvicePanel::PanelHeight - 6, TAdvicePanel::PanelWidth,
+                     TAdvicePanel::PanelHeight);
+    // The trainer's verdict on the last decision, where the advice would lie
+    // (the advice is not shown while practising or drilling).
+    VerdictLine =
+        Make<QLabel>(TablePanel, "VerdictLine", 16, 429 - 28, TAdvicePanel::PanelWidth, 21);
+    VerdictLine->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    VerdictLine->setAlignment(Qt::AlignCenter);
+    VerdictLine->setFont(bold);
+    VerdictLine->setAutoFillBackground(true);
+    TspSkinData::SetSkinRole(VerdictLine, "framedLabel");
+    VerdictLine->hide();
 
     // Tab goes along the commands, then to the bet and the sound switch.
-    QWidget* const order[] = {DealBtn, HitBtn, DblBtn, HoldBtn, BetEdit, SoundCombo};
+    QWidget* const order[] = {InsureBtn, DeclineInsuranceBtn, DealBtn, HitBtn,  DblBtn,
+                              SplitBtn,  SurrenderBtn,        HoldBtn, BetEdit, SoundCombo};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -428,108 +546,170 @@ void TMainForm::BuildControls() {
 void TMainForm::FitToTexts() {
     // Where the English texts fit, everything stays where it was; a longer
     // text (another language's) widens its control within the room around it.
-    const auto textWidth = [](QWidget* widget, const QString& text) {
+    // Worked out in logical pixels and placed through TableSize, so a table
+    // size keeps the wider places (a text measured in the scaled font, over
+    // the scale).
+    const auto logical = [](const QWidget* widget, int pixels) {
+        return static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(widget) - 0.01));
+    };
+    const auto textWidth = [&logical](QWidget* widget, const QString& text) {
         widget->ensurePolished();
         QString shown = text;
         shown.remove(QRegularExpression("&(?!&)"));
-        return widget->fontMetrics().horizontalAdvance(shown);
+        return logical(widget, widget->fontMetrics().horizontalAdvance(shown));
+    };
+    const auto frameOf = [&logical](const QFrame* frame) {
+        return logical(frame, frame->width() - frame->contentsRect().width());
+    };
+    // A new left and width, its top and height as they are.
+    const auto place = [](QWidget* widget, int left, int width) {
+        const QRect at = TableSize::LogicalGeometry(widget);
+        TableSize::Place(widget, left, at.y(), width, at.height());
     };
 
-    // The buttons, wider about their middle.
-    struct TPlace {
-        QPushButton* Button;
-        int Left, Width;
-    };
-    for (const TPlace& place : {TPlace{DealBtn, 32, 97}, TPlace{HitBtn, 194, 100},
-                                TPlace{DblBtn, 357, 95}, TPlace{HoldBtn, 520, 97}}) {
-        const int wanted =
-            std::max(place.Width, textWidth(place.Button, place.Button->text()) + 16);
-        place.Button->setGeometry(place.Left + place.Width / 2 - wanted / 2, place.Button->y(),
-                                  wanted, place.Button->height());
-    }
+    PlaceCommandButtons();
 
     // The status bar from the right: the games played, the sound switch, and
     // the failed saves' panel in what is left.
     const int inner = ClientWidth - 2;
-    const int frame = GamesPlayedPanel->width() - GamesPlayedPanel->contentsRect().width();
-    const int games =
-        std::max(120, textWidth(GamesPlayedPanel, GamesPlayedPanel->text()) + frame + 2);
+    const int games = std::max(120, textWidth(GamesPlayedPanel, GamesPlayedPanel->text()) +
+                                        frameOf(GamesPlayedPanel) + 2);
     SoundCombo->ensurePolished();
-    const int sound = std::max(88, SoundCombo->minimumSizeHint().width());
-    GamesPlayedPanel->setGeometry(inner - games, 0, games, 21);
-    SoundCombo->setGeometry(inner - games - sound, 0, sound, 21);
-    FailedSavesPanel->setGeometry(155, 0, std::max(0, inner - games - sound - 2 - 155), 21);
+    const int sound = std::max(88, logical(SoundCombo, SoundCombo->minimumSizeHint().width()));
+    place(GamesPlayedPanel, inner - games, games);
+    place(SoundCombo, inner - games - sound, sound);
 
     // The round's line on the status bar, wider into the failed saves' room.
-    const int messageFrame = MessagePanel->width() - MessagePanel->contentsRect().width();
     const int message =
-        std::max(153, textWidth(MessagePanel, MessagePanel->text()) + messageFrame + 2);
-    MessagePanel->resize(message, MessagePanel->height());
+        std::max(153, textWidth(MessagePanel, MessagePanel->text()) + frameOf(MessagePanel) + 2);
+    place(MessagePanel, 0, message);
     const int failedLeft = message + 2;
-    FailedSavesPanel->setGeometry(failedLeft, 0, std::max(0, SoundCombo->x() - 2 - failedLeft), 21);
+    place(FailedSavesPanel, failedLeft, std::max(0, inner - games - sound - 2 - failedLeft));
 
     // The information panel, wider for its lines: to the right up to the
     // table's edge, then to the left (the cheat panel gives way). In it the
     // outcome lines go left and push the winner's picture right.
     int line = 118;
     for (QLabel* outcome : {EventLine, ResultLine})
-        line = std::max(line, textWidth(outcome, outcome->text()) + 2 + outcome->width() -
-                                  outcome->contentsRect().width());
-    const int lastFrame = LastHandLine->width() - LastHandLine->contentsRect().width();
+        line = std::max(line, textWidth(outcome, outcome->text()) + 2 + frameOf(outcome));
+    const int lastFrame = frameOf(LastHandLine);
     const int lineRoom = 12 + 14; // the lines from 16 to 4, the pictures from 136 to 150
     const int infoExtra =
         std::max({0, line - 118 - lineRoom,
                   textWidth(LastHandLine, LastHandLine->text()) + lastFrame + 4 - (InfoWidth - 2),
                   textWidth(InfoTitle, InfoTitle->text()) + lastFrame + 4 - (InfoWidth - 2)});
-    const int rightRoom = TablePanel->width() - 8 - (InfoLeft + InfoWidth);
+    const int rightRoom =
+        TableSize::LogicalGeometry(TablePanel).width() - 8 - (InfoLeft + InfoWidth);
     const int toRight = std::min(infoExtra, rightRoom);
     // Never past the cheat panel's English place.
     const int infoLeft = std::max(304 + 105 + 8, InfoLeft - (infoExtra - toRight));
     const int info = InfoLeft + InfoWidth + toRight - infoLeft;
-    InfoPanel->setGeometry(infoLeft, InfoPanel->y(), info, InfoPanel->height());
+    place(InfoPanel, infoLeft, info);
     for (QLabel* framed : {InfoTitle, LastHandLine})
-        framed->resize(info - 2, framed->height());
+        place(framed, 1, info - 2);
 
     // The cheat panel, wider to the right up to the information panel, then
     // to the left.
-    const int titleFrame = CheatTitle->width() - CheatTitle->contentsRect().width();
-    const int panel = std::max(105, textWidth(CheatTitle, CheatTitle->text()) + titleFrame + 4);
+    const int panel =
+        std::max(105, textWidth(CheatTitle, CheatTitle->text()) + frameOf(CheatTitle) + 4);
     const int cheatRight = infoLeft - 8;
-    CheatPanel->setGeometry(std::min(304, cheatRight - panel), CheatPanel->y(), panel,
-                            CheatPanel->height());
-    CheatTitle->resize(panel - 2, CheatTitle->height());
+    place(CheatPanel, std::min(304, cheatRight - panel), panel);
+    place(CheatTitle, 1, panel - 2);
 
     // The outcome lines in the information panel.
-    OutcomePanel->resize(info - 2, OutcomePanel->height());
+    place(OutcomePanel, 1, info - 2);
     const int extra = line - 118;
     const int left = 16 - std::min(12, extra);
-    const int pictureLeft = std::min(OutcomePanel->width() - UserPic->width() - 1,
-                                     std::max(136 + info - InfoWidth, left + line + 2));
+    const int pictureWidth = TableSize::LogicalGeometry(UserPic).width();
+    const int pictureLeft =
+        std::min(info - 2 - pictureWidth - 1, std::max(136 + info - InfoWidth, left + line + 2));
     for (QLabel* outcome : {EventLine, ResultLine})
-        outcome->setGeometry(left, outcome->y(), std::min(line, pictureLeft - 2 - left), 17);
+        place(outcome, left, std::min(line, pictureLeft - 2 - left));
     for (QLabel* picture : {UserPic, DealerPic})
-        picture->move(pictureLeft, picture->y());
+        place(picture, pictureLeft, pictureWidth);
+}
+
+bool TMainForm::FitsAtTableSize(int percent, const QRect& available) {
+    const QMargins frame = Platform::FrameMargins(this);
+    const double scale = percent / 100.0;
+    return TableSize::Scaled(ClientWidth, scale) + frame.left() + frame.right() <=
+               available.width() &&
+           TableSize::Scaled(ClientHeight, scale) + frame.top() + frame.bottom() <=
+               available.height();
 }
 
 void TMainForm::FitToScreen(const QRect& available) {
+    if (ScrollArea)
+        return;
+    // The largest size up to the chosen one that the screen holds.
+    int fitting = 0;
+    for (const int percent : TableSize::Sizes)
+        if (percent <= chosenTableSize_ && FitsAtTableSize(percent, available))
+            fitting = percent;
+    if (fitting) {
+        ShowAtTableSize(fitting);
+        return;
+    }
+    ShowAtTableSize(TableSize::Sizes[0]);
     const QMargins frame = Platform::FrameMargins(this);
     const int width = available.width() - frame.left() - frame.right();
     const int height = available.height() - frame.top() - frame.bottom();
-    if (ScrollArea || (width >= ClientWidth && height >= ClientHeight))
-        return;
     // The panels keep their size and places; only the window around them is
     // smaller, and the scroll bars bring the rest (the buttons and the status
     // line at the bottom) into view. A control reached with Tab scrolls into
     // view by itself.
+    const QSize full = size();
     QWidget* panels = takeCentralWidget();
-    panels->setFixedSize(ClientWidth, ClientHeight - MenuBar->height());
+    panels->setFixedSize(full.width(), full.height() - MenuBar->height());
     ScrollArea = new QScrollArea(this);
     ScrollArea->setObjectName("ScrollArea");
     ScrollArea->setFrameShape(QFrame::NoFrame);
     ScrollArea->setWidgetResizable(false);
     ScrollArea->setWidget(panels);
     setCentralWidget(ScrollArea);
-    setFixedSize(std::min(width, int(ClientWidth)), std::min(height, int(ClientHeight)));
+    setFixedSize(std::min(width, full.width()), std::min(height, full.height()));
+}
+
+void TMainForm::ShowAtTableSize(int percent) {
+    shownTableSize_ = percent;
+    const double scale = percent / 100.0;
+    // The table first: it keeps its logical size while its panel grows.
+    CardTable->SetViewScale(scale);
+    MenuBar->setFixedHeight(TableSize::Scaled(22, scale));
+    // The skin's lengths and the fonts grow too: a scaled copy of its sheet
+    // on the window's own parts.
+    const QString sheet = qApp->styleSheet();
+    TableSize::Apply(MenuBar, scale, WindowFontPixels, sheet);
+    TableSize::Apply(ClientPanel, scale, WindowFontPixels, sheet);
+    const QSize full(TableSize::Scaled(ClientWidth, scale), TableSize::Scaled(ClientHeight, scale));
+    if (ScrollArea)
+        ClientPanel->setFixedSize(full.width(), full.height() - MenuBar->height());
+    else
+        setFixedSize(full);
+    ShowPictures();
+    ShowHandTotals();
+    FitToTexts(); // the texts in the new font
+    UpdateTableSizeItems();
+}
+
+void TMainForm::ShowPictures() {
+    const double scale = shownTableSize_ / 100.0;
+    for (QLabel* label : ClientPanel->findChildren<QLabel*>()) {
+        const QString resource = label->property(PictureProperty).toString();
+        if (!resource.isEmpty())
+            label->setPixmap(Platform::ScreenPicture(resource, scale, devicePixelRatioF()));
+    }
+}
+
+void TMainForm::UpdateTableSizeItems() {
+    const QScreen* screen = this->screen();
+    for (int i = 0; i < TableSizeItems.size(); ++i) {
+        const int percent = TableSize::Sizes[i];
+        TableSizeItems[i]->setChecked(percent == shownTableSize_);
+        TableSizeItems[i]->setEnabled(
+            percent == shownTableSize_ || !screen ||
+            (!ScrollArea && FitsAtTableSize(percent, screen->availableGeometry())));
+    }
 }
 
 QColorDialog* TMainForm::ColorDialog() {

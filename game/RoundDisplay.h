@@ -7,6 +7,7 @@
 #include "game/rules/Rules.h"
 
 #include <string>
+#include <vector>
 
 enum class TRoundSound {
     rsCard,       // a card is dealt
@@ -29,6 +30,16 @@ enum class TRoundEvent {
     reBlackjack,
     rePlayerBusted,
     reDealerBusted,
+    reSurrendered, // the player gave up half the bet
+    reEvenMoney,   // the player's blackjack taken at even money
+};
+
+// What the round asks the player before the turn, when the dealer shows an
+// ace (with a hole card the dealer peeks at and insurance in the rules).
+enum class TInsuranceOffer {
+    ioNone,      // nothing asked, or the answer given
+    ioInsurance, // half the bet on the dealer's blackjack, paying 2 to 1
+    ioEvenMoney, // with the player's blackjack: the bet won at once, 1 to 1
 };
 
 // What a settled round came to.
@@ -40,17 +51,44 @@ struct TRoundOutcome {
     bool DealerBlackjack = false;
     bool DoubledDown = false;
     long long CashChange = 0; // what the round did to the cash, in dollars
+    bool Surrendered = false;
+    bool EvenMoney = false;
+    bool Insured = false;
+    long long InsuranceChange = 0; // the insurance's share of CashChange
+    // After a split, each hand's result from left to right (empty without one).
+    struct THand {
+        Rules::TWinner Winner = Rules::TWinner::wPush;
+        int Total = 0; // settled, a bust as 0
+        bool Doubled = false;
+        long long CashChange = 0;
+
+        bool operator==(const THand&) const = default;
+    };
+    std::vector<THand> Hands{};
 
     bool operator==(const TRoundOutcome&) const = default;
+};
+
+// One of the player's hands after a split, as the table shows it.
+struct TShownHand {
+    Rules::THandValue Value;
+    long long Stake = 0; // the bet on it, twice after a double down
+    bool Surrendered = false;
+
+    bool operator==(const TShownHand&) const = default;
 };
 
 // The hands on the table as they stand, after each card lands and when the
 // hole card turns.
 struct TRoundHands {
-    Rules::THandValue Player;
+    Rules::THandValue Player;      // the hand being played (the last one once the turn is over)
     Rules::THandValue Dealer;      // every dealer's card, the hole card too
     Rules::THandValue DealerShown; // the dealer's face-up cards
     bool HoleCardDown = false;
+    // After a split, every hand from left to right (empty without one) and
+    // the one being played (-1 once the player's turn is over).
+    std::vector<TShownHand> Split{};
+    int Active = -1;
 
     bool operator==(const TRoundHands&) const = default;
 };
@@ -84,6 +122,19 @@ public:
     virtual void EnableDoubleDown(bool enabled) = 0;
     // The bet field, its arrows and its label.
     virtual void EnableBetControls(bool enabled) = 0;
+    // The commands of casino rules; a display of the game's own rules may
+    // leave them out. Split and Surrender are on only while the rules and the
+    // hand allow them.
+    virtual void EnableSplit(bool) {}
+    virtual void EnableSurrender(bool) {}
+    // Asks for insurance or even money (answered by TakeInsurance or
+    // DeclineInsurance), or takes the question away (ioNone).
+    virtual void OfferInsurance(TInsuranceOffer) {}
+    // The shoe as it stands after each deal and shuffle: cards dealt of
+    // cardCount, and where the cut card lies (cardCount without one).
+    virtual void ShowShoe(int decks, int dealt, int cardCount, int cutAt) {
+        (void)decks, (void)dealt, (void)cardCount, (void)cutAt;
+    }
 
     // Starts the sound and returns at once, cutting off one still playing.
     // The round asks only while the session's sound is on.

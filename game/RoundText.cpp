@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace RoundText {
 
@@ -58,6 +59,13 @@ std::string Event(TRoundEvent event, const std::string& playerName) {
                        .arg(Name(playerName)));
     case TRoundEvent::reDealerBusted:
         return Out(QCoreApplication::translate("RoundText", "Dealer Busted!"));
+    case TRoundEvent::reSurrendered:
+        return Out(
+            QCoreApplication::translate("RoundText", "%1 Surrendered", "%1 is the player's name")
+                .arg(Name(playerName)));
+    case TRoundEvent::reEvenMoney:
+        return Out(QCoreApplication::translate("RoundText", "Even Money!",
+                                               "a blackjack paid 1 to 1 against the dealer's ace"));
     }
     return {};
 }
@@ -77,6 +85,10 @@ std::string Result(const TRoundOutcome& outcome, const std::string& playerName) 
 }
 
 std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName) {
+    if (outcome.Surrendered)
+        return "Last Hand: " + playerName + " surrendered";
+    if (!outcome.Hands.empty() && outcome.Winner == Rules::TWinner::wPush)
+        return "Last Hand: Even over " + std::to_string(outcome.Hands.size()) + " hands";
     switch (outcome.Winner) {
     case Rules::TWinner::wPlayer:
         return Out(QCoreApplication::translate("RoundText", "Last Hand: %1 won!",
@@ -95,17 +107,34 @@ std::string LastHand(const TRoundOutcome& outcome, const std::string& playerName
 
 std::string Spoken(const TRoundOutcome& outcome) {
     // Totals are settled ones, a bust as 0.
-    QString lead;
-    if (outcome.PlayerBlackjack)
-        lead = QCoreApplication::translate("RoundText", "Blackjack!", "spoken before the result");
+    QStringList leads;
+    if (outcome.Insured)
+        leads << (outcome.InsuranceChange > 0
+                      ? QCoreApplication::translate("RoundText", "Insurance pays.",
+                                                    "spoken before the result")
+                      : QCoreApplication::translate("RoundText", "Insurance lost.",
+                                                    "spoken before the result"));
+    if (outcome.EvenMoney)
+        leads << QCoreApplication::translate("RoundText", "Even money.",
+                                             "spoken before the result: a blackjack paid 1 to 1");
+    else if (outcome.Surrendered)
+        leads << QCoreApplication::translate("RoundText", "You surrender.",
+                                             "spoken before the result");
+    else if (!outcome.Hands.empty())
+        leads << QCoreApplication::translate("RoundText", "%n hands.",
+                                             "spoken before the result of split hands",
+                                             static_cast<int>(outcome.Hands.size()));
+    else if (outcome.PlayerBlackjack)
+        leads << QCoreApplication::translate("RoundText", "Blackjack!", "spoken before the result");
     else if (outcome.DealerBlackjack)
-        lead = QCoreApplication::translate("RoundText", "Dealer has blackjack.",
-                                           "spoken before the result");
+        leads << QCoreApplication::translate("RoundText", "Dealer has blackjack.",
+                                             "spoken before the result");
     else if (outcome.PlayerTotal == 0)
-        lead = QCoreApplication::translate("RoundText", "You bust.", "spoken before the result");
+        leads << QCoreApplication::translate("RoundText", "You bust.", "spoken before the result");
     else if (outcome.DealerTotal == 0)
-        lead =
-            QCoreApplication::translate("RoundText", "Dealer busts.", "spoken before the result");
+        leads << QCoreApplication::translate("RoundText", "Dealer busts.",
+                                             "spoken before the result");
+    const QString lead = leads.join(QLatin1Char(' '));
     const long long money = outcome.CashChange < 0 ? -outcome.CashChange : outcome.CashChange;
     QString result;
     switch (outcome.Winner) {
@@ -172,6 +201,37 @@ std::string CheatTotal(const Rules::THandValue& hand) {
     if (Rules::IsSoft(hand))
         return std::to_string(hand.Hard) + " / " + std::to_string(Rules::BestTotal(hand));
     return std::to_string(hand.Hard);
+}
+
+std::string SplitHand(const TShownHand& hand, bool active) {
+    if (hand.Surrendered)
+        return "Surrendered";
+    std::string text = active ? "\u25b6 " : "";
+    text += PlayerHand(hand.Value);
+    return text + " \u00b7 $" + std::to_string(hand.Stake);
+}
+
+std::string InsuranceQuestion(TInsuranceOffer offer) {
+    switch (offer) {
+    case TInsuranceOffer::ioNone:
+        return {};
+    case TInsuranceOffer::ioInsurance:
+        return "Dealer shows an ace. Insurance?";
+    case TInsuranceOffer::ioEvenMoney:
+        return "Blackjack against an ace. Even money?";
+    }
+    return {};
+}
+
+std::string Shoe(int decks, int dealt, int cardCount, int cutAt) {
+    if (cardCount <= 0 || (decks <= 1 && cutAt >= cardCount))
+        return {};
+    const long long dealtShare = 100LL * dealt / cardCount;
+    std::string text = std::to_string(decks) + (decks == 1 ? " deck: " : " decks: ") +
+                       std::to_string(dealtShare) + "% dealt";
+    if (cutAt < cardCount)
+        text += ", cut at " + std::to_string(100LL * cutAt / cardCount) + "%";
+    return text;
 }
 
 std::string BankruptcyNotice() {

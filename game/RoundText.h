@@ -30,6 +30,14 @@ std::string PlayerHand(const Rules::THandValue& hand);
 std::string DealerHand(const TRoundHands& hands);
 // The cheat panel's figure: "12", or hard and soft, "7 / 17"; empty for no cards.
 std::string CheatTotal(const Rules::THandValue& hand);
+// A split hand's label below it: "soft 18 · $10", the hand being played
+// marked "▶ 18 · $10", a surrendered one "Surrendered".
+std::string SplitHand(const TShownHand& hand, bool active);
+// The question on the table when the dealer shows an ace; empty for ioNone.
+std::string InsuranceQuestion(TInsuranceOffer offer);
+// The shoe below the stack: "6 decks: 40% dealt, cut at 75%"; empty for
+// the game's own single deck without a cut card.
+std::string Shoe(int decks, int dealt, int cardCount, int cutAt);
 // Told before the hi-score list at a bankruptcy.
 std::string BankruptcyNotice();
 // Asked before Play > New Game gives up the game played.

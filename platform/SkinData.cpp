@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinOldNames.h"
 
 #include <QApplication>
@@ -335,9 +336,18 @@ void TspSkinData::LoadSkin(const TSkinFile& skin, const std::string& name, bool 
         if (!pictures)
             pictures = std::make_unique<TSkinPictures>();
         const QString picture = QString::fromStdString(entryName);
-        if (!pictures->Has(picture))
+        if (!pictures->Has(picture)) {
             pictures->Add(picture, trustedPictures ? entry->Data
                                                    : CheckedPicture(entry->Data, name, pixelsLeft));
+            // Its twice-the-pixels form, when the skin has one, beside it:
+            // the toolkit takes it on a screen of a higher pixel ratio.
+            const QString twice = Platform::DoubleSizeName(picture);
+            const TSkinEntry* doubled = skin.Find(twice.toStdString());
+            if (doubled && !pictures->Has(twice))
+                pictures->Add(twice, trustedPictures
+                                         ? doubled->Data
+                                         : CheckedPicture(doubled->Data, name, pixelsLeft));
+        }
         resolved += OutsideUrls(sheet.mid(last, match.capturedStart() - last), name);
         resolved += QStringLiteral("url(\"") + pictures->PathOf(picture) + QStringLiteral("\")");
         last = match.capturedEnd();

@@ -91,14 +91,20 @@ bool EntriesValid(const std::vector<TSkinEntry>& entries) {
 bool TSkinFile::IsValidEntryName(const std::string& name) {
     if (name.empty() || name.size() > MaxNameLength)
         return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
+    // A picture at twice the pixels: a plain name with "@2x" before ".png".
+    static const std::string twice = "@2x.png";
+    const bool doubled = EndsWith(name, twice);
+    const std::size_t plainLength = doubled ? name.size() - twice.size() : name.size();
+    if (plainLength == 0)
+        return false;
+    for (std::size_t i = 0; i < plainLength; ++i) {
         const char c = name[i];
         const bool alnum =
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!alnum && (i == 0 || (c != '_' && c != '-' && c != '.')))
             return false;
     }
-    return name == StyleSheetName || (EndsWith(name, ".png") && name.size() > 4);
+    return doubled || name == StyleSheetName || (EndsWith(name, ".png") && name.size() > 4);
 }
 
 const TSkinEntry* TSkinFile::Find(const std::string& name) const {

@@ -42,7 +42,9 @@ public:
 
     // Entry names are plain file names: 1 to 64 letters, digits, '_', '-' and
     // '.', beginning with a letter or digit, and either "skin.qss" or ending in
-    // ".png". Nothing in a name can reach outside the folder it is unpacked to.
+    // ".png" (or "@2x.png", the picture at twice the pixels of the one named
+    // without it). Nothing in a name can reach outside the folder it is
+    // unpacked to.
     static bool IsValidEntryName(const std::string& name);
 
     const TSkinEntry* Find(const std::string& name) const;

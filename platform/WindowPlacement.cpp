@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 // X11 headers last: their macros (None, Bool, Status) clash with Qt's names.
@@ -223,6 +224,26 @@ QPoint CentredFramePosition(const QRect& on, const QSize& frame, const QRect& av
     return {x, y};
 }
 
+namespace {
+
+int Scaled(int value, qreal ratio) {
+    return static_cast<int>(std::lround(value * ratio));
+}
+
+// The frame extents the window manager last answered (device pixels), asked
+// for and kept when the window has not been shown yet.
+QMargins CachedFrameExtents(QWidget* window) {
+    const QVariant known = window->property("vqFrameExtents");
+    if (known.isValid())
+        return known.value<QMargins>();
+    const QMargins margins =
+        RequestFrameExtents(window->winId(), window->property("vqFrameExtentsAsked").toBool());
+    window->setProperty("vqFrameExtents", QVariant::fromValue(margins));
+    return margins;
+}
+
+} // namespace
+
 QMargins FrameMargins(QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
@@ -231,14 +252,35 @@ QMargins FrameMargins(QWidget* window) {
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     if (!window->isWindow())
         return {};
-    // Not shown yet: cached from the window manager's answer, asked once.
-    const QVariant known = window->property("vqFrameExtents");
-    if (known.isValid())
-        return known.value<QMargins>();
-    const QMargins margins =
-        RequestFrameExtents(window->winId(), window->property("vqFrameExtentsAsked").toBool());
-    window->setProperty("vqFrameExtents", QVariant::fromValue(margins));
-    return margins;
+    // Not shown yet: the window manager's answer, in the window's logical pixels.
+    const QMargins device = CachedFrameExtents(window);
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio == 1.0)
+        return device;
+    return QMargins(Scaled(device.left(), 1 / ratio), Scaled(device.top(), 1 / ratio),
+                    Scaled(device.right(), 1 / ratio), Scaled(device.bottom(), 1 / ratio));
+}
+
+QMargins DeviceFrameMargins(QWidget* window) {
+    if (!window->isWindow())
+        return {};
+    // The window manager's own figures, which a fractional logical frame
+    // would round.
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        TServerLink display;
+        QMargins margins;
+        if (display && ReadFrameExtents(*display, static_cast<Window>(window->winId()), margins))
+            return margins;
+    }
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const qreal ratio = window->devicePixelRatioF();
+    if (frame != client)
+        return QMargins(Scaled(client.left() - frame.left(), ratio),
+                        Scaled(client.top() - frame.top(), ratio),
+                        Scaled(frame.right() - client.right(), ratio),
+                        Scaled(frame.bottom() - client.bottom(), ratio));
+    return CachedFrameExtents(window);
 }
 
 void AskFrameExtents(QWidget* window) {
@@ -253,6 +295,14 @@ void AskFrameExtents(QWidget* window) {
 
 QRect ExpectedFrameGeometry(QWidget* window) {
     return window->geometry().marginsAdded(FrameMargins(window));
+}
+
+QRect ExpectedDeviceFrameGeometry(QWidget* window) {
+    const QRect client = window->geometry();
+    const qreal ratio = window->devicePixelRatioF();
+    const QRect device(Scaled(client.x(), ratio), Scaled(client.y(), ratio),
+                       Scaled(client.width(), ratio), Scaled(client.height(), ratio));
+    return device.marginsAdded(DeviceFrameMargins(window));
 }
 
 void CentreWindowOn(QWidget* window, const QWidget* anchor) {

@@ -27,6 +27,11 @@ void AskFrameExtents(QWidget* window);
 // The rectangle the window's frame takes (or will take, when shown next) on
 // the screen.
 QRect ExpectedFrameGeometry(QWidget* window);
+// The same in the screen's device pixels: the client area at the window's
+// pixel ratio and the window manager's frame as it reports it (a frame of an
+// odd number of pixels at ratio 2 is no whole number of logical ones).
+QMargins DeviceFrameMargins(QWidget* window);
+QRect ExpectedDeviceFrameGeometry(QWidget* window);
 
 // Centres a window's frame on another window's frame, or on the screen when
 // there is none shown, inside the screen's available area.

@@ -43,7 +43,7 @@ THiScoresWindow::THiScoresWindow(THiScoresBindings bindings, QWidget* parent)
       bindings_(std::move(bindings)) {
     setObjectName("HiScoresWindow");
     setWindowTitle(tr("Hi Scores"));
-    setFixedSize(386, 224);
+    setFixedSize(386, 244);
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
 
@@ -101,6 +101,12 @@ void THiScoresWindow::BuildWidgets() {
     ResultLabel->setGeometry(40, 170, 305, 17);
     ResultLabel->setAlignment(Qt::AlignCenter);
 
+    RulesLabel = new QLabel(this);
+    RulesLabel->setObjectName("RulesLabel");
+    TspSkinData::SetSkinRole(RulesLabel, "stdLabel");
+    RulesLabel->setGeometry(40, 190, 305, 17);
+    RulesLabel->setAlignment(Qt::AlignCenter);
+
     OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(0, height() - 33, width(), 33);
@@ -118,6 +124,13 @@ void THiScoresWindow::FormCreate() {
     }
     scores_.LoadFromFile(fileName);
     FillListBox();
+}
+
+void THiScoresWindow::UseScoreFile(const std::string& bareName) {
+    *bindings_.ScoreFileName = bareName;
+    markedRank_ = 0;
+    result_.clear();
+    FormCreate();
 }
 
 void THiScoresWindow::FillListBox() {
@@ -160,6 +173,10 @@ void THiScoresWindow::FillListBox() {
         }
     }
     ResultLabel->setText(QString::fromStdString(result_));
+    const std::string rules = bindings_.RulesName ? bindings_.RulesName() : std::string();
+    RulesLabel->setText(rules.empty() ? QString() : QString::fromStdString("Rules: " + rules));
+    // The list box is read by the rules it is for.
+    ScoreListBox->setAccessibleDescription(RulesLabel->text());
 }
 
 void THiScoresWindow::SetResult(int cash, int rank) {

@@ -11,7 +11,9 @@
 // showing. It has a heading per column (rank, name, cash); a rank without an
 // entry shows its number alone, and the result a showing has just entered is
 // bold with NewMark before its rank, with a line under the list that says
-// where it went or that it did not make the list.
+// where it went or that it did not make the list. Each rule set keeps a list
+// of its own: a line above the button names the rules the list is for, and
+// UseScoreFile switches the window to another rule set's file.
 
 #include "platform/DeferredDialog.h"
 #include "scores/ScoreList.h"
@@ -36,6 +38,9 @@ struct THiScoresBindings {
     std::function<std::string()> PlayerName;
     // Where the file lies; empty: the folder of the executable.
     std::string ProgramDir;
+    // The name of the rules the list is kept for ("Six-deck shoe"); unset:
+    // no rules line.
+    std::function<std::string()> RulesName;
 };
 
 class THiScoresWindow : public TDeferredDialog {
@@ -45,6 +50,11 @@ public:
     explicit THiScoresWindow(THiScoresBindings bindings, QWidget* parent = nullptr);
 
     TScores& Scores() { return scores_; }
+
+    // Makes bareName (beside the program, as at creation) the session's
+    // hi-score file and loads the list from it; nothing of the last showing
+    // stays marked.
+    void UseScoreFile(const std::string& bareName);
 
     // Submits when the flag is "True"; a failed save raises EFCreateError after
     // the list box already shows the new list.
@@ -67,6 +77,8 @@ public:
     QTreeWidget* ScoreListBox = nullptr;
     // What the last submission did; empty when the showing submitted nothing.
     QLabel* ResultLabel = nullptr;
+    // "Rules: <name>", the rule set the list is kept for.
+    QLabel* RulesLabel = nullptr;
     QPushButton* OkButton = nullptr;
     TAnimationEffect* Animation = nullptr;
 

@@ -20,7 +20,8 @@ seconds="${1:-600}"
 jobs="${2:-$(nproc 2>/dev/null || echo 2)}"
 build="$(realpath -m "${FUZZ_BUILD_DIR:-$root/build-fuzz}")"
 targets=(${FUZZ_TARGETS:-bmp jpeg skin_file skin_load wave component_stream table_state settings
-    hiscores color_text cardset_search cardset_folder statistics card_theme})
+    hiscores color_text cardset_search cardset_folder statistics card_theme
+    decisions})
 
 if [ "${FUZZ_NO_BUILD:-0}" != 1 ]; then
     if [ ! -f "$build/CMakeCache.txt" ]; then

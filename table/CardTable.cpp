@@ -53,8 +53,9 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
     setAutoFillBackground(false);
     // Moves reach the control without a button held too (OnMouseMove).
     setMouseTracking(true);
-    cardDeck_ = std::make_unique<TCardDeck>(this, owner);
-    cardDeck_->SetPixelRatio(PixelRatio());
+    // At the screen's ratio from the start (the primary screen's until the
+    // table is shown), so its pictures are painted once.
+    cardDeck_ = std::make_unique<TCardDeck>(this, owner, PixelRatio());
     jpegImage_ = std::make_unique<TJPEGImage>();
     backDrop_ = std::make_unique<TBackdrop>();
     backDrop_->RefreshEvent = [this] { BackdropRefreshed(); };
@@ -65,6 +66,7 @@ TCardTable::TCardTable(QWidget* owner) : QWidget(owner) {
 }
 
 TCardTable::~TCardTable() {
+    StopThemeConversion();
     // The interfaces a screen reader may still hold go before the table does.
     accessibility_.reset();
     if (hookedWindow_)
@@ -118,6 +120,12 @@ void TCardTable::SetCardDeck(const TCardDeck* deck) {
     cardDeck_->SetPixelRatio(PixelRatio()); // a deck of another screen's pixels is loaded again
 }
 
+void TCardTable::SetSecondDeck(TCardDeck* deck) {
+    if (deck)
+        deck->SetPixelRatio(PixelRatio()); // its cards are laid on this table's picture
+    secondDeck_ = deck;
+}
+
 void TCardTable::SetStretchBackground(bool value) {
     if (value == stretchBackground_)
         return;
@@ -146,7 +154,8 @@ void TCardTable::SetAlign(TAlign value) {
         return;
     align_ = value;
     if (align_ == alClient && parentWidget())
-        SetTableBounds(0, 0, parentWidget()->width(), parentWidget()->height());
+        SetTableBounds(0, 0, std::lround(parentWidget()->width() / viewScale_),
+                       std::lround(parentWidget()->height() / viewScale_));
 }
 
 TCard* TCardTable::TableCard(int position) const {
@@ -195,9 +204,10 @@ void TCardTable::BlitRect(int x, int y, int width, int height) {
     const double ratio = tableImage_.Ratio();
     if (ratio != std::floor(ratio))
         rect.adjust(-1, -1, 1, 1);
-    rect &= this->rect();
+    rect &= TableRect();
     if (rect.isEmpty())
         return;
+    const QRect onWidget = ToWidget(rect);
     // The refresh interval counts from the start of a copy, so copies keep the
     // screen's cadence however long one takes.
     if (animationPacing) {
@@ -207,8 +217,8 @@ void TCardTable::BlitRect(int x, int y, int width, int height) {
     // repaint() paints synchronously; the paint event sees blitting_ and only
     // copies the picture.
     blitting_ = true;
-    blitRegion_ = rect;
-    repaint(rect);
+    blitRegion_ = onWidget;
+    repaint(onWidget);
     blitting_ = false;
     if (copyObserver_)
         copyObserver_(rect);

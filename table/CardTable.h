@@ -18,12 +18,14 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 enum TAlign { alNone, alClient };
@@ -181,7 +183,9 @@ public:
     // Copies the given deck into the table's own deck; nullptr is ignored.
     void SetCardDeck(const TCardDeck* deck);
     TCardDeck* SecondDeck() const { return secondDeck_; }
-    void SetSecondDeck(TCardDeck* deck) { secondDeck_ = deck; } // not owned
+    // Not owned; taken to the table's pixel ratio first (the picture errors
+    // of a deck that no longer loads propagate, and the second deck stays).
+    void SetSecondDeck(TCardDeck* deck);
     // Whether the table's stream carries the game in progress (off at creation).
     bool SaveTableState() const { return saveTableState_; }
     void SetSaveTableState(bool value) { saveTableState_ = value; }
@@ -220,12 +224,28 @@ public:
     // The table picture as it is painted: the table's size in the screen's
     // pixels (PixelRatio), every position on it logical.
     const TBitmap& TableImage() const;
-    // Device pixels a logical pixel on the screen the table is shown on.
+    // Device pixels a logical pixel: the screen's ratio times the view scale.
     double PixelRatio() const;
+    // The table shown larger or smaller (View > Table Size): the widget is
+    // laid out at its logical size times the scale and its picture drawn at
+    // the screen's ratio times the scale, while every position, size and
+    // mouse coordinate the table deals in stays logical. A change draws the
+    // picture and the decks again at the new ratio.
+    double ViewScale() const { return viewScale_; }
+    void SetViewScale(double scale);
+    // The table's logical size: the widget's at scale 1, else the one given
+    // to SetTableBounds (or held when the scale changed).
+    QSize TableSize() const { return viewScale_ == 1.0 ? size() : logicalSize_; }
+    int TableWidth() const { return TableSize().width(); }
+    int TableHeight() const { return TableSize().height(); }
+    QRect TableRect() const { return QRect(QPoint(0, 0), TableSize()); }
+    // A logical rectangle or point in the widget's own coordinates, and back.
+    QRect ToWidget(const QRect& logical) const;
+    QPoint ToLogical(const QPointF& widget) const;
     const TJPEGImage& JpegImage() const { return *jpegImage_; }
 
-    // Moves and sizes the table (at most MaxSide a side); a new size rebuilds
-    // the background.
+    // Moves and sizes the table (at most MaxSide a side), logical place and
+    // size; a new size rebuilds the background.
     void SetTableBounds(int left, int top, int width, int height);
 
     // --- Accessibility (table/CardTableAccessible.cpp) ----------------------------
@@ -331,7 +351,13 @@ private:
     QSize PictureSize() const;  // the table's size in the screen's pixels
     TBitmap NewPicture() const; // a black picture of that size at the screen's ratio
     // Draws the picture and the decks again when the screen's ratio changed.
+    // A deck of a card theme not yet in the cache of the new ratio keeps its
+    // pictures (drawn scaled) while the theme is converted on a thread; it
+    // takes the new ratio when that is done (ThemesConverted).
     void FollowPixelRatio();
+    void ThemesConverted(int serial, double ratio, const std::string& error);
+    // Abandons a conversion for a ratio change still running, and waits for it.
+    void StopThemeConversion();
     // A new background (and the cards relaid on it) is owed: drawn at once on
     // a table that is shown or holds a stack or shade, else when the picture
     // is next used.
@@ -353,7 +379,12 @@ private:
 
     std::unique_ptr<TCardDeck> cardDeck_;
     TCardDeck* secondDeck_ = nullptr;
+    std::thread themeWorker_; // converts the decks' themes for a new ratio
+    std::atomic<bool> themeWorkerCancel_{false};
+    int themeSerial_ = 0;
     TBitmap tableImage_; // read and drawn on through Picture()
+    double viewScale_ = 1.0;
+    QSize logicalSize_; // the logical size while the view scale is not 1
     bool pictureOwed_ = false;
     std::unique_ptr<TJPEGImage> jpegImage_;
     std::string jpegName_; // the file the decoded JPEG came from

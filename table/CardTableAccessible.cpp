@@ -18,8 +18,10 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QRect ToGlobal(const QWidget& table, const QRect& rect) {
-    return QRect(table.mapToGlobal(rect.topLeft()), rect.size());
+// A logical rectangle of the table on the screen (the table may be shown larger).
+QRect ToGlobal(const TCardTable& table, const QRect& rect) {
+    const QRect onWidget = table.ToWidget(rect);
+    return QRect(table.mapToGlobal(onWidget.topLeft()), onWidget.size());
 }
 
 // The interfaces of the hands, cards and notification are no QObjects; they
@@ -163,7 +165,9 @@ public:
     QString text(QAccessible::Text t) const override {
         return isValid() && t == QAccessible::Name ? Text(text_) : QString();
     }
-    QRect rect() const override { return isValid() ? ToGlobal(*table_, table_->rect()) : QRect(); }
+    QRect rect() const override {
+        return isValid() ? ToGlobal(*table_, table_->TableRect()) : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::Notification; }
 
 private:

@@ -4,6 +4,9 @@
 
 #include "table/CardTable.h"
 
+#include "cards/CardTheme.h"
+#include "cards/ThemeImport.h"
+
 #include "platform/AsciiCase.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
@@ -16,6 +19,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,7 +42,7 @@ bool EndsWithJpg(const std::string& name) {
 QSize TCardTable::PictureSize() const {
     TBitmap sizer;
     sizer.SetRatio(PixelRatio());
-    return QSize(sizer.Device(width()), sizer.Device(height()));
+    return QSize(sizer.Device(TableWidth()), sizer.Device(TableHeight()));
 }
 
 TBitmap TCardTable::NewPicture() const {
@@ -53,8 +57,8 @@ void TCardTable::FillBackground() {
     // table-sized block on every rebuild leaves the old one's place to small
     // allocations, and the game grows by a table picture each time.
     const double ratio = PixelRatio();
-    if (tableImage_.Ratio() == ratio && tableImage_.Width() == tableImage_.Device(width()) &&
-        tableImage_.Height() == tableImage_.Device(height()))
+    if (tableImage_.Ratio() == ratio && tableImage_.Width() == tableImage_.Device(TableWidth()) &&
+        tableImage_.Height() == tableImage_.Device(TableHeight()))
         tableImage_.Fill(0);
     else
         tableImage_ = NewPicture();
@@ -156,12 +160,12 @@ void TCardTable::SetBackgroundPicture(const std::string& fileName) {
             throw EInvalidGraphic("Bitmap image is not valid");
         TBitmap image = NewPicture();
         if (stretchBackground_) {
-            image.StretchCopy(0, 0, width(), height(), picture);
+            image.StretchCopy(0, 0, TableWidth(), TableHeight(), picture);
         } else {
-            for (int y = 0; y < height(); y += picture.Height())
-                for (int x = 0; x < width(); x += picture.Width())
-                    image.CopyRect(x, y, picture, 0, 0, std::min(picture.Width(), width() - x),
-                                   std::min(picture.Height(), height() - y));
+            for (int y = 0; y < TableHeight(); y += picture.Height())
+                for (int x = 0; x < TableWidth(); x += picture.Width())
+                    image.CopyRect(x, y, picture, 0, 0, std::min(picture.Width(), TableWidth() - x),
+                                   std::min(picture.Height(), TableHeight() - y));
         }
         tableImage_ = std::move(image);
         pictureOwed_ = false; // the picture replaces any background still owed
@@ -241,7 +245,7 @@ void TCardTable::PaintCards() {
 void TCardTable::Paint() {
     PaintCards();
     if (updatesEnabled_ && isVisible()) {
-        BlitRect(rect());
+        BlitRect(TableRect());
         paintOwed_ = false;
     }
 }
@@ -267,6 +271,9 @@ void TCardTable::paintEvent(QPaintEvent* event) {
         if (!(event->region() - blitRegion_).isEmpty())
             paintOwed_ = true;
         const QImage image = Picture().AsImage();
+        // A table shown larger or smaller draws in logical units, scaled to the
+        // widget; its picture has the pixels of that, so it still lands one to one.
+        painter.scale(viewScale_, viewScale_);
         if (image.devicePixelRatio() == 1.0) {
             for (const QRect& r : event->region())
                 painter.drawImage(r.topLeft(), image, r);
@@ -294,13 +301,49 @@ void TCardTable::paintEvent(QPaintEvent* event) {
     paintOwed_ = false;
     FollowPixelRatio();
     PaintCards();
-    if (updatesEnabled_)
+    if (updatesEnabled_) {
+        painter.scale(viewScale_, viewScale_);
         painter.drawImage(QPointF(0, 0), Picture().AsImage());
+    }
 }
 
 double TCardTable::PixelRatio() const {
     const double ratio = devicePixelRatioF();
-    return ratio > 0 ? ratio : 1.0;
+    return (ratio > 0 ? ratio : 1.0) * viewScale_;
+}
+
+void TCardTable::SetViewScale(double scale) {
+    if (!(scale > 0) || scale == viewScale_)
+        return;
+    const QPoint at = ToLogical(pos());
+    logicalSize_ = TableSize();
+    viewScale_ = scale;
+    ApplyMinimumSize();
+    setGeometry(QRect(QPoint(std::lround(at.x() * scale), std::lround(at.y() * scale)),
+                      QSize(std::lround(logicalSize_.width() * scale),
+                            std::lround(logicalSize_.height() * scale))));
+    if (tableImage_.Empty())
+        return;
+    ForEachDeck([this](TCardDeck* deck) { deck->SetPixelRatio(PixelRatio()); });
+    RebuildBackground();
+}
+
+QRect TCardTable::ToWidget(const QRect& logical) const {
+    if (viewScale_ == 1.0)
+        return logical;
+    // The widget pixels the logical rectangle touches, whole.
+    const int left = static_cast<int>(std::floor(logical.x() * viewScale_));
+    const int top = static_cast<int>(std::floor(logical.y() * viewScale_));
+    const int right = static_cast<int>(std::ceil((logical.x() + logical.width()) * viewScale_));
+    const int bottom = static_cast<int>(std::ceil((logical.y() + logical.height()) * viewScale_));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint TCardTable::ToLogical(const QPointF& widget) const {
+    if (viewScale_ == 1.0)
+        return widget.toPoint();
+    return QPoint(static_cast<int>(std::floor(widget.x() / viewScale_)),
+                  static_cast<int>(std::floor(widget.y() / viewScale_)));
 }
 
 void TCardTable::FollowPixelRatio() {
@@ -308,8 +351,65 @@ void TCardTable::FollowPixelRatio() {
     // every card on it, drawn again at the new one.
     if (tableImage_.Empty() || tableImage_.Ratio() == PixelRatio())
         return;
-    ForEachDeck([this](TCardDeck* deck) { deck->SetPixelRatio(PixelRatio()); });
+    const double ratio = PixelRatio();
+    // Converting a theme takes a second or so: not while the window waits.
+    std::vector<TCardTheme> themes;
+    ForEachDeck([&](TCardDeck* deck) {
+        if (IsThemeDeckName(deck->DeckName()) && deck->PixelRatio() != ratio)
+            if (const auto theme = FindCardTheme(ThemeIdOf(deck->DeckName()));
+                theme && !ThemeDeckCached(*theme, ThemeCardWidth, ratio)) {
+                themes.push_back(*theme);
+                return;
+            }
+        deck->SetPixelRatio(ratio);
+    });
+    if (!themes.empty()) {
+        StopThemeConversion();
+        const int serial = ++themeSerial_;
+        themeWorkerCancel_ = false;
+        themeWorker_ = std::thread([this, serial, ratio, themes] {
+            WatchThemeImportCancel(&themeWorkerCancel_);
+            std::string error;
+            try {
+                for (const TCardTheme& theme : themes)
+                    CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            // Dropped with the table when it has gone first (its destructor
+            // waits for this thread).
+            QMetaObject::invokeMethod(
+                this, [this, serial, ratio, error] { ThemesConverted(serial, ratio, error); },
+                Qt::QueuedConnection);
+        });
+    }
     RebuildBackground();
+}
+
+void TCardTable::ThemesConverted(int serial, double ratio, const std::string& error) {
+    if (serial != themeSerial_ || !themeWorker_.joinable())
+        return;
+    themeWorker_.join();
+    // No error may leave through the event loop: the player is told instead.
+    try {
+        if (!error.empty())
+            throw ECardTableError(error);
+        // Moved on to a screen of yet another ratio: that move took over.
+        if (ratio != PixelRatio())
+            return;
+        Picture(); // an owed background is laid with the cards it was asked for under
+        ForEachDeck([ratio](TCardDeck* deck) { deck->SetPixelRatio(ratio); });
+        RebuildBackground();
+    } catch (const Exception& e) {
+        ReportError(e);
+    }
+}
+
+void TCardTable::StopThemeConversion() {
+    if (!themeWorker_.joinable())
+        return;
+    themeWorkerCancel_ = true;
+    themeWorker_.join();
 }
 
 bool TCardTable::event(QEvent* event) {
@@ -382,7 +482,10 @@ void TCardTable::ApplyMinimumSize() {
         return;
     // The limits are on the outer size; Qt's minimum is on the client size.
     const QSize frame = top->frameGeometry().size() - top->size();
-    QSize wanted(std::max(minWidth_ - frame.width(), 0), std::max(minHeight_ - frame.height(), 0));
+    // The limits grow with the table.
+    const int minWidth = static_cast<int>(std::lround(minWidth_ * viewScale_));
+    const int minHeight = static_cast<int>(std::lround(minHeight_ * viewScale_));
+    QSize wanted(std::max(minWidth - frame.width(), 0), std::max(minHeight - frame.height(), 0));
     const QSize current = top->minimumSize();
     // A minimum the window had before, or set since (a fixed size, say), stays,
     // however often the table's own limits change.
@@ -398,7 +501,9 @@ void TCardTable::FollowParentSize() {
     QWidget* parent = parentWidget();
     if (!parent || (align_ != alClient && !autoResize_))
         return;
-    SetTableBounds(x(), y(), parent->width() - x(), parent->height() - y());
+    const QPoint at = ToLogical(pos());
+    SetTableBounds(at.x(), at.y(), std::lround(parent->width() / viewScale_) - at.x(),
+                   std::lround(parent->height() / viewScale_) - at.y());
 }
 
 void TCardTable::ReportError(const std::exception& error) {
@@ -429,10 +534,13 @@ void TCardTable::SetTableBounds(int left, int top, int width, int height) {
         return;
     width = std::min(width, MaxSide);
     height = std::min(height, MaxSide);
-    if (width == this->width() && height == this->height()) {
-        move(left, top);
+    const QPoint at(std::lround(left * viewScale_), std::lround(top * viewScale_));
+    const QSize onWidget(std::lround(width * viewScale_), std::lround(height * viewScale_));
+    if (QSize(width, height) == TableSize() && onWidget == size()) {
+        move(at);
         return;
     }
-    setGeometry(left, top, width, height);
+    logicalSize_ = QSize(width, height);
+    setGeometry(QRect(at, onWidget));
     RebuildBackground();
 }

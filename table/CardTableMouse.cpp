@@ -120,10 +120,10 @@ void TCardTable::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
         nx = 0;
     if (ny < 0)
         ny = 0;
-    if (nx > width() - deck->CardWidth)
-        nx = width() - deck->CardWidth;
-    if (ny > height() - deck->CardHeight)
-        ny = height() - deck->CardHeight;
+    if (nx > TableWidth() - deck->CardWidth)
+        nx = TableWidth() - deck->CardWidth;
+    if (ny > TableHeight() - deck->CardHeight)
+        ny = TableHeight() - deck->CardHeight;
     card->X = nx;
     card->Y = ny;
     if (!dropPoints_.empty()) {
@@ -392,7 +392,7 @@ void TCardTable::mousePressEvent(QMouseEvent* event) {
     event->accept(); // the control keeps the mouse while the button is held
     if (event->button() == Qt::LeftButton)
         leftPressed_ = true;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToLogical(event->position());
     try {
         MouseDown(event->button(), event->modifiers(), p.x(), p.y());
     } catch (const std::exception& error) {
@@ -402,7 +402,7 @@ void TCardTable::mousePressEvent(QMouseEvent* event) {
 
 void TCardTable::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToLogical(event->position());
     try {
         MouseMove(event->modifiers(), p.x(), p.y());
     } catch (const std::exception& error) {
@@ -412,8 +412,8 @@ void TCardTable::mouseMoveEvent(QMouseEvent* event) {
 
 void TCardTable::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint p = event->position().toPoint();
-    const bool click = event->button() == Qt::LeftButton && leftPressed_ && rect().contains(p);
+    const QPoint p = ToLogical(event->position());
+    const bool click = event->button() == Qt::LeftButton && leftPressed_ && TableRect().contains(p);
     if (event->button() == Qt::LeftButton)
         leftPressed_ = false;
     try {

@@ -2,6 +2,7 @@
 
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinData.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowPlacement.h"
@@ -51,8 +52,16 @@ void TAboutWindow::BuildWidgets() {
     HomePageLink = new TLinkImage(this);
     HomePageLink->setObjectName("HomePageLink");
     HomePageLink->setGeometry(24, 24, 79, 123);
-    // A missing picture leaves an empty (still clickable) place.
-    HomePageLink->SetTransparentPicture(QImage(":/pictures/aceofdiamonds.bmp"));
+    // A missing picture leaves an empty (still clickable) place. On a screen
+    // of a higher pixel ratio the card painted at twice the pixels: its
+    // transparent colour stays one colour, which a smooth scaling would blend.
+    const QString ace = ":/pictures/aceofdiamonds.bmp";
+    QImage picture;
+    if (devicePixelRatioF() > 1.0) {
+        picture = QImage(Platform::DoubleSizeName(ace));
+        picture.setDevicePixelRatio(2.0);
+    }
+    HomePageLink->SetTransparentPicture(picture.isNull() ? QImage(ace) : picture);
     HomePageLink->setToolTip(tr("Visit Our Website!"));
     HomePageLink->setAccessibleName(tr("Ace of diamonds: visit our website"));
     connect(HomePageLink, &TLinkImage::Clicked, this, &TAboutWindow::HomePageLinkClick);

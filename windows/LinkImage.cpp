@@ -21,7 +21,8 @@ void TLinkImage::SetTransparentPicture(const QImage& picture) {
                 line[x] = 0;
     }
     setPixmap(QPixmap::fromImage(shown));
-    resize(picture.size());
+    // A picture of a higher pixel ratio takes its logical size.
+    resize(picture.deviceIndependentSize().toSize());
 }
 
 void TLinkImage::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "windows/PlayerNameWindow.h"
 
 #include "effects/AnimationEffect.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinData.h"
 #include "platform/WindowPlacement.h"
 #include "windows/SettingsAccess.h"
@@ -38,8 +39,9 @@ void TPlayerNameWindow::BuildWidgets() {
     Banner->setObjectName("Banner");
     Banner->setGeometry(0, 0, 385, 161);
     Banner->setAlignment(Qt::AlignCenter);
-    // A missing banner leaves the panel empty.
-    Banner->setPixmap(QPixmap(":/pictures/banner.jpg"));
+    // A missing banner leaves the panel empty; a screen of a higher pixel
+    // ratio gets the banner painted at its pixels.
+    Banner->setPixmap(Platform::ScreenPicture(":/pictures/banner.jpg", 1, devicePixelRatioF()));
     Banner->setAccessibleName(tr("Velquarro BlackJack: a fan of cards on green baize"));
 
     NamePanel = new QFrame(this);

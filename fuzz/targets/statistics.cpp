@@ -4,7 +4,8 @@
 // cash the cash can reach, and every history point marked as a bankruptcy
 // exactly when nothing was left. Written and read back, it gives the same
 // figures and history; and rounds and plays counted on top of it, however big,
-// still give a file that reads back.
+// still give a file that reads back; so do the practice figures after the
+// history.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -42,6 +43,7 @@ void CheckReadsBack(const TGameStatistics& statistics, const char* what) {
                std::string(what) + ": refused\n" + statistics.Format());
     FUZZ_CHECK(back.AllTime() == statistics.AllTime(), what);
     FUZZ_CHECK(back.History() == statistics.History(), what);
+    FUZZ_CHECK(back.Practice() == statistics.Practice(), what);
 }
 
 } // namespace
@@ -61,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(statistics.History().empty(), "a history kept from a damaged file");
     }
     CheckFigures(statistics.AllTime(), "read");
+    CheckFigures(statistics.Practice(), "read, practice");
     CheckHistory(statistics, "read");
     CheckReadsBack(statistics, "written and read back");
 
@@ -74,8 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 4; ++i) {
         statistics.RecordRound(rounds[cursor.U8() % 3]);
         statistics.RecordPlay(cursor.U8() & 1);
+        statistics.RecordPracticeRound(rounds[cursor.U8() % 3]);
+        statistics.RecordPracticePlay(cursor.U8() & 1);
     }
     CheckFigures(statistics.AllTime(), "counted on");
+    CheckFigures(statistics.Practice(), "counted on, practice");
     CheckFigures(statistics.Game(), "the game's");
     CheckHistory(statistics, "counted on");
     CheckReadsBack(statistics, "counted on, written and read back");

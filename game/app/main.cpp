@@ -17,8 +17,22 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
+
+#ifdef VQ_FIXED_SEED
+#include "cards/Card.h"
+#include "cards/CardDeck.h"
+#include "game/BlackjackRound.h"
+#include "game/GameController.h"
+#include "table/CardTable.h"
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+#endif
 
 namespace {
 
@@ -84,6 +98,42 @@ protected:
 
 } // namespace
 
+#ifdef VQ_FIXED_SEED
+namespace {
+
+// Once the start-up has laid the stack: its top cards get these points.
+void ArrangeFirstDeal(TMainForm& game, const std::string& arranged) {
+    std::vector<int> points;
+    std::stringstream list(arranged);
+    for (std::string item; std::getline(list, item, ',');)
+        points.push_back(std::atoi(item.c_str()));
+    auto* poll = new QTimer(&game);
+    QObject::connect(poll, &QTimer::timeout, &game, [&game, poll, points] {
+        if (!game.StartupDone() || game.Game().CommandRunning())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        TCardTable* table = game.CardTable;
+        TCardDeck& deck = *table->CardDeck();
+        table->ResetTable();
+        int slot = 1;
+        for (const int wanted : points) {
+            int from = slot;
+            while (from <= deck.CardCount && CardPoints(*deck.Cards[from]) != wanted)
+                ++from;
+            if (from > deck.CardCount)
+                break;
+            std::swap(deck.Cards[slot], deck.Cards[from]);
+            ++slot;
+        }
+        table->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+    });
+    poll->start(50);
+}
+
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
     // Nothing the game starts may outlive it.
     Platform::KeepBusFromLaunching();
@@ -129,6 +179,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     new TIconAfterFirstFrame(game.get());
+#ifdef VQ_FIXED_SEED
+    // The end-to-end tests' build only: VQ_ARRANGED_CARDS ("8,10,8,7", points
+    // with 1 an ace, in the dealing order) lays the first deal's cards.
+    if (const char* arranged = std::getenv("VQ_ARRANGED_CARDS"))
+        ArrangeFirstDeal(*game, arranged);
+#endif
     game->show();
     const int result = app.exec();
     Platform::ForgetDisplayLost();

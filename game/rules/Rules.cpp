@@ -124,4 +124,61 @@ TSettlement Settle(int playerSettled, int dealerSettled, int bet, bool doubledDo
     return settlement;
 }
 
+TSettlement SettleHand(const TPlayerHandResult& hand, int dealerSettled, bool dealerBlackjack,
+                       int bet, const TRules& rules) {
+    if (hand.Surrendered)
+        return {TWinner::wDealer, bet, -(static_cast<long long>(bet) - SurrenderRefund(bet))};
+    if (dealerBlackjack) {
+        TSettlement settlement;
+        settlement.Stake = hand.Doubled ? 2LL * bet : bet;
+        if (hand.Blackjack)
+            return settlement; // a push
+        settlement.Winner = TWinner::wDealer;
+        settlement.CashChange = -settlement.Stake;
+        return settlement;
+    }
+    return Settle(hand.Settled, dealerSettled, bet, hand.Doubled, hand.Blackjack, rules);
+}
+
+bool CanDouble(const TRules& rules, const THandValue& hand, bool fromSplit) {
+    if (hand.Cards != 2 || (fromSplit && !rules.DoubleAfterSplit))
+        return false;
+    const auto inRange = [&](int low, int high) {
+        const auto in = [&](int total) { return total >= low && total <= high; };
+        return in(hand.Hard) || (hand.HasAce && in(hand.Hard + 10));
+    };
+    switch (rules.DoubleOn) {
+    case TDoubleOn::doAnyTwo:
+        return true;
+    case TDoubleOn::doNineToEleven:
+        return inRange(9, 11);
+    case TDoubleOn::doTenToEleven:
+        return inRange(10, 11);
+    }
+    return false;
+}
+
+bool CanSplit(const TRules& rules, int firstPoints, int secondPoints, int hands, bool splitAces) {
+    if (firstPoints != secondPoints || hands >= rules.MaxHands)
+        return false;
+    return !(splitAces && !rules.ResplitAces);
+}
+
+bool CanSurrender(const TRules& rules, const THandValue& hand, int hands) {
+    return rules.LateSurrender && hand.Cards == 2 && hands == 1;
+}
+
+int CutCardAt(const TRules& rules, int cardCount) {
+    if (rules.PenetrationPercent <= 0)
+        return cardCount;
+    const int percent = rules.PenetrationPercent > 100 ? 100 : rules.PenetrationPercent;
+    return static_cast<int>(static_cast<long long>(cardCount) * percent / 100);
+}
+
+bool ReshuffleBeforeDeal(const TRules& rules, int cardCount, int cardsLeft, int reshuffleAt) {
+    if (cardsLeft <= reshuffleAt)
+        return true;
+    return rules.PenetrationPercent > 0 && cardCount - cardsLeft >= CutCardAt(rules, cardCount);
+}
+
 } // namespace Rules

@@ -159,6 +159,64 @@ struct TSettlement {
 TSettlement Settle(int playerSettled, int dealerSettled, int bet, bool doubledDown,
                    bool playerBlackjack, const TRules& rules = ClassicRules);
 
+// One of the player's hands at the settlement. A hand made by a split never
+// counts as a blackjack (an ace and a ten after a split is 21).
+struct TPlayerHandResult {
+    int Settled = 0; // the settled total, a bust as 0
+    bool Blackjack = false;
+    bool Doubled = false;
+    bool Surrendered = false;
+};
+
+// Settles one hand against the dealer. A surrendered hand loses half its bet
+// (the half given back rounded down in whole dollars). A dealer's blackjack
+// takes the whole stake of every other hand, a double's too (which only
+// happens without a hole card) and pushes a player's blackjack; otherwise as
+// Settle, by the totals.
+TSettlement SettleHand(const TPlayerHandResult& hand, int dealerSettled, bool dealerBlackjack,
+                       int bet, const TRules& rules = ClassicRules);
+
+// What the surrender of a bet gives back: half of it, in whole dollars.
+inline long long SurrenderRefund(int bet) {
+    return bet / 2;
+}
+// Insurance costs half the bet (whole dollars) and pays 2 to 1 on the
+// dealer's blackjack: what it does to the cash.
+inline long long InsuranceStake(int bet) {
+    return bet / 2;
+}
+inline long long InsuranceChange(int bet, bool dealerBlackjack) {
+    return dealerBlackjack ? 2 * InsuranceStake(bet) : -InsuranceStake(bet);
+}
+// Even money on a player's blackjack against an ace: the bet won at once,
+// whatever the dealer holds.
+inline long long EvenMoneyChange(int bet) {
+    return bet;
+}
+
+// Whether the rules offer insurance (or even money) on this up card: with a
+// hole card the dealer peeks at, when the dealer shows an ace.
+inline bool OffersInsurance(const TRules& rules, int dealerUpPoints) {
+    return rules.Insurance && rules.HoleCard == THoleCard::hcPeek && dealerUpPoints == 1;
+}
+// Whether a hand of two cards may double down: its total (an ace as 1 or 11)
+// among those the rules allow, and after a split only with DoubleAfterSplit.
+bool CanDouble(const TRules& rules, const THandValue& hand, bool fromSplit);
+// Whether a hand of two cards of these points may be split, with this many
+// hands already on the table; splitAces: the hand was itself made by
+// splitting aces.
+bool CanSplit(const TRules& rules, int firstPoints, int secondPoints, int hands, bool splitAces);
+// Whether the opening hand may be surrendered: two cards, no split yet.
+bool CanSurrender(const TRules& rules, const THandValue& hand, int hands);
+
+// The shoe's cut card: whether the next deal reshuffles first. Without a
+// penetration the game's own rule holds (reshuffleAt cards left or fewer);
+// with one, once that share of the cards has been dealt, and always when
+// no more than reshuffleAt cards are left.
+bool ReshuffleBeforeDeal(const TRules& rules, int cardCount, int cardsLeft, int reshuffleAt);
+// Cards dealt before the cut card comes out (cardCount without a penetration).
+int CutCardAt(const TRules& rules, int cardCount);
+
 // The bonus a winning blackjack adds to a stake of one bet, as a share of the
 // bet (for the advice, which counts in bets rather than dollars).
 inline double BlackjackBonusShare(const TRules& rules = ClassicRules) {

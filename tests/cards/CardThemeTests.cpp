@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QTest>
 
 #include <cstdlib>
 #include <optional>
@@ -284,6 +285,8 @@ TEST_F(CardThemeTest, TheDeckChooserListsThemesAfterTheFoldersAndChoosesOne) {
     EXPECT_EQ(shown, (QStringList{"Other", "Standard", "Alpha Cards", "Zeta Cards"}));
     EXPECT_EQ(form.SelectedDeck(), "carddecks/a-theme");
     ASSERT_NE(form.PreviewTable(), nullptr);
+    // The theme is converted beside the window, then shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Converting(); }, 60000));
     EXPECT_EQ(form.PreviewTable()->CardDeck()->DeckName(), "carddecks/a-theme");
     EXPECT_EQ(form.PreviewTable()->CardDeck()->CardWidth, 71);
     form.DeckList->setCurrentRow(1);

@@ -15,10 +15,13 @@
 #include "choosers/CardBackForm.h"
 #include "choosers/CardDeckForm.h"
 #include "choosers/DeckPathForm.h"
+#include "game/AccuracyChart.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
+#include "game/DecisionLog.h"
 #include "game/GameController.h"
 #include "game/MainForm.h"
+#include "game/RulesWindow.h"
 #include "game/StatisticsForm.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
@@ -124,8 +127,29 @@ QString Textless(const QString& sheet) {
            out;
 }
 
+// The window's picture in the screen's device pixels (its devicePixelRatio
+// says how many a logical pixel); every place on it is measured there.
 QImage Grab(QWidget* window) {
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A logical length, place or rectangle on such a picture.
+int Device(const QImage& image, int logical) {
+    return static_cast<int>(std::lround(logical * image.devicePixelRatio()));
+}
+QRect Device(const QImage& image, const QRect& logical) {
+    const int left = Device(image, logical.left()), top = Device(image, logical.top());
+    return QRect(left, top, Device(image, logical.left() + logical.width()) - left,
+                 Device(image, logical.top() + logical.height()) - top);
+}
+// Where a control lies on its window's picture.
+QRect DevicePlace(const QImage& image, const QWidget* control, const QWidget* window) {
+    return Device(image, QRect(control->mapTo(window, QPoint()), control->size()));
+}
+// The logical point a device pixel of the picture lies in.
+QPoint Logical(const QImage& image, int x, int y) {
+    const double ratio = image.devicePixelRatio();
+    return QPoint(static_cast<int>(std::floor(x / ratio)), static_cast<int>(std::floor(y / ratio)));
 }
 
 struct Renders {
@@ -249,7 +273,7 @@ std::map<std::string, TextMeasure> MeasureText(QWidget* window, bool disabled = 
             const QRgb behind = renders.textless.pixel(x, y) | 0xff000000u;
             if (shown == behind)
                 continue;
-            const Owner owner = OwnerAt(window, QPoint(x, y));
+            const Owner owner = OwnerAt(window, Logical(renders.shown, x, y));
             if (disabled ? !owner.enabled && !owner.glyph : owner.enabled)
                 pixels[owner.key].emplace_back(shown, behind);
         }
@@ -368,7 +392,8 @@ constexpr double EnabledGlyphContrast = 3.0;
 constexpr double DisabledGlyphContrast = 1.5;
 
 bool ShowsGlyph(const QImage& button, double minimumContrast) {
-    const QRect inner = button.rect().adjusted(3, 3, -3, -3);
+    const int edge = Device(button, 3);
+    const QRect inner = button.rect().adjusted(edge, edge, -edge, -edge);
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
         double lightest = 0, darkest = 1;
         for (int x = inner.left(); x <= inner.right(); ++x) {
@@ -391,8 +416,7 @@ void ExpectToolButtonGlyphs(QWidget* window, const std::string& what, int expect
         if (button->window() != window || !button->isVisibleTo(window))
             continue;
         ++seen;
-        const QRect place(button->mapTo(window, QPoint()), button->size());
-        EXPECT_TRUE(ShowsGlyph(shown.copy(place),
+        EXPECT_TRUE(ShowsGlyph(shown.copy(DevicePlace(shown, button, window)),
                                button->isEnabled() ? EnabledGlyphContrast : DisabledGlyphContrast))
             << NameOf(button, window) << " (" << button->width() << " x " << button->height()
             << ") is blank";
@@ -499,7 +523,7 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
     // The cheat panel takes the panels' look, as the information panel does.
     const QImage shown = Grab(MainForm);
     const auto panelColour = [&](QWidget* panel) {
-        return MedianColour(shown.copy(QRect(panel->mapTo(MainForm, QPoint()), panel->size())));
+        return MedianColour(shown.copy(DevicePlace(shown, panel, MainForm)));
     };
     const QRgb cheat = panelColour(MainForm->CheatPanel);
     const QRgb info = panelColour(MainForm->InfoPanel);
@@ -533,8 +557,10 @@ TEST_P(SkinLegibility, MainWindowWithCheatPanelSoundListAndMenus) {
     options->setActiveAction(graphics);
     QCoreApplication::processEvents();
     const QRect item = options->actionGeometry(graphics);
-    EXPECT_TRUE(ShowsGlyph(Grab(options).copy(item.adjusted(item.width() - 24, 0, 0, 0)),
-                           EnabledGlyphContrast))
+    const QImage menuShown = Grab(options);
+    EXPECT_TRUE(
+        ShowsGlyph(menuShown.copy(Device(menuShown, item.adjusted(item.width() - 24, 0, 0, 0))),
+                   EnabledGlyphContrast))
         << "no arrow on the highlighted \"Game Graphics\"";
     options->hide();
 }
@@ -561,6 +587,36 @@ TEST_P(SkinLegibility, AdvicePanelAndStatisticsWindow) {
     MainForm->StatisticsWindow->hide();
 }
 
+TEST_P(SkinLegibility, TrainerVerdictAccuracyChartAndMissedPositions) {
+    MainForm->PracticeItem->trigger();
+    ASSERT_TRUE(WaitFor([] { return MainForm->Round().Practising(); }));
+    for (int i = 0; i < 20 && MainForm->Round().Phase() != TBlackjackRound::phPlayerTurn; ++i)
+        MainForm->DealBtn->click();
+    ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
+    MainForm->HoldBtn->click();
+    ASSERT_TRUE(MainForm->VerdictLine->isVisible());
+    ExpectLegible(MainForm, "main window with the trainer's verdict");
+
+    // Decisions enough for the chart's blocks and the table's rows.
+    TDecisionLog& decisions = MainForm->Game().Decisions();
+    for (int i = 0; i < 3 * TDecisionLog::BlockSize; ++i) {
+        const bool missed = i % 3 == 0;
+        decisions.Record({{Trainer::TPositionKey::pkSoft, 13 + i % 8, 1 + i % 10},
+                          Trainer::TPlayKind::pkHit,
+                          missed ? Trainer::TPlayKind::pkDoubleDown : Trainer::TPlayKind::pkHit,
+                          missed ? 250 : 0});
+    }
+    MainForm->StatisticsItem->trigger();
+    ASSERT_TRUE(WaitFor(
+        [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(
+        MainForm->StatisticsWindow->MissedCell(TStatisticsForm::MissedRows, 0)->text().isEmpty());
+    ASSERT_EQ(MainForm->StatisticsWindow->AccuracyChart1->Accuracy().size(), 4u);
+    ExpectLegible(MainForm->StatisticsWindow, "statistics window with the trainer's accuracy");
+    MainForm->StatisticsWindow->hide();
+}
+
 TEST_P(SkinLegibility, SmallWindows) {
     Show(MainForm->PlayerNameWindow);
     ExpectLegible(MainForm->PlayerNameWindow, "player name");
@@ -577,7 +633,8 @@ TEST_P(SkinLegibility, SmallWindows) {
     // The slider's pop-up wears the skin's panel look, not the toolkit's plain one.
     QCoreApplication::processEvents();
     const QRgb popupColour = MedianColour(Grab(popup));
-    const QRgb panelColour = MedianColour(Grab(MainForm->InfoPanel).copy(8, 20, 100, 10));
+    const QImage infoShown = Grab(MainForm->InfoPanel);
+    const QRgb panelColour = MedianColour(infoShown.copy(Device(infoShown, QRect(8, 20, 100, 10))));
     EXPECT_LE(std::abs(qRed(popupColour) - qRed(panelColour)) +
                   std::abs(qGreen(popupColour) - qGreen(panelColour)) +
                   std::abs(qBlue(popupColour) - qBlue(panelColour)),
@@ -599,6 +656,16 @@ TEST_P(SkinLegibility, SmallWindows) {
     Show(MainForm->HowToPlayWindow);
     ExpectLegible(MainForm->HowToPlayWindow, "How to Play");
     MainForm->HowToPlayWindow->hide();
+
+    // On Custom, every option open to change, a cut card's line and the note.
+    TRulesWindow* rules = MainForm->RulesWindow;
+    ASSERT_NE(rules, nullptr);
+    rules->SetRules(Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe));
+    Show(rules);
+    rules->PresetList->setCurrentRow(TRulesWindow::CustomRow);
+    ASSERT_TRUE(rules->DecksCombo->isEnabled());
+    ExpectLegible(rules, "Rules");
+    rules->hide();
 
     MainForm->Game().Session().PlayerName = "Ann";
     MainForm->Game().Session().SubmitScore = true;
@@ -707,18 +774,20 @@ struct FocusMeasure {
 // One crossing of the edge, from the edge inwards by `inward`.
 FocusMeasure MeasureCrossing(const QImage& focused, const QImage& unfocused, QPoint edge,
                              QPoint inward) {
+    // The ring's depth in the picture's pixels.
+    const int depth = Device(focused, RingDepth);
     const auto inImage = [&](QPoint at) { return focused.rect().contains(at); };
     const auto changed = [&](QPoint at) {
         return inImage(at) && focused.pixel(at) != unfocused.pixel(at);
     };
     int first = 0;
-    while (first < RingDepth && !changed(edge + inward * first))
+    while (first < depth && !changed(edge + inward * first))
         ++first;
     FocusMeasure measure;
-    if (first == RingDepth)
+    if (first == depth)
         return measure;
     int last = first;
-    while (last + 1 < RingDepth && changed(edge + inward * (last + 1)))
+    while (last + 1 < depth && changed(edge + inward * (last + 1)))
         ++last;
     // Beside the ring: the first pixel outside it each way (at the window's
     // edge, none outside).
@@ -770,7 +839,7 @@ void ExpectFocusRing(QWidget* control, const std::string& what) {
         unfocused.save(stem + "-unfocused.png");
     }
 
-    const QRect place(control->mapTo(window, QPoint()), control->size());
+    const QRect place = DevicePlace(focused, control, window);
     struct Edge {
         const char* name;
         QPoint start, along, inward;
@@ -815,6 +884,15 @@ TEST_P(SkinLegibility, FocusShowsAsARingOnEveryKindOfControl) {
     ASSERT_NE(speed, nullptr);
     ExpectFocusRing(speed, "card speed, speed");
     MainForm->CardSpeedWindow->hide();
+
+    TRulesWindow* rules = MainForm->RulesWindow;
+    rules->SetRules(Rules::RulesOf(Rules::TRulePreset::rpEuropean));
+    Show(rules);
+    rules->PresetList->setCurrentRow(TRulesWindow::CustomRow);
+    ExpectFocusRing(rules->PresetList, "Rules, rule sets");
+    ExpectFocusRing(rules->DealerCombo, "Rules, dealer");
+    ExpectFocusRing(rules->OkButton, "Rules, OK");
+    rules->hide();
 
     TCardDeckForm decks(CardsetsDir(), MainForm->CardTable->CardDeck()->DeckName(), MainForm);
     Show(&decks);

@@ -10,6 +10,7 @@
 #include "data/DataResources.h"
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
+#include "platform/ScreenPictures.h"
 #include "platform/SkinData.h"
 #include "platform/SkinOldNames.h"
 
@@ -71,8 +72,14 @@ TEST(SkinDataTest, EveryShippedSkinLoadsAndLooksItsOwn) {
         skinData.LoadFromCompressedFile((SkinsDir() + "/" + file).toStdString());
         EXPECT_EQ(skinData.SkinFile(), file.toStdString());
         EXPECT_EQ(qApp->styleSheet(), skinData.StyleSheet());
-        for (const QString& picture : PicturePaths(skinData.StyleSheet()))
+        for (const QString& picture : PicturePaths(skinData.StyleSheet())) {
             EXPECT_TRUE(QFile::exists(picture)) << picture.toStdString();
+            // Beside it the same picture at twice the pixels, which the toolkit
+            // takes on a screen of a higher pixel ratio.
+            const QImage plain(picture);
+            const QImage twice(Platform::DoubleSizeName(picture));
+            EXPECT_EQ(twice.size(), plain.size() * 2) << picture.toStdString();
+        }
         const QImage button = RenderButton();
         EXPECT_NE(button, RenderButton(false)) << "disabled buttons look like enabled ones";
         EXPECT_NE(button, RenderButton(true, true)) << "pressed buttons look like raised ones";

@@ -75,6 +75,16 @@ TEST(SkinFileTest, EntryNamesArePlainFileNames) {
         {std::string("nul\0x.png", 9), false},
         {std::string(61, 'a') + ".png", false},
         {std::string(60, 'a') + ".png", true},
+        {"arrow-up@2x.png", true},
+        {"a@2x.png", true},
+        {"@2x.png", false},
+        {"a@3x.png", false},
+        {"a@2x@2x.png", false},
+        {"a@b.png", false},
+        {"skin@2x.qss", false},
+        {"../a@2x.png", false},
+        {std::string(57, 'a') + "@2x.png", true},
+        {std::string(58, 'a') + "@2x.png", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TSkinFile::IsValidEntryName(c.name), c.valid) << c.name;

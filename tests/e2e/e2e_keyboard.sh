@@ -3,9 +3,12 @@
 # (openbox) and without one: the name typed and Enter, the bet raised from the
 # bet field, Ctrl+D and Ctrl+O, the card-back and deck windows opened through
 # the menus' letters and left with Escape or a back taken with the arrows and
-# Enter, the Hi Scores window opened with Ctrl+H and left with Escape, and the
-# game ended with Ctrl+Q and Enter on the Hi Scores window. The hi-score file
-# must hold the result at the raised bet.
+# Enter, the Hi Scores window opened with Ctrl+H and left with Escape, the
+# Rules window left with Escape and then a table chosen in it with Down and
+# Enter (the Hi Scores window taking the result first, Enter leaving it), and
+# the game ended with Ctrl+Q and Enter on the Hi Scores window. Classic's
+# hi-score file must hold the result at the raised bet, the table's own list
+# the new game's cash.
 #
 # Usage: e2e_keyboard.sh <program folder> [wm|nowm ...]
 
@@ -118,6 +121,30 @@ run_mode() {
     [ ! -e "$folder/Topscores.scr" ] || ! grep -q "^Name=$NAME" "$folder/Topscores.scr" ||
         fail "$mode: looking at the hi scores entered a result"
 
+    log "$mode: the Rules window"
+    xdotool key alt+s
+    wait_popup_menus 1 5 || fail "$mode: Alt+S opened no menu for the rules"
+    xdotool key r # "&Rules"
+    window=$(window_titled Rules 10) || fail "$mode: R opened no Rules window"
+    sleep 1
+    xdotool key Down Escape
+    wait_window_gone Rules any any 10 || fail "$mode: Escape left the Rules window"
+    sleep 0.5
+    ! grep -q "^Rules=" "$folder/Settings.ini" || fail "$mode: Escape in the Rules window stored rules"
+    xdotool key alt+s
+    wait_popup_menus 1 5 || fail "$mode: Alt+S opened no menu for the rules again"
+    xdotool key r
+    window=$(window_titled Rules 10) || fail "$mode: R opened no Rules window again"
+    sleep 1
+    xdotool key Down Return # "Six-deck shoe"
+    window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) ||
+        fail "$mode: a change of rules showed no Hi Scores window"
+    sleep 0.5
+    xdotool key Return
+    wait_window_gone "Hi Scores" $SCORES_W $SCORES_H 10 || fail "$mode: Enter left the Hi Scores window"
+    sleep 0.5
+    grep -qx "Rules=six-deck-shoe" "$folder/Settings.ini" || fail "$mode: the rules chosen were not stored"
+
     log "$mode: Ctrl+Q"
     xdotool key ctrl+q
     window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: Ctrl+Q showed no Hi Scores window"
@@ -137,6 +164,8 @@ run_mode() {
     *) fail "$mode: the score $score is not one of a bet of 40" ;;
     esac
     log "$mode: score $score stored"
+    grep -A1 "^Score=100" "$folder/Topscores-six-deck-shoe.scr" | grep -q "^Name=$NAME" ||
+        fail "$mode: the new game's 100 is not in the six-deck shoe's list"
     stop_x
     log "$mode: passed"
 }

@@ -5,8 +5,8 @@
 # dialogs transient for the main window, framed with a title bar and a border
 # only, never maximisable and never left minimised; every showing puts the frame in the middle of the
 # main window's frame, and every window stays inside the screen. On the small
-# screen the main window shrinks to the screen and scrolls: the wheel brings
-# its button row into view, and its Deal deals.
+# screen the main window is shown at the largest table size that fits (75 %),
+# and its Deal, where it lies at that size, deals.
 #
 # Usage: e2e_windows.sh <program folder> [wm|nowm|wm-small|nowm-small ...]
 
@@ -91,10 +91,12 @@ check_window() {
 # Opens a menu of the main window by clicking its title on the menu bar,
 # then goes by keys.
 menu_keys() {
-    local mode=$1 main=$2 x=$3 try
+    local mode=$1 main=$2 x=$3 y=10 try
     shift 3
+    # At 75 % (the small screen) the menu bar's titles lie at three quarters.
+    if [ "${mode#*-}" = small ]; then x=$((x * 3 / 4)) y=8; fi
     for try in 1 2 3; do
-        click_at "$main" "$x" 10
+        click_at "$main" "$x" "$y"
         if wait_popup_menus 1 5; then
             sleep 0.1
             xdotool key "$@"
@@ -161,40 +163,31 @@ find_main_window() {
     return 1
 }
 
-# On a screen smaller than the window: the window's frame fits the screen, the
-# wheel over the table scrolls to the button row, and Deal, clicked where it
-# then shows, deals cards onto the table.
+# On a screen smaller than the window: the window is shown at 75 % (its own
+# size times 0.75), its frame fits the screen, and Deal, clicked where it lies
+# at that size, deals cards onto the table.
 check_small_screen_deal() {
-    local mode=$1 main=$2 x y w h i
+    local mode=$1 main=$2 x y w h
     read -r x y w h <<<"$(frame_of "$main")"
     [ "$w" -le "$SCREEN_W" ] && [ "$h" -le "$SCREEN_H" ] ||
         fail "$mode: the main window's frame ${w}x${h} is larger than the screen"
     eval "$(xdotool getwindowgeometry --shell "$main")"
+    [ "${WIDTH}x${HEIGHT}" = 497x397 ] ||
+        fail "$mode: the main window is ${WIDTH}x${HEIGHT}, not 497x397 (75 %)"
     focus_window "$main"
-    xdotool mousemove --window "$main" 200 200
-    for i in $(seq 1 12); do
-        xdotool click 5 # the wheel, downwards
-        sleep 0.05
-    done
-    sleep 0.5
-    # Scrolled to the end, Deal's middle lies 65 pixels above the window's
-    # bottom (over the status line and the horizontal scroll bar), 81 from
-    # its left; its face is no felt.
     local before="$WORK/$mode/before-deal.png" after="$WORK/$mode/after-deal.png" changed
-    [ "$(pixels_unlike "$main" 60x16+51+$((HEIGHT - 73)) "#649678")" -gt 800 ] ||
-        fail "$mode: no Deal button where the scrolled window shows it"
     import -window "$main" "$before" 2>/dev/null
-    click_at "$main" 81 $((HEIGHT - 65))
+    click_at "$main" 61 360 # "&Deal" at 75 %
     local end=$((SECONDS + 20))
     while [ $SECONDS -lt $end ]; do
         sleep 0.5
         import -window "$main" "$after" 2>/dev/null
         changed=$(compare -metric AE "$before" "$after" null: 2>&1 | grep -Eo '^[0-9.e+]+')
-        [ "${changed%.*}" -gt 4000 ] 2>/dev/null && break
+        [ "${changed%.*}" -gt 2000 ] 2>/dev/null && break
     done
-    [ "${changed%.*}" -gt 4000 ] 2>/dev/null ||
-        fail "$mode: Deal, scrolled into view and clicked, dealt nothing ($changed pixels changed)"
-    log "$mode: the window scrolls to its Deal button, which deals"
+    [ "${changed%.*}" -gt 2000 ] 2>/dev/null ||
+        fail "$mode: Deal, clicked at its place at 75 %, dealt nothing ($changed pixels changed)"
+    log "$mode: the window is shown at 75 % and its Deal deals"
 }
 
 run_mode() {
@@ -237,7 +230,7 @@ run_mode() {
     menu_keys "$mode" "$main" 74 Down Return # View → Hi Scores
     window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 10) || fail "$mode: no Hi Scores window"
     check_window "$mode" "Hi Scores" "$window" "$main"
-    click_at "$window" 193 208 # "Ok"
+    click_at "$window" 193 228 # "Ok"
     wait_window_gone "Hi Scores" $SCORES_W $SCORES_H 10 || fail "$mode: Hi Scores stays"
 
     menu_keys "$mode" "$main" 133 Down Down Right Down Down Return # Deck Background

@@ -180,7 +180,7 @@ wait_game_exit() {
 # Client sizes of the game's windows.
 MAIN_W=662 MAIN_H=529
 NAME_W=385 NAME_H=259
-SCORES_W=386 SCORES_H=224
+SCORES_W=386 SCORES_H=244
 
 # Ends the game the way a player does (the window manager's close, or Play →
 # Exit without one), answers the Hi Scores window and waits for a clean exit.
@@ -197,7 +197,7 @@ close_game() {
     local scores
     scores=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: no Hi Scores window"
     sleep 0.5
-    click_at "$scores" 193 208 # "Ok"
+    click_at "$scores" 193 228 # "Ok"
     wait_game_exit 30 || fail "$mode: the game did not end"
     [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
 }

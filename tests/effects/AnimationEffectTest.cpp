@@ -225,6 +225,19 @@ TEST(AnimationEffect, NothingIsDrawnAtTheFirstStepAndTheWindowAtTheLast) {
     }
 }
 
+// The outlines are drawn on the screen's device pixels: on a screen of a
+// higher pixel ratio (CTest runs this one again at QT_SCALE_FACTOR 2 and 1.5)
+// the last one lies on the window's frame there, not at its logical place.
+TEST(AnimationEffect, TheLastOutlineLiesOnTheFrameInTheScreensPixels) {
+    Animated a(etVortex);
+    const double ratio = a.window.devicePixelRatioF();
+    const auto dev = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    a.Run(true);
+    const int left = dev(100), top = dev(50), right = dev(100 + 240), bottom = dev(50 + 120);
+    EXPECT_EQ(a.Final().front(), Quad(left, bottom, right, bottom, right, top, left, top))
+        << "at ratio " << ratio;
+}
+
 TEST(AnimationEffect, FireworksCancelAtTheEndOnlyWithAnEvenNumberOfBlasts) {
     for (int blasts : {10, 7, 0}) {
         SCOPED_TRACE(blasts);

@@ -90,6 +90,12 @@ protected:
                 case Advice::plDoubleDown:
                     round_->DoubleDown();
                     break;
+                case Advice::plSplit:
+                case Advice::plSurrender:
+                case Advice::plInsurance:
+                    ADD_FAILURE() << "a play the game's own rules do not open";
+                    round_->Hold();
+                    break;
                 }
             }
             const double result = (round_->Cash - before) / 10.0;

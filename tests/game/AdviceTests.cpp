@@ -146,6 +146,74 @@ TEST(AdviceTest, RejectsPositionsNoRoundReaches) {
     EXPECT_FALSE(Advice::Evaluate(Position({}, 12, false, 5))) << "no card at all";
 }
 
+TEST(AdviceTest, OtherRulesRejectPositionsAndRulesNoRoundReaches) {
+    TPosition fine = Position({10, 5, 5, 8, 8, 2}, 16, false, 6);
+    fine.Rules = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
+    ASSERT_TRUE(Advice::Evaluate(fine));
+    TPosition eight = fine;
+    eight.Unseen = Advice::FullShoe(8);
+    EXPECT_TRUE(Advice::Evaluate(eight)) << "eight decks: 128 tens";
+    const struct {
+        const char* name;
+        void (*change)(TPosition&);
+    } cases[] = {
+        {"129 tens", [](TPosition& p) { p.Unseen[9] = 129; }},
+        {"33 aces", [](TPosition& p) { p.Unseen[0] = 33; }},
+        {"a negative count", [](TPosition& p) { p.Unseen[4] = -1; }},
+        {"a pair that is not one", [](TPosition& p) { p.PairPoints = 7; }},
+        {"a pair of aces with no ace",
+         [](TPosition& p) {
+             p.PlayerTotal = 2;
+             p.PairPoints = 1;
+         }},
+        {"more hands than the rules allow",
+         [](TPosition& p) {
+             p.Hands = 5;
+             p.SplitHand = true;
+         }},
+        {"no hands", [](TPosition& p) { p.Hands = 0; }},
+        {"a split hand alone", [](TPosition& p) { p.SplitHand = true; }},
+        {"split aces with no ace",
+         [](TPosition& p) {
+             p.Hands = 2;
+             p.SplitHand = true;
+             p.SplitAces = true;
+         }},
+        {"five hands allowed", [](TPosition& p) { p.Rules.MaxHands = 5; }},
+        {"no hand allowed", [](TPosition& p) { p.Rules.MaxHands = 0; }},
+        {"a payout over nothing", [](TPosition& p) { p.Rules.BlackjackBonusDenominator = 0; }},
+        {"a negative payout", [](TPosition& p) { p.Rules.BlackjackBonusNumerator = -1; }},
+        {"no such dealer",
+         [](TPosition& p) { p.Rules.Dealer = static_cast<Rules::TDealerRule>(7); }},
+        {"no such hole card",
+         [](TPosition& p) { p.Rules.HoleCard = static_cast<Rules::THoleCard>(-1); }},
+        {"no such double",
+         [](TPosition& p) { p.Rules.DoubleOn = static_cast<Rules::TDoubleOn>(3); }},
+        {"a busted hand", [](TPosition& p) { p.PlayerTotal = 22; }},
+    };
+    for (const auto& c : cases) {
+        TPosition p = fine;
+        c.change(p);
+        EXPECT_FALSE(Advice::Evaluate(p)) << c.name;
+        EXPECT_FALSE(Advice::EvaluateCardByCard(p)) << c.name;
+    }
+    Rules::TRules broken = fine.Rules;
+    broken.BlackjackBonusDenominator = 0;
+    EXPECT_EQ(Advice::RoundValue(Advice::FullShoe(6), broken), 0);
+    Advice::TCounts tooMany = Advice::FullShoe(8);
+    tooMany[9] = 1000;
+    EXPECT_EQ(Advice::RoundValue(tooMany, fine.Rules), 0);
+    // Nothing to draw, no hole card: the dealer stands on the up card alone.
+    TPosition empty = Position({}, 12, false, 5);
+    empty.Rules.Dealer = Rules::TDealerRule::drStandsSoft17;
+    empty.Rules.HoleCard = Rules::THoleCard::hcNoHole;
+    const auto advice = Advice::Evaluate(empty);
+    ASSERT_TRUE(advice);
+    EXPECT_FALSE(advice->Hit);
+    EXPECT_EQ(advice->Dealer[5], 1);
+    EXPECT_EQ(advice->Hold, 1);
+}
+
 TEST(AdviceTest, RoundValueCountsEveryDealOfATinyDeck) {
     // Ace, ten, nine, nine: twelve deals (player, face-down, player, up), no
     // card left to draw after them. Blackjacks against 18 win 1.5 twice; a

@@ -55,7 +55,7 @@ grep -q '<svg' "$svg" || fail "the scalable icon is no SVG"
 man -l "$share/man/man6/vqblackjack.6.gz" 2>&1 >/dev/null | grep . && fail "the manual page has errors"
 # Every file the game keeps for the player is in the page's FILES.
 files=$(MANWIDTH=200 man -l "$share/man/man6/vqblackjack.6.gz" 2>/dev/null | sed -n '/^FILES/,/^[A-Z]/p')
-for kept in Settings.ini Topscores.scr Statistics.txt '$XDG_CACHE_HOME/vqblackjack/Cardsets' \
+for kept in Settings.ini Topscores.scr Statistics.txt Decisions.txt '$XDG_CACHE_HOME/vqblackjack/Cardsets' \
     '~/.cache/vqblackjack/Cardsets/'; do
     grep -qF "$kept" <<<"$files" || fail "the manual page's FILES do not name $kept"
 done

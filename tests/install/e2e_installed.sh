@@ -98,7 +98,7 @@ if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     german=$(find_window "Bestenliste" $SCORES_W $SCORES_H 30) ||
         fail "the installed game in German shows no window titled Bestenliste"
     sleep 0.5
-    click_at "$german" 193 208 # "OK"
+    click_at "$german" 193 228 # "OK"
     wait_game_exit 30 || fail "the game in German did not end"
 else
     log "no de_DE.UTF-8 locale: the installed game is not started in German"

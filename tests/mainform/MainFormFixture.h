@@ -353,6 +353,31 @@ struct TPlace {
     QRect geometry;
 };
 
+// The main window's controls at 100 %: name, parent and geometry.
+inline const TPlace MainFormPlaces[] = {
+    {"MenuBar", "MainForm", {0, 0, 662, 22}},
+    {"ClientPanel", "MainForm", {0, 22, 662, 507}},
+    {"StatusBar", "ClientPanel", {1, 485, 660, 21}},
+    {"MessagePanel", "StatusBar", {0, 0, 153, 21}},
+    {"SoundCombo", "StatusBar", {452, 0, 88, 21}},
+    {"GamesPlayedPanel", "StatusBar", {540, 0, 120, 21}},
+    {"ButtonPanel", "ClientPanel", {1, 430, 660, 55}},
+    {"DealBtn", "ButtonPanel", {32, 16, 97, 25}},
+    {"HitBtn", "ButtonPanel", {194, 16, 100, 25}},
+    {"DblBtn", "ButtonPanel", {357, 16, 95, 25}},
+    {"HoldBtn", "ButtonPanel", {520, 16, 97, 25}},
+    {"TablePanel", "ClientPanel", {1, 1, 660, 429}},
+    {"CardTable", "TablePanel", {0, 0, 660, 429}},
+    {"InfoPanel", "TablePanel", {432, 16, 201, 169}},
+    {"BetEdit", "InfoPanel", {32, 56, 57, 18}},
+    {"BetArrows", "InfoPanel", {93, 52, 17, 25}},
+    {"CashPicture", "InfoPanel", {136, 32, 48, 48}},
+    {"OutcomePanel", "InfoPanel", {1, 88, 199, 63}},
+    {"UserPic", "OutcomePanel", {136, 8, 48, 48}},
+    {"DealerPic", "OutcomePanel", {136, 8, 48, 48}},
+    {"CheatPanel", "TablePanel", {304, 16, 105, 89}},
+};
+
 } // namespace MainFormTesting
 
 using MainFormTesting::MainFormTest;

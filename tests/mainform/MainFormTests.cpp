@@ -18,30 +18,7 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
     MainForm->ensurePolished();
     MainForm->layout()->activate();
 
-    const TPlace places[] = {
-        {"MenuBar", "MainForm", {0, 0, 662, 22}},
-        {"ClientPanel", "MainForm", {0, 22, 662, 507}},
-        {"StatusBar", "ClientPanel", {1, 485, 660, 21}},
-        {"MessagePanel", "StatusBar", {0, 0, 153, 21}},
-        {"SoundCombo", "StatusBar", {452, 0, 88, 21}},
-        {"GamesPlayedPanel", "StatusBar", {540, 0, 120, 21}},
-        {"ButtonPanel", "ClientPanel", {1, 430, 660, 55}},
-        {"DealBtn", "ButtonPanel", {32, 16, 97, 25}},
-        {"HitBtn", "ButtonPanel", {194, 16, 100, 25}},
-        {"DblBtn", "ButtonPanel", {357, 16, 95, 25}},
-        {"HoldBtn", "ButtonPanel", {520, 16, 97, 25}},
-        {"TablePanel", "ClientPanel", {1, 1, 660, 429}},
-        {"CardTable", "TablePanel", {0, 0, 660, 429}},
-        {"InfoPanel", "TablePanel", {432, 16, 201, 169}},
-        {"BetEdit", "InfoPanel", {32, 56, 57, 18}},
-        {"BetArrows", "InfoPanel", {93, 52, 17, 25}},
-        {"CashPicture", "InfoPanel", {136, 32, 48, 48}},
-        {"OutcomePanel", "InfoPanel", {1, 88, 199, 63}},
-        {"UserPic", "OutcomePanel", {136, 8, 48, 48}},
-        {"DealerPic", "OutcomePanel", {136, 8, 48, 48}},
-        {"CheatPanel", "TablePanel", {304, 16, 105, 89}},
-    };
-    for (const TPlace& place : places) {
+    for (const TPlace& place : MainFormPlaces) {
         auto* widget = MainForm->findChild<QWidget*>(place.name);
         ASSERT_NE(widget, nullptr) << place.name;
         EXPECT_EQ(widget->parentWidget()->objectName(), place.parent) << place.name;
@@ -101,9 +78,11 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
         const char* menu;
         QStringList items; // "-" is a separator
     } menus[] = {
-        {"&Play", {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "-", "E&xit"}},
-        {"&View", {"&Hi Scores", "&Advice", "&Statistics", "Hand &Totals"}},
-        {"Option&s", {"&Card Speed", "&Game Graphics"}},
+        {"&Play",
+         {"&Deal", "Hi&t", "H&old", "Double Dow&n", "-", "New &Game", "&Practice Mode", "D&rill",
+          "-", "E&xit"}},
+        {"&View", {"&Hi Scores", "&Advice", "&Statistics", "Hand &Totals", "Table Si&ze"}},
+        {"Option&s", {"&Card Speed", "&Game Graphics", "&Rules"}},
         {"&Help", {"&How to Play", "-", "&Cheat", "-", "&About"}},
     };
     const std::map<QString, QString> shortcuts = {
@@ -170,8 +149,10 @@ TEST_F(MainFormTest, WindowHasItsLayoutAndInitialState) {
 }
 
 // A screen that holds the window changes nothing; on a smaller one the window
-// takes the screen's size and its panels, unchanged, scroll inside it, so the
-// button row at the bottom can be brought into view and used.
+// is shown at the largest table size that fits, the choice kept; on one too
+// small even for that the window takes the screen's size and its panels,
+// unchanged, scroll inside it, so the button row at the bottom can be
+// brought into view and used.
 TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
     OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
     MainForm->FitToScreen(QRect(0, 0, 1024, 768));
@@ -180,15 +161,22 @@ TEST_F(MainFormTest, OnASmallScreenTheWindowFitsAndItsPanelsScroll) {
     EXPECT_EQ(MainForm->size(), QSize(662, 529));
 
     MainForm->FitToScreen(QRect(0, 0, 640, 480));
+    EXPECT_EQ(MainForm->ScrollArea, nullptr);
+    EXPECT_EQ(MainForm->ShownTableSize(), 75);
+    EXPECT_EQ(MainForm->ChosenTableSize(), 100);
+    EXPECT_EQ(MainForm->size(), QSize(497, 397));
+    EXPECT_EQ(Stored(Settings::TableSize), "") << "nothing stored for a size the screen chose";
+
+    MainForm->FitToScreen(QRect(0, 0, 400, 300));
     QScrollArea* scroll = MainForm->ScrollArea;
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(MainForm->centralWidget(), scroll);
     EXPECT_EQ(scroll->widget(), MainForm->ClientPanel);
     // The frame, what the window manager adds included, fills the screen.
     const QMargins frame = Platform::FrameMargins(MainForm);
-    EXPECT_EQ(MainForm->size().grownBy(frame), QSize(640, 480));
+    EXPECT_EQ(MainForm->size().grownBy(frame), QSize(400, 300));
     EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize());
-    EXPECT_EQ(MainForm->ClientPanel->size(), QSize(662, 507)) << "the panels keep their size";
+    EXPECT_EQ(MainForm->ClientPanel->size(), QSize(497, 380)) << "the panels keep their size";
     TestSupport::OnNextModal([](QWidget* modal) {
         if (auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal))
             nameWindow->OkButton->click();
@@ -505,8 +493,8 @@ TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
         TestSupport::TFileSizeLimit full(16);
         MainForm->SoundCombo->setCurrentIndex(1); // the settings store
         EXPECT_EQ(failed->text(), "Not saved: Settings.ini");
-        playRound(); // the statistics
-        EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt");
+        playRound(); // the statistics, and the decision made in the round
+        EXPECT_EQ(failed->text(), "Not saved: Settings.ini, Statistics.txt, Decisions.txt");
         EXPECT_TRUE(failed->isVisibleTo(MainForm));
         EXPECT_TRUE(failed->toolTip().contains(QString::fromStdString(Path("Statistics.txt"))));
     }
@@ -529,12 +517,13 @@ TEST_F(MainFormTest, FailedSavesStayOnTheStatusBarUntilTheFileIsSaved) {
         [&](const std::string& m) { scoreErrors.push_back(m); });
     TestSupport::TFileSizeLimit full(16);
     playRound();
-    EXPECT_EQ(failed->text(), "Not saved: Statistics.txt");
+    EXPECT_EQ(failed->text(), "Not saved: Statistics.txt, Decisions.txt");
     ASSERT_TRUE(errors.empty());
     CloseGame();
     ASSERT_TRUE(WaitFor([&] { return !scoreErrors.empty(); }));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(Path("Statistics.txt")), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(Path("Decisions.txt")), std::string::npos) << errors[0];
     EXPECT_EQ(errors[0].find("Topscores.scr"), std::string::npos) << "told twice: " << errors[0];
 }
 

@@ -2,8 +2,10 @@
 // shipped skin (and in the toolkit's plain look): each text fits its place and
 // stands out from what lies behind it.
 
+#include "game/AccuracyChart.h"
 #include "game/AdvicePanel.h"
 #include "game/CashChart.h"
+#include "game/DecisionLog.h"
 #include "game/GameStatistics.h"
 #include "game/StatisticsForm.h"
 #include "game/advice/Advice.h"
@@ -164,6 +166,64 @@ TEST(SkinnedViewsTest, StatisticsWindowAndCashChartAreReadableInEverySkin) {
             }
         EXPECT_GT(marks, 20) << skin.toStdString();
         EXPECT_GT(line, 200) << skin.toStdString();
+    }
+}
+
+TEST(SkinnedViewsTest, AccuracyChartAndMissedPositionsAreReadableInEverySkin) {
+    TGameStatistics statistics;
+    TDecisionLog decisions;
+    // Accuracy that grows over five blocks and a part block, missing mostly 16 against 10.
+    for (int i = 0; i < 5 * TDecisionLog::BlockSize + 20; ++i) {
+        const bool missed = i % (2 + i / TDecisionLog::BlockSize) == 0;
+        const Trainer::TPositionKey key{i % 3 == 0 ? Trainer::TPositionKey::pkHard
+                                                   : Trainer::TPositionKey::pkPair,
+                                        i % 3 == 0 ? 16 : 1 + i % 10, 1 + i % 10};
+        decisions.Record({key, Trainer::TPlayKind::pkHold,
+                          missed ? Trainer::TPlayKind::pkHit : Trainer::TPlayKind::pkHold,
+                          missed ? 400 + 37 * (i % 9) : 0});
+    }
+    ASSERT_EQ(decisions.Accuracy().size(), 6u);
+    ASSERT_GE(decisions.MostMissed(TStatisticsForm::MissedRows).size(),
+              std::size_t(TStatisticsForm::MissedRows));
+
+    for (const QString& skin : Skins()) {
+        TspSkinData skinData;
+        if (!skin.isEmpty())
+            skinData.LoadFromCompressedFile(skin.toStdString());
+        TStatisticsForm window(statistics, {}, nullptr, &decisions);
+        window.resize(window.sizeHint());
+        window.ensurePolished();
+        window.layout()->activate();
+        ExpectReadableLabels(window, skin);
+        // The table shows the most missed first, with its count and cost.
+        const TMissedPosition first = decisions.MostMissed(1).front();
+        EXPECT_EQ(window.MissedCell(1, 0)->text().toStdString(), Trainer::KeyText(first.Key));
+        EXPECT_EQ(window.MissedCell(1, 1)->text(), QString::number(first.Times));
+        EXPECT_EQ(window.MissedCell(1, 2)->text(), QString::number(first.Cost, 'f', 2));
+
+        TAccuracyChart& chart = *window.AccuracyChart1;
+        const QImage picture = chart.grab().toImage();
+        ASSERT_FALSE(chart.DrawnTexts().empty());
+        bool legend = false, percent = false;
+        for (const TAccuracyChart::TDrawnText& text : chart.DrawnTexts()) {
+            EXPECT_TRUE(chart.rect().contains(text.Box))
+                << skin.toStdString() << " " << text.Text.toStdString();
+            EXPECT_GE(TextContrast(picture, text.Box & chart.rect()), ReadableContrast)
+                << skin.toStdString() << " " << text.Text.toStdString();
+            legend |= text.Text == "EV lost per decision";
+            percent |= text.Text == "100%";
+        }
+        EXPECT_TRUE(legend);
+        EXPECT_TRUE(percent);
+        // Both lines are drawn in their colours.
+        int share = 0, cost = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                share += picture.pixel(x, y) == TAccuracyChart::ShareLine;
+                cost += picture.pixel(x, y) == TAccuracyChart::CostLine;
+            }
+        EXPECT_GT(share, 100) << skin.toStdString();
+        EXPECT_GT(cost, 100) << skin.toStdString();
     }
 }
 

@@ -49,7 +49,8 @@ protected:
             .ScoreFileName = &scoreFileName,
             .Cash = [this] { return cash; },
             .PlayerName = [this] { return playerName; },
-            .ProgramDir = programDir.empty() ? dir.path().toStdString() : programDir});
+            .ProgramDir = programDir.empty() ? dir.path().toStdString() : programDir,
+            .RulesName = [this] { return rulesName; }});
         form->SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
         return form;
     }
@@ -96,6 +97,7 @@ protected:
     std::string scoreFileName = "Topscores.scr";
     int cash = 100;
     std::string playerName = "Pat";
+    std::string rulesName; // none: the window shows no rules line
     std::vector<std::string> errors;
 };
 
@@ -138,12 +140,12 @@ TEST_F(HiScoresTest, SubmissionBeforeTheWidgetsAreBuiltIsListedWhenTheyAre) {
 TEST_F(HiScoresTest, LayoutAndTexts) {
     auto form = Create();
     EXPECT_EQ(form->windowTitle(), "Hi Scores");
-    EXPECT_EQ(form->size(), QSize(386, 224));
+    EXPECT_EQ(form->size(), QSize(386, 244));
     form->EnsureWidgets();
     const std::pair<const char*, QRect> places[] = {
-        {"TitleLabel", QRect(64, 12, 257, 17)},
-        {"ScoreListBox", QRect(40, 37, 305, 129)},
-        {"OkButton", QRect(0, 191, 386, 33)},
+        {"TitleLabel", QRect(64, 12, 257, 17)},   {"ScoreListBox", QRect(40, 37, 305, 129)},
+        {"ResultLabel", QRect(40, 170, 305, 17)}, {"RulesLabel", QRect(40, 190, 305, 17)},
+        {"OkButton", QRect(0, 211, 386, 33)},
     };
     for (const auto& [name, place] : places)
         EXPECT_EQ(form->findChild<QWidget*>(name)->geometry(), place) << name;
@@ -247,7 +249,8 @@ TEST_F(HiScoresTest, FileLiesBesideTheExecutableWhateverTheWorkingDirectory) {
                                                                     .ScoreFileName = &scoreFileName,
                                                                     .Cash = [] { return 0; },
                                                                     .PlayerName = [] { return ""; },
-                                                                    .ProgramDir = {}});
+                                                                    .ProgramDir = {},
+                                                                    .RulesName = {}});
     EXPECT_EQ(scoreFileName, Platform::ExecutableDir() + "/Topscores.scr");
 }
 
@@ -321,7 +324,8 @@ TEST_F(HiScoresTest, TwoCopiesOfTheGameClosingInTurnShowAndKeepBothResults) {
                           .ScoreFileName = &secondFileName,
                           .Cash = [] { return 120; },
                           .PlayerName = [] { return std::string("Bravo"); },
-                          .ProgramDir = dir.path().toStdString()});
+                          .ProgramDir = dir.path().toStdString(),
+                          .RulesName = {}});
 
     submitScore = true;
     cash = 250;
@@ -355,6 +359,40 @@ TEST_F(HiScoresTest, FailedSaveIsReportedAfterTheListShowsTheNewResult) {
     // Called directly, the handler lets the error out.
     submitScore = true;
     EXPECT_THROW(form->FormShow(), EFCreateError);
+}
+
+// Each rule set keeps a list of its own, and the window says whose it shows.
+TEST_F(HiScoresTest, NamesTheRulesOfItsListAndSwitchesToAnotherRuleSetsFile) {
+    WriteRanks({{300, "Ann"}});
+    const std::string classic = ReadAll(FilePath());
+    auto form = Create();
+    form->EnsureWidgets();
+    EXPECT_TRUE(form->RulesLabel->text().isEmpty()) << "no rules named, no line";
+    rulesName = "Classic";
+    form->UseScoreFile("Topscores.scr");
+    EXPECT_EQ(form->RulesLabel->text(), "Rules: Classic");
+    EXPECT_EQ(form->ScoreListBox->accessibleDescription(), "Rules: Classic");
+    EXPECT_EQ(Lines(*form).first(), "1|Ann|300");
+
+    rulesName = "Six-deck shoe";
+    form->UseScoreFile("Topscores-six-deck-shoe.scr");
+    const std::string own = dir.path().toStdString() + "/Topscores-six-deck-shoe.scr";
+    EXPECT_EQ(scoreFileName, own) << "beside the program, as the first file";
+    EXPECT_EQ(form->RulesLabel->text(), "Rules: Six-deck shoe");
+    EXPECT_EQ(Lines(*form), (QStringList{"1||", "2||", "3||", "4||", "5||"}));
+    submitScore = true;
+    cash = 90;
+    ShowAndOk(*form);
+    EXPECT_EQ(Lines(*form).first(), "1|Pat|90|*");
+    EXPECT_NE(ReadAll(own).find("Score=90\r\nName=Pat"), std::string::npos);
+    EXPECT_EQ(ReadAll(FilePath()), classic) << "the other rules' list stays as it was";
+
+    // Back on the first list, nothing of the other showing stays marked.
+    rulesName = "Classic";
+    form->UseScoreFile("Topscores.scr");
+    EXPECT_EQ(Lines(*form).first(), "1|Ann|300");
+    EXPECT_EQ(form->MarkedRank(), 0);
+    EXPECT_TRUE(form->ResultLabel->text().isEmpty());
 }
 
 } // namespace

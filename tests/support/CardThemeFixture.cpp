@@ -27,7 +27,8 @@ std::string ThemeSvg(const TThemeShape& shape) {
         svg += "<g id=\"" + id + "\" transform=\"translate(" + std::to_string(x) + "," +
                std::to_string(y) + ")\"><rect width=\"100\" height=\"" +
                std::to_string(shape.cardHeight) + "\" rx=\"14\" fill=\"" +
-               colour.name().toStdString() + "\"/>" + (id == "back" ? shape.inBack : "") + "</g>\n";
+               colour.name().toStdString() + "\"/>" + (id == "back" ? shape.inBack : "") +
+               (id.find('_') != std::string::npos ? shape.inFaces : "") + "</g>\n";
     };
     svg += shape.defs;
     for (int s = 0; s < 4; ++s)
@@ -38,6 +39,14 @@ std::string ThemeSvg(const TThemeShape& shape) {
     for (int b = 2; b <= 1 + shape.extraBacks; ++b)
         card("back" + std::to_string(b), QColor(255, 0, 255), b * 105, 600);
     return svg + "</svg>\n";
+}
+
+std::string ThemeStripes(double width, double period, const std::string& colour) {
+    std::string svg;
+    for (double x = 0; x + width <= 100; x += period)
+        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"20\" width=\"" + std::to_string(width) +
+               "\" height=\"60\" fill=\"" + colour + "\"/>";
+    return svg;
 }
 
 std::string Gzip(const std::string& text) {

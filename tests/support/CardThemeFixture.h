@@ -18,10 +18,14 @@ struct TThemeShape {
     std::string without;  // an element left out
     int cardHeight = 140; // every card is 100 wide
     std::string inBack;   // more SVG drawn in the back, after its rectangle
+    std::string inFaces;  // more SVG drawn in every face, after its rectangle
     std::string defs;     // elements put before the cards
 };
 
 std::string ThemeSvg(const TThemeShape& shape = {});
+// Upright stripes of the given colour, width wide and period apart, across a
+// card of the theme: detail finer than a pixel of 71-pixel cards.
+std::string ThemeStripes(double width, double period, const std::string& colour);
 std::string Gzip(const std::string& text);
 // Writes <dataHome>/carddecks/<id> and returns the theme's folder.
 std::string WriteCardTheme(const std::string& dataHome, const std::string& id,

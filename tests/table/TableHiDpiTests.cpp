@@ -9,12 +9,18 @@
 
 #include "tests/table/TableFixture.h"
 
+#include "cards/CardTheme.h"
 #include "cards/DeckPainter.h"
 #include "cards/GeneratedDecks.h"
+#include "cards/ThemeImport.h"
+#include "tests/support/CardThemeFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 
 #include <cmath>
@@ -85,6 +91,30 @@ TEST_F(TableHiDpiTest, CardCoversItsPlaceInDevicePixelsAndLiftsCleanly) {
     EXPECT_TRUE(table_->TableImage() == fresh);
 }
 
+TEST_F(TableHiDpiTest, SecondDeckTakesTheTablesRatioAndItsCardsCoverTheirPlace) {
+    // Made as a stored state's second deck is, at ratio 1.
+    TCardDeck second;
+    ASSERT_EQ(second.PixelRatio(), 1.0);
+    table_->SetSecondDeck(&second);
+    EXPECT_DOUBLE_EQ(second.PixelRatio(), ratio_);
+    const int w = Dev(CardWidth, ratio_), h = Dev(CardHeight, ratio_);
+    EXPECT_EQ(second.MaskImage.Width(), w);
+    EXPECT_EQ(second.Cards[3]->FaceImage.Height(), h);
+    EXPECT_EQ(second.CardWidth, CardWidth);
+
+    TCard* card = second.Cards[3].get();
+    card->FaceUp = true;
+    table_->PlaceCard(card, 37, 21);
+    const TBitmap& image = table_->TableImage();
+    const int left = Dev(37, ratio_), midY = Dev(21, ratio_) + h / 2;
+    const std::uint32_t face = FixtureCardset::FacePixel(card->Suit, card->Value);
+    EXPECT_EQ(image.Pixel(left, midY), face);
+    EXPECT_EQ(image.Pixel(left + w - 1, midY), face);
+    EXPECT_EQ(image.Pixel(left + w, midY), BackgroundPixel);
+    table_->ClearTableCards();
+    table_->SetSecondDeck(nullptr);
+}
+
 TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
     owner_->resize(301, 203);
     owner_->show();
@@ -99,6 +129,61 @@ TEST_F(TableHiDpiTest, ScreenGetsThePictureOneToOne) {
         for (int x = 0; x < picture.width(); ++x)
             differing += shown.pixel(x, y) != picture.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// Shown larger or smaller (View > Table Size), the table keeps its logical
+// size and places, lays its widget out at the scale and draws its picture at
+// the screen's ratio times the scale; the screen still gets it one to one and
+// the mouse reaches the card under it.
+TEST_F(TableHiDpiTest, ShownAtATableSizeKeepsLogicalPlacesAndTheMouseFindsTheCard) {
+    for (const double scale : {1.5, 0.75, 2.0}) {
+        SCOPED_TRACE(scale);
+        table_->SetViewScale(scale);
+        const double device = ratio_ * scale;
+        EXPECT_EQ(table_->TableWidth(), 301);
+        EXPECT_EQ(table_->TableHeight(), 203);
+        EXPECT_EQ(table_->size(), QSize(Dev(301, scale), Dev(203, scale)));
+        EXPECT_DOUBLE_EQ(table_->PixelRatio(), device);
+        owner_->resize(table_->size());
+        owner_->show();
+        TCard* card = Lay(4, 37, 21);
+        const TBitmap& image = table_->TableImage();
+        EXPECT_EQ(image.Width(), Dev(301, device));
+        EXPECT_EQ(image.LogicalWidth(), 301);
+        const int left = Dev(37, device), midY = Dev(21, device) + Dev(CardHeight, device) / 2;
+        EXPECT_EQ(image.Pixel(left - 1, midY), BackgroundPixel);
+        EXPECT_EQ(image.Pixel(left, midY), Shows(card));
+        EXPECT_EQ(image.Pixel(left + Dev(CardWidth, device) - 1, midY), Shows(card));
+
+        table_->MoveCard(card, 150, 90);
+        const QImage shown = table_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = table_->TableImage().AsImage();
+        // The widget's device size is its rounded size times the ratio, which at
+        // a fractional product may be a pixel beyond the picture's.
+        EXPECT_LE(std::abs(shown.width() - picture.width()), 1);
+        EXPECT_LE(std::abs(shown.height() - picture.height()), 1);
+        const QSize common = shown.size().boundedTo(picture.size());
+        int differing = 0;
+        for (int y = 0; y < common.height(); ++y)
+            for (int x = 0; x < common.width(); ++x)
+                differing += shown.pixel(x, y) != picture.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+
+        TCard* clicked = nullptr;
+        table_->OnCardClickEvent = [&clicked](TCard* c, Qt::MouseButton) { clicked = c; };
+        // Just inside the card's right edge on the widget, outside it logically
+        // at the unscaled place.
+        const QPoint inside(std::lround((150 + CardWidth - 2) * scale),
+                            std::lround((90 + 5) * scale));
+        QTest::mouseClick(table_, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicked, card);
+        clicked = nullptr;
+        QTest::mouseClick(table_, Qt::LeftButton, {},
+                          QPoint(std::lround((150 + CardWidth + 3) * scale), inside.y()));
+        EXPECT_EQ(clicked, nullptr);
+        table_->ClearTableCards();
+        owner_->hide();
+    }
 }
 
 TEST(TableHiDpi, PaintedDeckShowsThePaintersOwnCardAtTheScreensPixels) {
@@ -157,6 +242,50 @@ TEST_F(TableHiDpiTest, MovedToAScreenOfAnotherRatioDrawsAtTheNewOne) {
     EXPECT_EQ(image.Pixel(79, 60 + 96), BackgroundPixel);
     EXPECT_EQ(card->X, 40);
     EXPECT_EQ(card->Y, 30);
+}
+
+// A card theme's deck on a move to the screen of ratio 2: the window gets its
+// picture at once, the deck its theme's pictures at that ratio when the
+// theme is converted, which the window does not wait for.
+TEST_F(TableHiDpiTest, MovedToAScreenOfAnotherRatioAThemeDeckIsConvertedBesideTheWindow) {
+    if (!std::getenv("VQ_TWO_SCREENS"))
+        GTEST_SKIP() << "runs on two offscreen screens only";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string root = home.path().toStdString();
+    const TestSupport::ScopedEnv data("XDG_DATA_HOME", root + "/data");
+    const TestSupport::ScopedEnv dirs("XDG_DATA_DIRS", root + "/none");
+    const TestSupport::ScopedEnv cache("XDG_CACHE_HOME", root + "/cache");
+    TestSupport::WriteCardTheme(root + "/data", "test-theme", "Test Theme");
+    SetThemeImportProgram(VQ_PROGRAM_DIR "/vqblackjack-import-deck");
+    QScreen* plain = nullptr;
+    QScreen* fine = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 2.0 ? fine : plain) = screen;
+    ASSERT_TRUE(plain && fine);
+    owner_->setGeometry(QRect(plain->geometry().topLeft() + QPoint(10, 10), QSize(301, 203)));
+    owner_->show();
+    Deck().SetDeckName("carddecks/test-theme");
+    TCard* card = Lay(2, 40, 30);
+    ASSERT_EQ(Deck().MaskImage.Width(), 71);
+
+    owner_->windowHandle()->setScreen(fine);
+    owner_->move(fine->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(owner_->screen(), fine);
+    EXPECT_DOUBLE_EQ(table_->TableImage().Ratio(), 2.0);
+    EXPECT_EQ(Deck().PixelRatio(), 1.0) << "the window waited for the conversion";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Deck().PixelRatio() == 2.0; }, 60000));
+
+    EXPECT_EQ(Deck().MaskImage.Width(), 142);
+    EXPECT_EQ(card->FaceImage.Width(), 142);
+    EXPECT_EQ(Deck().CardWidth, 71);
+    EXPECT_TRUE(ThemeDeckCached(*FindCardTheme("test-theme"), ThemeCardWidth, 2));
+    // The card lies where it lay, drawn again with the theme's pictures of ratio 2.
+    const TBitmap& image = table_->TableImage();
+    EXPECT_EQ(image.Pixel(80 + 70, 60 + 98), card->FaceImage.Pixel(70, 98));
+    EXPECT_EQ(image.Pixel(79, 60 + 98), BackgroundPixel);
+    SetThemeImportProgram({});
 }
 
 } // namespace

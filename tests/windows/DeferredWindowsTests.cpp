@@ -38,7 +38,8 @@ protected:
                                   .ScoreFileName = &scoreFileName,
                                   .Cash = [] { return 0; },
                                   .PlayerName = [] { return std::string(); },
-                                  .ProgramDir = dir.path().toStdString()});
+                                  .ProgramDir = dir.path().toStdString(),
+                                  .RulesName = {}});
         if (name == "HowToPlayWindow")
             return std::make_unique<THowToPlayWindow>();
         if (name == "CardSpeedWindow")
@@ -55,7 +56,7 @@ protected:
 TEST_F(DeferredWindowsTest, CreatedBareAndBuiltWholeOnTheFirstShowingOnly) {
     const TWindowCase cases[] = {
         {"AboutWindow", QSize(387, 225), "CreditsText", QRect(1, 1, 231, 151), nullptr},
-        {"HiScoresWindow", QSize(386, 224), "ScoreListBox", QRect(40, 37, 305, 129), nullptr},
+        {"HiScoresWindow", QSize(386, 244), "ScoreListBox", QRect(40, 37, 305, 129), nullptr},
         {"CardSpeedWindow", QSize(216, 131), "SpeedEdit", QRect(56, 24, 89, 18), "OkButton"},
         {"PlayerNameWindow", QSize(385, 259), "NameEdit", QRect(112, 26, 153, 18), "NameEdit"},
         {"HowToPlayWindow", QSize(480, 420), "HelpText", QRect(2, 2, 460, 367), "HelpText"},

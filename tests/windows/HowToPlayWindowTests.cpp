@@ -42,8 +42,9 @@ TEST_F(HowToPlayTest, ShowsTheHelpTextWithItsHeadings) {
             headings.emplace_back(level, block.text());
     }
     const std::vector<std::pair<int, QString>> expected = {
-        {2, "How to play"}, {3, "The dealer's rule"},     {3, "Payouts"},  {3, "Bankruptcy"},
-        {3, "Keys"},        {3, "Advice and statistics"}, {2, "The odds"},
+        {2, "How to play"},           {3, "The dealer's rule"},    {3, "Payouts"},
+        {3, "Casino rules"},          {3, "Bankruptcy"},           {3, "Keys"},
+        {3, "Advice and statistics"}, {3, "The strategy trainer"}, {2, "The odds"},
     };
     EXPECT_EQ(headings, expected);
 
@@ -86,6 +87,10 @@ TEST_F(HowToPlayTest, KeysTableNamesEveryCommandsKey) {
         {"Ctrl+T", "Hit"},
         {"Ctrl+O", "Hold"},
         {"Ctrl+B", "Double Down"},
+        {"Ctrl+S", "Split"},
+        {"Ctrl+R", "Surrender"},
+        {"Ctrl+Y", "Take insurance (or even money)"},
+        {"Ctrl+K", "Decline insurance (or even money)"},
         {"Ctrl+H", "Hi Scores"},
         {"Ctrl+I", "Statistics"},
         {"Ctrl+E", "Advice"},

@@ -87,7 +87,8 @@ TEST_F(PictureTest, HiScoresEntriesShowTheHeadPictureAndEmptyRanksNone) {
                           .ScoreFileName = &file,
                           .Cash = [] { return 50; },
                           .PlayerName = [] { return std::string("Ann"); },
-                          .ProgramDir = dir.path().toStdString()});
+                          .ProgramDir = dir.path().toStdString(),
+                          .RulesName = {}});
     form.FormShow();
     form.EnsureWidgets();
     auto* box = form.findChild<QTreeWidget*>("ScoreListBox");

@@ -2,11 +2,15 @@
 // reads, in the player's cache (where the deck chooser keeps them) or in a
 // folder of the player's choice.
 //
-//   vqblackjack-import-deck THEME [SIZE] [--into FOLDER]
+//   vqblackjack-import-deck THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]
 //
 // THEME is a theme's folder name (svg-oxygen), its shown name (Oxygen) or the
-// path of its folder; SIZE the card width in pixels (71 by default), refused
-// when the theme's cards would be taller than a card set may hold. Every
+// path of its folder; SIZE the card width in logical pixels (71 by default),
+// refused when the theme's cards would be taller than a card set may hold;
+// R the screen's pixel ratio (1 by default, 0.5 to 4) the pictures are
+// rendered at, SIZE x R pixels wide, into the cache of that ratio.
+// --progress prints "progress DONE TOTAL" on the output after every picture
+// rendered, for the game's deck chooser. Every
 // picture is written whole, replacing what lay under its name (a link
 // included, never written through); in the cache, only the theme's own deck
 // folder is ever replaced.
@@ -39,12 +43,12 @@ QString Local(const std::string& text) {
 }
 
 int Usage(const char* program) {
-    Say(stderr,
-        QCoreApplication::translate("ImportDeck",
-                                    "usage: %1 THEME [SIZE] [--into FOLDER]\n"
-                                    "       %1 --list",
-                                    "the command line; keep the words in capitals and the options")
-            .arg(Local(program)));
+    Say(stderr, QCoreApplication::translate(
+                    "ImportDeck",
+                    "usage: %1 THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]\n"
+                    "       %1 --list",
+                    "the command line; keep the words in capitals and the options")
+                    .arg(Local(program)));
     return 2;
 }
 
@@ -58,6 +62,9 @@ int main(int argc, char** argv) {
     std::string wanted, into;
     int size = 71;
     bool sizeGiven = false;
+    double ratio = 1.0;
+    bool ratioGiven = false;
+    bool showProgress = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--list") {
@@ -73,6 +80,19 @@ int main(int argc, char** argv) {
             if (i + 1 == argc || !into.empty())
                 return Usage(argv[0]);
             into = argv[++i];
+        } else if (arg == "--ratio") {
+            if (i + 1 == argc || ratioGiven)
+                return Usage(argv[0]);
+            const std::string value = argv[++i];
+            char* end = nullptr;
+            ratio = std::strtod(value.c_str(), &end);
+            if (value.empty() || !end || *end || !ValidThemeRatio(ratio)) {
+                std::fprintf(stderr, "%s: the pixel ratio is a number from 0.5 to 4\n", argv[0]);
+                return 2;
+            }
+            ratioGiven = true;
+        } else if (arg == "--progress") {
+            showProgress = true;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             return Usage(argv[0]);
         } else if (wanted.empty()) {
@@ -117,11 +137,17 @@ int main(int argc, char** argv) {
     try {
         QElapsedTimer clock;
         clock.start();
+        TThemeProgress progress;
+        if (showProgress)
+            progress = [](int done, int total) {
+                std::printf("progress %d %d\n", done, total);
+                std::fflush(stdout);
+            };
         std::string folder = into;
         if (into.empty())
-            folder = CachedThemeDeck(*theme, size);
+            folder = CachedThemeDeck(*theme, size, TThemeCacheUse::tcReuse, ratio, progress);
         else
-            ConvertCardTheme(*theme, into, size);
+            ConvertCardTheme(*theme, into, size, ratio, progress);
         Say(stdout, QCoreApplication::translate("ImportDeck", "%1 (%2) -> %3 in %4 ms",
                                                 "a theme's name, its folder name, the deck "
                                                 "folder written and the time it took")

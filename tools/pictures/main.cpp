@@ -2,7 +2,10 @@
 // line: cash.png, player.png and dealer.png (48 x 48, transparent), the
 // player-name window's banner.jpg (380 x 161), the About window's
 // aceofdiamonds.bmp (79 x 123, 256 colours; its corner colour is the
-// transparent one) and the Hi Scores figure hiscores.png (16 x 16).
+// transparent one) and the Hi Scores figure hiscores.png (16 x 16); and each
+// again at twice the pixels, for screens of a higher pixel ratio, named with
+// "@2x" before the suffix (cash@2x.png, 96 x 96), painted from the same
+// shapes rather than enlarged.
 
 #include "Palette8.h"
 
@@ -126,8 +129,19 @@ void PaintCard(QPainter& p, const QRectF& r, const QString& rank, bool red,
     p.drawPath(pip(QRectF(r.center().x() - cw / 2, r.center().y() - cw * 0.62, cw, cw * 1.24)));
 }
 
+// Device pixels a pixel of the pictures being painted (1, or 2 for "@2x").
+// The pictures are painted in their own pixels; a painter on a picture of a
+// higher ratio draws every shape at its pixels.
+int pictureScale = 1;
+
+QImage NewPicture(int w, int h, QImage::Format format) {
+    QImage image(w * pictureScale, h * pictureScale, format);
+    image.setDevicePixelRatio(pictureScale);
+    return image;
+}
+
 QImage NewTransparent(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewPicture(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -290,7 +304,7 @@ QImage HiScoresFigure() {
 }
 
 QImage Banner() {
-    QImage image(380, 161, QImage::Format_RGB32);
+    QImage image = NewPicture(380, 161, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -299,7 +313,7 @@ QImage Banner() {
     baize.setColorAt(0, QColor(46, 142, 60));
     baize.setColorAt(0.6, QColor(22, 96, 36));
     baize.setColorAt(1, QColor(8, 52, 18));
-    p.fillRect(image.rect(), baize);
+    p.fillRect(QRect(0, 0, 380, 161), baize);
     // A fine gold rail at top and bottom.
     p.setPen(QPen(QColor(214, 176, 80), 2));
     p.drawLine(0, 3, 380, 3);
@@ -411,14 +425,19 @@ int main(int argc, char** argv) {
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    const bool ok =
-        Save(Cash(), dir + "/cash.png", "PNG") &&
-        Save(Person(QColor(86, 140, 236), QColor(24, 60, 150), false), dir + "/player.png",
-             "PNG") &&
-        Save(Person(QColor(232, 80, 72), QColor(140, 20, 24), true), dir + "/dealer.png", "PNG") &&
-        Save(HiScoresFigure(), dir + "/hiscores.png", "PNG") &&
-        Save(Banner(), dir + "/banner.jpg", "JPEG", 92) &&
-        Save(AceOfDiamonds(), dir + "/aceofdiamonds.bmp", "BMP");
+    bool ok = true;
+    for (const int scale : {1, 2}) {
+        pictureScale = scale;
+        const QString at = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        ok = ok && Save(Cash(), dir + "/cash" + at + ".png", "PNG") &&
+             Save(Person(QColor(86, 140, 236), QColor(24, 60, 150), false),
+                  dir + "/player" + at + ".png", "PNG") &&
+             Save(Person(QColor(232, 80, 72), QColor(140, 20, 24), true),
+                  dir + "/dealer" + at + ".png", "PNG") &&
+             Save(HiScoresFigure(), dir + "/hiscores" + at + ".png", "PNG") &&
+             Save(Banner(), dir + "/banner" + at + ".jpg", "JPEG", 92) &&
+             Save(AceOfDiamonds(), dir + "/aceofdiamonds" + at + ".bmp", "BMP");
+    }
     if (!ok) {
         std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);
         return 1;

@@ -30,8 +30,9 @@ QByteArray Png(const QImage& image) {
 
 // A small solid triangle pointing up, rotated by angle, with a one-pixel
 // highlight under it so it looks pressed into the control.
-QImage Arrow(const QColor& colour, const QColor& highlight, int angle) {
-    QImage image(9, 9, QImage::Format_ARGB32_Premultiplied);
+QImage Arrow(const QColor& colour, const QColor& highlight, int angle, int scale = 1) {
+    QImage image(9 * scale, 9 * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale); // the same shape, at the picture's pixels
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -97,16 +98,17 @@ QImage Brushed(const QColor& base) {
     return image;
 }
 
-// A fine woven carbon pattern.
-QImage Carbon(const QColor& base) {
-    const int s = 8;
+// A fine woven carbon pattern (scale: pixels a pixel of the plain tile).
+QImage Carbon(const QColor& base, int scale = 1) {
+    const int s = 8 * scale;
     QImage image(s * 4, s * 4, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int cell = ((x / s) + (y / s)) % 2;
             const double along = cell ? (x % s) : (y % s);
             const double across = cell ? (y % s) : (x % s);
-            const double v = (cell ? 3 : -1) + 3 * std::sin(along / s * 3.14159) -
+            const double v = (cell ? 3 : -1) +
+                             3 * std::sin((along + 0.5 * (scale - 1)) / s * 3.14159) -
                              3 * std::abs(across - s / 2.0) / s;
             image.setPixel(x, y, Shade(base, v).rgb());
         }
@@ -179,16 +181,35 @@ std::map<std::string, QByteArray> PaintSkinArt(const std::string& skinName) {
     }
     // A submenu's arrow stays visible on the highlighted item.
     art["arrow-right-on.png"] = Png(Arrow(style.arrowSelected, QColor(0, 0, 0, 0), 90));
+    QImage texture;
+    QImage texture2x;
     switch (style.texture) {
     case ArtStyle::Brushed:
-        art["texture.png"] = Png(Brushed(style.base));
+        texture = Brushed(style.base);
         break;
     case ArtStyle::Carbon:
-        art["texture.png"] = Png(Carbon(style.base));
+        texture = Carbon(style.base);
+        texture2x = Carbon(style.base, 2);
         break;
     case ArtStyle::Leather:
-        art["texture.png"] = Png(Leather(style.base));
+        texture = Leather(style.base);
         break;
     }
+    art["texture.png"] = Png(texture);
+    // Each picture again at twice the pixels, "@2x" before the suffix, which
+    // the toolkit takes on a screen of a higher pixel ratio: the arrows drawn
+    // again; the noise of a texture scaled smoothly where it is not made at
+    // its pixels.
+    for (const auto& a : arrows) {
+        art[std::string("arrow-") + a.name + "@2x.png"] =
+            Png(Arrow(style.arrow, style.arrowHighlight, a.angle, 2));
+        art[std::string("arrow-") + a.name + "-off@2x.png"] =
+            Png(Arrow(style.arrowDisabled, QColor(0, 0, 0, 0), a.angle, 2));
+    }
+    art["arrow-right-on@2x.png"] = Png(Arrow(style.arrowSelected, QColor(0, 0, 0, 0), 90, 2));
+    if (texture2x.isNull())
+        texture2x =
+            texture.scaled(texture.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    art["texture@2x.png"] = Png(texture2x);
     return art;
 }

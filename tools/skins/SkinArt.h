@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
-// PNG files by entry name for the skin of that name; empty for a skin whose
+// PNG files by entry name for the skin of that name, each also at twice the
+// pixels ("arrow-up@2x.png" beside "arrow-up.png"); empty for a skin whose
 // pictures are all in its source folder.
 std::map<std::string, QByteArray> PaintSkinArt(const std::string& skinName);

@@ -1,0 +1,318 @@
+#include "game/RulesWindow.h"
+
+#include "effects/AnimationEffect.h"
+#include "game/rules/RuleNames.h"
+#include "platform/SkinData.h"
+#include "platform/WindowPlacement.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// The window's texts.
+namespace Text {
+constexpr const char* Title = "Rules";
+constexpr const char* RuleSet = "Rule set";
+constexpr const char* CustomName = "Custom";
+constexpr const char* CustomDescription = "Your own table: choose every option below";
+constexpr const char* NameSeparator = " \u2014 ";
+constexpr const char* HouseEdge = "House edge of %1: %2% of the bet";
+constexpr const char* Decks = "Decks";
+constexpr const char* CutCard = "Cut card at %1% of the %2";
+constexpr const char* Deck = "deck";
+constexpr const char* Shoe = "shoe";
+constexpr const char* FewCardsLeft = "Reshuffled when few cards are left";
+constexpr const char* Dealer = "Dealer";
+constexpr const char* DealerOwn = "The game's own";
+constexpr const char* DealerS17 = "Stands on soft 17";
+constexpr const char* DealerH17 = "Hits soft 17";
+constexpr const char* HoleCard = "Hole card";
+constexpr const char* Peek = "Dealer peeks";
+constexpr const char* NoHole = "No hole card";
+constexpr const char* Blackjack = "Blackjack pays";
+constexpr const char* Pays32 = "3 to 2";
+constexpr const char* Pays65 = "6 to 5";
+constexpr const char* Pays11 = "1 to 1";
+constexpr const char* DoubleOn = "Double down on";
+constexpr const char* AnyTwo = "Any two cards";
+constexpr const char* NineToEleven = "9 to 11";
+constexpr const char* TenToEleven = "10 to 11";
+constexpr const char* DoubleAfterSplit = "Double after split";
+constexpr const char* Split = "Split pairs";
+constexpr const char* NoSplit = "No split";
+constexpr const char* UpToHands = "Up to %1 hands";
+constexpr const char* ResplitAces = "Resplit aces";
+constexpr const char* HitSplitAces = "Hit split aces";
+constexpr const char* Insurance = "Insurance";
+constexpr const char* Surrender = "Late surrender";
+constexpr const char* No = "No";
+constexpr const char* Yes = "Yes";
+constexpr const char* Note =
+    "A change of rules starts a new game: your cash goes to the hi-score list first.";
+constexpr const char* Ok = "Ok";
+constexpr const char* Cancel = "Cancel";
+} // namespace Text
+
+constexpr int WindowWidth = 548;
+constexpr int WindowHeight = 392;
+constexpr int Margin = 12;
+constexpr int RowHeight = 20;
+constexpr int OptionsTop = 166;
+constexpr int OptionRow = 26;
+constexpr int CaptionWidth = 112;
+constexpr int ComboWidth = 144;
+constexpr int ColumnWidth = 268;
+
+// The blackjack payouts offered, as the bonus's share of the bet.
+constexpr std::pair<int, int> Payouts[] = {{1, 2}, {1, 5}, {0, 1}};
+
+void SetIndex(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
+} // namespace
+
+TRulesWindow::TRulesWindow(QWidget* parent)
+    : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("RulesWindow");
+    setWindowTitle(Text::Title);
+    setFixedSize(WindowWidth, WindowHeight);
+    Animation = TAnimationEffect::CreateFor(this, etSpin);
+}
+
+QComboBox* TRulesWindow::AddOption(const char* name, const char* caption, int column, int row) {
+    const int left = Margin + column * ColumnWidth;
+    const int top = OptionsTop + row * OptionRow;
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QString(name) + "Caption");
+    TspSkinData::SetSkinRole(label, "stdLabel");
+    label->setGeometry(left, top + 3, CaptionWidth, 17);
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QString(name) + "Combo");
+    combo->setGeometry(left + CaptionWidth + 2, top, ComboWidth, 22);
+    combo->setAccessibleName(caption);
+    label->setBuddy(combo);
+    return combo;
+}
+
+void TRulesWindow::BuildWidgets() {
+    PresetList = new QListWidget(this);
+    PresetList->setObjectName("PresetList");
+    PresetList->setAccessibleName(Text::RuleSet);
+    PresetList->setGeometry(Margin, Margin, WindowWidth - 2 * Margin,
+                            (Rules::RulePresetCount + 1) * RowHeight + 4);
+    PresetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PresetList->setTextElideMode(Qt::ElideRight);
+    for (int i = 0; i < Rules::RulePresetCount; ++i) {
+        const auto preset = static_cast<Rules::TRulePreset>(i);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(Rules::PresetName(preset)) + Text::NameSeparator +
+                QString::fromStdString(Rules::PresetDescription(preset)),
+            PresetList);
+        item->setSizeHint(QSize(0, RowHeight));
+    }
+    auto* custom = new QListWidgetItem(
+        QString(Text::CustomName) + Text::NameSeparator + Text::CustomDescription, PresetList);
+    custom->setSizeHint(QSize(0, RowHeight));
+
+    HouseEdgeLabel = new QLabel(this);
+    HouseEdgeLabel->setObjectName("HouseEdgeLabel");
+    TspSkinData::SetSkinRole(HouseEdgeLabel, "stdLabel");
+    HouseEdgeLabel->setGeometry(Margin, OptionsTop - 22, WindowWidth - 2 * Margin, 17);
+
+    const auto fill = [](QComboBox* combo, std::initializer_list<QString> items) {
+        for (const QString& item : items)
+            combo->addItem(item);
+    };
+    DecksCombo = AddOption("Decks", Text::Decks, 0, 0);
+    for (const int decks : Rules::DeckCounts)
+        DecksCombo->addItem(QString::number(decks));
+    PenetrationLabel = new QLabel(this);
+    PenetrationLabel->setObjectName("PenetrationLabel");
+    TspSkinData::SetSkinRole(PenetrationLabel, "stdLabel");
+    PenetrationLabel->setGeometry(Margin + ColumnWidth, OptionsTop + 3, ColumnWidth, 17);
+    DealerCombo = AddOption("Dealer", Text::Dealer, 0, 1);
+    fill(DealerCombo, {Text::DealerOwn, Text::DealerS17, Text::DealerH17});
+    HoleCardCombo = AddOption("HoleCard", Text::HoleCard, 1, 1);
+    fill(HoleCardCombo, {Text::Peek, Text::NoHole});
+    BlackjackCombo = AddOption("Blackjack", Text::Blackjack, 0, 2);
+    fill(BlackjackCombo, {Text::Pays32, Text::Pays65, Text::Pays11});
+    DoubleOnCombo = AddOption("DoubleOn", Text::DoubleOn, 1, 2);
+    fill(DoubleOnCombo, {Text::AnyTwo, Text::NineToEleven, Text::TenToEleven});
+    SplitCombo = AddOption("Split", Text::Split, 0, 3);
+    SplitCombo->addItem(Text::NoSplit);
+    for (int hands = 2; hands <= 4; ++hands)
+        SplitCombo->addItem(QString(Text::UpToHands).arg(hands));
+    DoubleAfterSplitCombo = AddOption("DoubleAfterSplit", Text::DoubleAfterSplit, 1, 3);
+    ResplitAcesCombo = AddOption("ResplitAces", Text::ResplitAces, 0, 4);
+    HitSplitAcesCombo = AddOption("HitSplitAces", Text::HitSplitAces, 1, 4);
+    InsuranceCombo = AddOption("Insurance", Text::Insurance, 0, 5);
+    SurrenderCombo = AddOption("Surrender", Text::Surrender, 1, 5);
+    for (QComboBox* combo : {DoubleAfterSplitCombo, ResplitAcesCombo, HitSplitAcesCombo,
+                             InsuranceCombo, SurrenderCombo})
+        fill(combo, {Text::No, Text::Yes});
+
+    NoteLabel = new QLabel(Text::Note, this);
+    NoteLabel->setObjectName("NoteLabel");
+    TspSkinData::SetSkinRole(NoteLabel, "stdLabel");
+    NoteLabel->setGeometry(Margin, OptionsTop + 6 * OptionRow + 6, WindowWidth - 2 * Margin, 17);
+
+    OkButton = new QPushButton(Text::Ok, this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(WindowWidth - Margin - 2 * 89 - 8, WindowHeight - Margin - 25, 89, 25);
+    OkButton->setDefault(true); // Enter accepts from the list and the options
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    CancelButton = new QPushButton(Text::Cancel, this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setGeometry(WindowWidth - Margin - 89, WindowHeight - Margin - 25, 89, 25);
+    CancelButton->setAutoDefault(false);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The keys go down the window: the list, the options row by row, the buttons.
+    QWidget* previous = PresetList;
+    for (QWidget* next :
+         {static_cast<QWidget*>(DecksCombo), static_cast<QWidget*>(DealerCombo),
+          static_cast<QWidget*>(HoleCardCombo), static_cast<QWidget*>(BlackjackCombo),
+          static_cast<QWidget*>(DoubleOnCombo), static_cast<QWidget*>(SplitCombo),
+          static_cast<QWidget*>(DoubleAfterSplitCombo), static_cast<QWidget*>(ResplitAcesCombo),
+          static_cast<QWidget*>(HitSplitAcesCombo), static_cast<QWidget*>(InsuranceCombo),
+          static_cast<QWidget*>(SurrenderCombo), static_cast<QWidget*>(OkButton),
+          static_cast<QWidget*>(CancelButton)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    ShowOptions();
+    // Connected only now: setting up the controls is no choice of the player's.
+    connect(PresetList, &QListWidget::currentRowChanged, this, &TRulesWindow::PresetListChange);
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        connect(combo, &QComboBox::currentIndexChanged, this, &TRulesWindow::OptionChange);
+    PresetList->setFocus();
+}
+
+void TRulesWindow::SetRules(const Rules::TRules& rules) {
+    const auto preset = Rules::PresetOf(rules);
+    row_ = preset ? static_cast<int>(*preset) : CustomRow;
+    custom_ = rules;
+    ShowOptions();
+}
+
+Rules::TRules TRulesWindow::ChosenRules() const {
+    return CustomChosen() ? custom_ : Rules::RulesOf(static_cast<Rules::TRulePreset>(row_));
+}
+
+bool TRulesWindow::CustomChosen() const {
+    return row_ == CustomRow;
+}
+
+void TRulesWindow::SetHouseEdges(THouseEdges edges) {
+    houseEdges_ = std::move(edges);
+    ShowHouseEdge();
+}
+
+void TRulesWindow::PresetListChange() {
+    if (showing_ || PresetList->currentRow() < 0)
+        return;
+    row_ = PresetList->currentRow();
+    // Custom starts from the table last shown, so a table is changed by one
+    // option as easily as by all.
+    if (!CustomChosen())
+        custom_ = ChosenRules();
+    ShowOptions();
+}
+
+void TRulesWindow::OptionChange() {
+    if (showing_ || !CustomChosen())
+        return;
+    Rules::TRules rules = custom_;
+    const int decks = Rules::DeckCounts[std::max(0, DecksCombo->currentIndex())];
+    if (decks != rules.Decks) {
+        rules.Decks = decks;
+        rules.PenetrationPercent = Rules::StandardPenetration(decks);
+    }
+    rules.Dealer = static_cast<Rules::TDealerRule>(DealerCombo->currentIndex());
+    rules.HoleCard = static_cast<Rules::THoleCard>(HoleCardCombo->currentIndex());
+    const auto payout = Payouts[std::max(0, BlackjackCombo->currentIndex())];
+    rules.BlackjackBonusNumerator = payout.first;
+    rules.BlackjackBonusDenominator = payout.second;
+    rules.DoubleOn = static_cast<Rules::TDoubleOn>(DoubleOnCombo->currentIndex());
+    rules.MaxHands = SplitCombo->currentIndex() + 1;
+    rules.DoubleAfterSplit = DoubleAfterSplitCombo->currentIndex() == 1;
+    rules.ResplitAces = ResplitAcesCombo->currentIndex() == 1;
+    rules.HitSplitAces = HitSplitAcesCombo->currentIndex() == 1;
+    rules.Insurance = InsuranceCombo->currentIndex() == 1;
+    rules.LateSurrender = SurrenderCombo->currentIndex() == 1;
+    custom_ = rules;
+    ShowOptions();
+}
+
+void TRulesWindow::ShowOptions() {
+    if (!WidgetsBuilt())
+        return;
+    showing_ = true;
+    const Rules::TRules rules = ChosenRules();
+    PresetList->setCurrentRow(row_);
+    const auto* deck =
+        std::find(std::begin(Rules::DeckCounts), std::end(Rules::DeckCounts), rules.Decks);
+    SetIndex(DecksCombo, static_cast<int>(deck - std::begin(Rules::DeckCounts)));
+    PenetrationLabel->setText(rules.PenetrationPercent == 0
+                                  ? QString(Text::FewCardsLeft)
+                                  : QString(Text::CutCard)
+                                        .arg(rules.PenetrationPercent)
+                                        .arg(rules.Decks == 1 ? Text::Deck : Text::Shoe));
+    SetIndex(DealerCombo, static_cast<int>(rules.Dealer));
+    SetIndex(HoleCardCombo, static_cast<int>(rules.HoleCard));
+    int payout = 0;
+    for (int i = 0; i < static_cast<int>(std::size(Payouts)); ++i)
+        if (Payouts[i] == std::pair{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator})
+            payout = i;
+    SetIndex(BlackjackCombo, payout);
+    SetIndex(DoubleOnCombo, static_cast<int>(rules.DoubleOn));
+    SetIndex(SplitCombo, rules.MaxHands - 1);
+    SetIndex(DoubleAfterSplitCombo, rules.DoubleAfterSplit ? 1 : 0);
+    SetIndex(ResplitAcesCombo, rules.ResplitAces ? 1 : 0);
+    SetIndex(HitSplitAcesCombo, rules.HitSplitAces ? 1 : 0);
+    SetIndex(InsuranceCombo, rules.Insurance ? 1 : 0);
+    SetIndex(SurrenderCombo, rules.LateSurrender ? 1 : 0);
+    // A named table shows its options; only Custom's are the player's to set.
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->setEnabled(CustomChosen());
+    showing_ = false;
+    ShowHouseEdge();
+}
+
+void TRulesWindow::ShowHouseEdge() {
+    if (!WidgetsBuilt())
+        return;
+    std::optional<double> edge;
+    if (houseEdges_ && !CustomChosen())
+        edge = houseEdges_(static_cast<Rules::TRulePreset>(row_));
+    if (!edge || !std::isfinite(*edge)) {
+        HouseEdgeLabel->clear();
+        HouseEdgeLabel->hide();
+        return;
+    }
+    HouseEdgeLabel->setText(
+        QString(Text::HouseEdge)
+            .arg(QString::fromStdString(Rules::PresetName(static_cast<Rules::TRulePreset>(row_))))
+            .arg(*edge, 0, 'f', 2));
+    HouseEdgeLabel->show();
+}
+
+void TRulesWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Platform::PrepareDialog(this, parentWidget());
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        PresetList->setFocus(Qt::ActiveWindowFocusReason);
+}

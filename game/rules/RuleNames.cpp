@@ -1,0 +1,169 @@
+#include "game/rules/RuleNames.h"
+
+#include <algorithm>
+
+namespace Rules {
+
+namespace {
+
+// The texts of the named tables, in TRulePreset's order.
+struct TPresetText {
+    TRulePreset preset;
+    const char* id;
+    const char* name;
+    const char* description;
+};
+constexpr TPresetText PresetTexts[] = {
+    {TRulePreset::rpClassic, "classic", "Classic",
+     "This game's own: one deck, its own dealer, no split, blackjack pays 3:2"},
+    {TRulePreset::rpSixDeckShoe, "six-deck-shoe", "Six-deck shoe",
+     "6 decks, dealer stands on soft 17, split to 4, late surrender, 3:2"},
+    {TRulePreset::rpEightDeckH17, "eight-deck-h17", "Eight-deck H17",
+     "8 decks, dealer hits soft 17, split to 4, double after split, 3:2"},
+    {TRulePreset::rpSingleDeck65, "single-deck-6-5", "Single deck 6:5",
+     "1 deck, dealer hits soft 17, split once, blackjack pays only 6:5"},
+    {TRulePreset::rpEuropean, "european", "European",
+     "6 decks, no hole card, double on 9 to 11 only, split once, 3:2"},
+};
+constexpr const char* CustomId = "custom";
+// The name of custom rules: "Custom (6 decks, S17, 3:2)".
+constexpr const char* CustomName = "Custom";
+constexpr const char* OneDeck = " deck";
+constexpr const char* Decks = " decks";
+constexpr const char* OwnDealer = "own dealer";
+constexpr const char* S17 = "S17";
+constexpr const char* H17 = "H17";
+
+const TPresetText& TextOf(TRulePreset preset) {
+    for (const TPresetText& text : PresetTexts)
+        if (text.preset == preset)
+            return text;
+    return PresetTexts[0];
+}
+
+const char* DealerToken(TDealerRule dealer) {
+    switch (dealer) {
+    case TDealerRule::drStandsSoft17:
+        return "s17";
+    case TDealerRule::drHitsSoft17:
+        return "h17";
+    case TDealerRule::drClassic:
+        break;
+    }
+    return "own";
+}
+
+const char* DoubleToken(TDoubleOn on) {
+    switch (on) {
+    case TDoubleOn::doNineToEleven:
+        return "9to11";
+    case TDoubleOn::doTenToEleven:
+        return "10to11";
+    case TDoubleOn::doAnyTwo:
+        break;
+    }
+    return "any";
+}
+
+// "3to2", "6to5", "1to1": the whole payout, stake included.
+std::string PayoutToken(const TRules& rules) {
+    const int den = rules.BlackjackBonusDenominator;
+    return std::to_string(den + rules.BlackjackBonusNumerator) + "to" + std::to_string(den);
+}
+
+} // namespace
+
+std::string PresetName(TRulePreset preset) {
+    return TextOf(preset).name;
+}
+
+std::string PresetDescription(TRulePreset preset) {
+    return TextOf(preset).description;
+}
+
+std::string PresetId(TRulePreset preset) {
+    return TextOf(preset).id;
+}
+
+std::optional<TRulePreset> PresetOf(const TRules& rules) {
+    for (const TPresetText& text : PresetTexts)
+        if (RulesOf(text.preset) == rules)
+            return text.preset;
+    return std::nullopt;
+}
+
+std::string RulesId(const TRules& rules) {
+    if (const auto preset = PresetOf(rules))
+        return PresetId(*preset);
+    std::string id = std::string(CustomId) + "-" + std::to_string(rules.Decks) + "d" +
+                     std::to_string(rules.PenetrationPercent);
+    const auto add = [&id](const std::string& token) { id += "-" + token; };
+    add(DealerToken(rules.Dealer));
+    add(rules.HoleCard == THoleCard::hcNoHole ? "nohole" : "peek");
+    add(PayoutToken(rules));
+    add(DoubleToken(rules.DoubleOn));
+    if (rules.DoubleAfterSplit)
+        add("das");
+    add(std::to_string(rules.MaxHands) + "h");
+    if (rules.ResplitAces)
+        add("rsa");
+    if (rules.HitSplitAces)
+        add("hsa");
+    if (rules.Insurance)
+        add("ins");
+    if (rules.LateSurrender)
+        add("ls");
+    return id;
+}
+
+std::string RulesName(const TRules& rules) {
+    if (const auto preset = PresetOf(rules))
+        return PresetName(*preset);
+    const char* dealer = rules.Dealer == TDealerRule::drStandsSoft17 ? S17
+                         : rules.Dealer == TDealerRule::drHitsSoft17 ? H17
+                                                                     : OwnDealer;
+    const int den = rules.BlackjackBonusDenominator;
+    return std::string(CustomName) + " (" + std::to_string(rules.Decks) +
+           (rules.Decks == 1 ? OneDeck : Decks) + ", " + dealer + ", " +
+           std::to_string(den + rules.BlackjackBonusNumerator) + ":" + std::to_string(den) + ")";
+}
+
+std::string ScoreFileNameOf(const TRules& rules) {
+    return rules == ClassicRules ? "Topscores.scr" : "Topscores-" + RulesId(rules) + ".scr";
+}
+
+std::string StatisticsFileNameOf(const TRules& rules) {
+    return rules == ClassicRules ? "Statistics.txt" : "Statistics-" + RulesId(rules) + ".txt";
+}
+
+bool IsDeckCount(int decks) {
+    return std::find(std::begin(DeckCounts), std::end(DeckCounts), decks) != std::end(DeckCounts);
+}
+
+int StandardPenetration(int decks) {
+    switch (decks) {
+    case 2:
+        return 65;
+    case 4:
+        return 70;
+    case 6:
+    case 8:
+        return 75;
+    default:
+        return 0;
+    }
+}
+
+bool IsPenetration(int percent) {
+    return percent == 0 || (percent >= 50 && percent <= 90);
+}
+
+bool IsPlayable(const TRules& rules) {
+    const int num = rules.BlackjackBonusNumerator;
+    const int den = rules.BlackjackBonusDenominator;
+    const bool payout = (num == 1 && den == 2) || (num == 1 && den == 5) || (num == 0 && den == 1);
+    return IsDeckCount(rules.Decks) && IsPenetration(rules.PenetrationPercent) && payout &&
+           rules.MaxHands >= 1 && rules.MaxHands <= 4;
+}
+
+} // namespace Rules

@@ -1,0 +1,160 @@
+#!/bin/bash
+# The game on a screen of pixel ratio 2 (QT_SCALE_FACTOR=2) and at table size
+# 150 % (View > Table Size, stored before the start), with openbox and without
+# a window manager: the window on the screen has the device size of its
+# content, the felt fills the table's device area to its edges and the
+# button row and status bar lie below it, a round deals cards where they
+# belong in device pixels, and the small windows' outline animation is drawn
+# around their real frame (what the window manager's frame extents add
+# included). The screen is kept in pictures of its device pixels.
+#
+# Usage: e2e_table_size.sh <program folder> [scale2-wm|scale2-nowm|size150-wm|size150-nowm ...]
+# With SKIN=<name> (Casino, HighContrast, MetalGreen, Midnight) the game wears
+# that skin; KEEP_E2E=1 keeps the pictures.
+
+set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/x11_helpers.sh"
+
+PROGRAM_DIR=${1:?program folder}
+shift
+MODES=("$@")
+[ ${#MODES[@]} -gt 0 ] || MODES=(scale2-wm scale2-nowm size150-wm size150-nowm)
+[ -x "$PROGRAM_DIR/VQBlackJack" ] || fail "no program in $PROGRAM_DIR"
+
+use_work_folder vq-e2e-table-size
+
+# A logical length at the run's factor, in device pixels.
+dev() { awk -v f="$FACTOR" -v v="$1" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+
+# The colour of one pixel of the screen (#RRGGBB).
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+        grep -v '^#' | grep -Eo '#[0-9A-F]{6}' | head -1
+}
+
+# The client area of a window on the screen: "x y width height".
+client_of() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X/{print $4}' <<<"$info")" \
+        "$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")" \
+        "$(awk '/^  Width/{print $2}' <<<"$info")" "$(awk '/^  Height/{print $2}' <<<"$info")"
+}
+
+# The frame of a window: its client area grown by the frame extents.
+frame_of() {
+    local x y w h l=0 r=0 t=0 b=0 extents
+    read -r x y w h <<<"$(client_of "$1")"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '=,')
+    [ -n "$extents" ] && read -r l r t b <<<"$extents"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+run_mode() {
+    local mode=$1 screen
+    case $mode in
+    scale2-*) FACTOR=2 ;;
+    size150-*) FACTOR=1.5 ;;
+    *) fail "unknown mode $mode" ;;
+    esac
+    local wm=${mode#*-}
+    fresh_program_folder "$mode"
+    local folder=$RUN_FOLDER
+    local stored="LastPlayer=Tester\r\n"
+    [ "$FACTOR" = 1.5 ] && stored+="TableSize=150\r\n"
+    [ -n "${SKIN:-}" ] && stored+="Skin=$folder/Skins/$SKIN.skn\r\n"
+    # shellcheck disable=SC2059
+    printf "[HKEY_LOCAL_MACHINE\\\\software\\\\VQBlackJack\\\\]\r\n$stored" >"$folder/Settings.ini"
+    if [ "$FACTOR" = 2 ]; then
+        export QT_SCALE_FACTOR=2
+        screen=1600x1200
+    else
+        unset QT_SCALE_FACTOR
+        screen=1280x1024
+    fi
+    start_x "$wm" "$WORK/$mode" "$screen"
+
+    log "$mode: start"
+    start_game "$folder" "$WORK/$mode/runtime"
+    # The name window: at ratio 2 every side twice as long; the table size
+    # leaves the small windows alone.
+    local name_w=$NAME_W name_h=$NAME_H
+    if [ "$FACTOR" = 2 ]; then name_w=$(dev $NAME_W) name_h=$(dev $NAME_H); fi
+    local name
+    name=$(find_window "Velquarro BlackJack" "$name_w" "$name_h" 60) ||
+        fail "$mode: no ${name_w}x${name_h} name window"
+    sleep 0.5
+    import -window root "$WORK/$mode/name.png" 2>/dev/null
+    # Placed before its first showing from the frame the window manager
+    # reported, in device pixels: its frame lies in the middle of the screen.
+    local sw=${screen%x*} sh=${screen#*x} fx fy fw fh
+    read -r fx fy fw fh <<<"$(frame_of "$name")"
+    local dx=$((fx - (sw - fw) / 2)) dy=$((fy - (sh - fh) / 2))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+        fail "$mode: the name window's frame ${fw}x${fh}+${fx}+${fy} is not centred on the $screen screen"
+    focus_window "$name"
+    xdotool key Return
+    local main_w main_h
+    main_w=$(dev $MAIN_W) main_h=$(dev $MAIN_H)
+    local main
+    main=$(find_window "Velquarro BlackJack" "$main_w" "$main_h" 30) ||
+        fail "$mode: no main window of ${main_w}x${main_h} (the window does not fit its content)"
+    local x y w h
+    read -r x y w h <<<"$(client_of "$main")"
+    [ "$w" = "$main_w" ] && [ "$h" = "$main_h" ] ||
+        fail "$mode: the main window is ${w}x${h}, not ${main_w}x${main_h}"
+    sleep 1
+
+    # The felt fills the table to its last device pixels, right and bottom;
+    # the button row lies right below it. The table lies at (1, 23) in the
+    # window (the menu bar, then the panels' border), 660 x 429.
+    local top=$(($(dev 22) + $(dev 1))) left=$(dev 1)
+    local right=$((left + $(dev 660) - 1)) bottom=$((top + $(dev 429) - 1))
+    local at colour
+    for at in "$((right - 1)) $((top + 4))" "$((right - 1)) $((bottom - 1))" \
+        "$((left + 260)) $((bottom - 1))" "$((left + 2)) $((top + $(dev 200)))"; do
+        read -r px py <<<"$at"
+        colour=$(screen_pixel $((x + px)) $((y + py)))
+        [ "$colour" = "$FELT" ] ||
+            fail "$mode: no felt at $px,$py of the window but $colour"
+    done
+    colour=$(screen_pixel $((x + left + 260)) $((y + bottom + 3)))
+    [ "$colour" != "$FELT" ] || fail "$mode: felt below the table, where the button row lies"
+    # The status bar's right end shows, at the window's bottom right.
+    colour=$(screen_pixel $((x + w - 6)) $((y + h - $(dev 10))))
+    [ "$colour" != "$FELT" ] && [ -n "$colour" ] || fail "$mode: no status bar at the bottom right"
+
+    # A round: the Deal button at its device place, cards at theirs.
+    click_at "$main" "$(dev 81)" "$(dev 480)"
+    local end=$((SECONDS + 30)) dealer player size
+    size="$(dev 40)x$(dev 60)"
+    while :; do
+        dealer=$(pixels_unlike "$main" "$size+$(dev 31)+$(dev 78)" "$FELT")
+        player=$(pixels_unlike "$main" "$size+$(dev 31)+$(dev 258)" "$FELT")
+        [ "${dealer:-0}" -gt $(($(dev 40) * $(dev 60) * 3 / 4)) ] &&
+            [ "${player:-0}" -gt $(($(dev 40) * $(dev 60) * 3 / 4)) ] && break
+        [ $SECONDS -lt $end ] || fail "$mode: no cards at their device places ($dealer, $player)"
+        sleep 0.2
+    done
+    sleep 3
+    import -window root "$WORK/$mode/round.png" 2>/dev/null
+
+    # Play > Exit by its key; the Hi Scores window's Ok at its device place.
+    focus_window "$main"
+    xdotool key --clearmodifiers ctrl+q
+    local scores small=1
+    [ "$FACTOR" = 2 ] && small=2
+    scores=$(find_window "Hi Scores" $((SCORES_W * small)) $((SCORES_H * small)) 30) ||
+        fail "$mode: no Hi Scores window"
+    sleep 0.5
+    click_at "$scores" $((193 * small)) $((228 * small)) # "Ok"
+    wait_game_exit 30 || fail "$mode: the game did not end"
+    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
+}
+
+for mode in "${MODES[@]}"; do
+    run_mode "$mode"
+    stop_x
+done
+log "PASS"
