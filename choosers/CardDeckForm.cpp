@@ -20,8 +20,9 @@
 namespace {
 // What the window says while a theme is converted (%1 the theme's name; %p
 // the share done, as QProgressBar writes it).
-const char* const ConvertingFormat = "Converting %1: %p%";
-const char* const ConvertingDescription = "Progress of the card theme's conversion";
+const char* const ConvertingFormat = QT_TRANSLATE_NOOP("TCardDeckForm", "Converting %1: %p%");
+const char* const ConvertingDescription =
+    QT_TRANSLATE_NOOP("TCardDeckForm", "Progress of the card theme's conversion");
 } // namespace
 
 TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& deckName,
@@ -50,7 +51,7 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     ConversionProgress = new QProgressBar(this);
     ConversionProgress->setObjectName("ConversionProgress");
     ConversionProgress->setGeometry(32, 180, 225, 16);
-    ConversionProgress->setAccessibleName(ConvertingDescription);
+    ConversionProgress->setAccessibleName(tr(ConvertingDescription));
     ConversionProgress->setTextVisible(true);
     ConversionProgress->hide();
 
@@ -177,8 +178,7 @@ bool TCardDeckForm::ConvertUnlessCached(const std::string& deckName) {
     convertingDeck_ = deckName;
     const int serial = ++conversionSerial_;
     cancelConversion_ = false;
-    ConversionProgress->setFormat(
-        QString(ConvertingFormat).arg(QString::fromStdString(theme->name)));
+    ConversionProgress->setFormat(tr(ConvertingFormat).arg(QString::fromStdString(theme->name)));
     ConversionProgress->setRange(0, 0); // busy until the importer's first picture
     ConversionProgress->show();
     converter_ = std::thread([this, serial, ratio, theme = *theme] {

@@ -76,12 +76,13 @@
 
 namespace {
 
-// The trainer's words on the main window, in one place.
-constexpr const char* PracticeOnText = "Practice Mode: a practice bankroll; your game's cash waits";
-constexpr const char* PracticeOffText = "Practice Mode off: your game's cash is back";
-constexpr const char* NotJudgedText = "This play is not judged";
-constexpr const char* DrillEmptyText = "No position to drill";
-constexpr const char* PracticeTitle = "Practice Bankroll";
+// The trainer's words on the main window, in one place (translated where shown).
+constexpr const char* PracticeOnText =
+    QT_TRANSLATE_NOOP("TMainForm", "Practice Mode: a practice bankroll; your game's cash waits");
+constexpr const char* PracticeOffText =
+    QT_TRANSLATE_NOOP("TMainForm", "Practice Mode off: your game's cash is back");
+constexpr const char* DrillEmptyText = QT_TRANSLATE_NOOP("TMainForm", "No position to drill");
+constexpr const char* PracticeTitle = QT_TRANSLATE_NOOP("TMainForm", "Practice Bankroll");
 
 // Without a window manager a window is not activated until it is clicked, so
 // the start-up sequence also starts this long after the first showing.
@@ -164,7 +165,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     gameTitle_ = InfoTitle->text();
     if (game_->SettingsStore->ReadValue(Settings::Practice) == "1" && round_->SetPractice(true)) {
         PracticeItem->setChecked(true);
-        InfoTitle->setText(PracticeTitle);
+        InfoTitle->setText(tr(PracticeTitle));
     }
     ShowCheatFigures(); // none while the panel is hidden
 
@@ -525,7 +526,7 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
     if (round_->Practising() || drilling_) {
         // Told after the decision, never before: on the table and to a screen reader.
         const std::string text =
-            verdict ? Trainer::VerdictText(*verdict, round_->Bet) : std::string(NotJudgedText);
+            verdict ? RoundText::Verdict(*verdict, round_->Bet) : RoundText::NotJudged();
         VerdictLine->setText(QString::fromStdString(text));
         VerdictLine->show();
         VerdictLine->raise();
@@ -556,8 +557,8 @@ void TMainForm::PracticeClick() {
             game_->Statistics().StartPracticeGame();
         VerdictLine->hide();
         // The cash shown is the practice bankroll's: the panel says so.
-        InfoTitle->setText(on ? QString(PracticeTitle) : gameTitle_);
-        SetStatusText(on ? PracticeOnText : PracticeOffText);
+        InfoTitle->setText(on ? tr(PracticeTitle) : gameTitle_);
+        SetStatusText(tr(on ? PracticeOnText : PracticeOffText).toStdString());
         game_->StoreSettings({{Settings::Practice, on ? "1" : "0"}});
         if (StatisticsWindow)
             StatisticsWindow->Refresh();
@@ -599,7 +600,7 @@ void TMainForm::DrillClick() {
             std::make_unique<Trainer::TDrillDeck>(pool, QRandomGenerator::global()->generate());
         if (drill_->Empty()) {
             DrillItem->setChecked(false);
-            SetStatusText(DrillEmptyText);
+            SetStatusText(tr(DrillEmptyText).toStdString());
             return;
         }
         drilling_ = true;
@@ -868,7 +869,7 @@ void TMainForm::ChangeRules(const Rules::TRules& rules) {
     round_->StartNewGame();
     game_->Statistics().StartNewGame();
     if (StatisticsWindow) {
-        StatisticsWindow->SetRulesName(Rules::RulesName(rules));
+        StatisticsWindow->SetRulesName(RoundText::RulesName(rules));
         StatisticsWindow->Refresh();
     }
 }
@@ -1046,7 +1047,7 @@ void TMainForm::NotePlay(int play) {
 void TMainForm::LoadStatistics() {
     const std::string decisions = game_->LoadDecisions();
     if (!decisions.empty())
-        SetStatusText(decisions);
+        SetStatusText(Platform::TranslatedMessage(decisions).toStdString());
     if (!game_->LoadStatistics())
         SetStatusText(Platform::TranslatedMessage("Statistics file damaged").toStdString());
     if (StatisticsWindow)
@@ -1066,7 +1067,7 @@ void TMainForm::StatisticsClick() {
             StatisticsWindow = new TStatisticsForm(
                 game_->Statistics(), [this] { game_->SaveStatistics(); }, this,
                 &game_->Decisions());
-        StatisticsWindow->SetRulesName(Rules::RulesName(game_->Session().Rules));
+        StatisticsWindow->SetRulesName(RoundText::RulesName(game_->Session().Rules));
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
         StatisticsWindow->raise();
@@ -1248,13 +1249,16 @@ void TMainForm::EnableSurrender(bool enabled) {
 void TMainForm::OfferInsurance(TInsuranceOffer offer) {
     const bool asked = offer != TInsuranceOffer::ioNone;
     InsuranceQuestion->setText(QString::fromStdString(RoundText::InsuranceQuestion(offer)));
-    InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney ? "Even &Money"
-                                                             : QStringLiteral("&Insure"));
+    InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney
+                           ? tr("Even &Money", "button: a blackjack paid 1 to 1 at once")
+                           : tr("&Insure", "button: take insurance"));
     InsurancePanel->setVisible(asked);
     EnableCommand(InsureBtn, InsureItem, asked);
     EnableCommand(DeclineInsuranceBtn, DeclineInsuranceItem, asked);
-    InsureItem->setText(offer == TInsuranceOffer::ioEvenMoney ? "Take Even &Money"
-                                                              : "Take &Insurance");
+    InsureItem->setText(offer == TInsuranceOffer::ioEvenMoney
+                            ? tr("Take Even &Money", "menu command")
+                            : tr("Take &Insurance", "menu command"));
+    FitToTexts();
     // A screen reader hears the question wherever the focus is.
     if (asked)
         CardTable->Announce(RoundText::InsuranceQuestion(offer));
@@ -1301,15 +1305,15 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     main->AboutWindow = new TAboutWindow(main);
     main->HowToPlayWindow = new THowToPlayWindow(main);
     TGameSession& session = main->Game().Session();
-    main->HiScoresWindow =
-        new THiScoresWindow({.SubmitScore = &session.SubmitScore,
-                             .ScoreFileName = &session.ScoreFileName,
-                             // The game's cash, never a practice bankroll.
-                             .Cash = [main] { return main->Round().GameCash(); },
-                             .PlayerName = [&session] { return session.PlayerName; },
-                             .ProgramDir = places.ProgramDir,
-                             .RulesName = [&session] { return Rules::RulesName(session.Rules); }},
-                            main);
+    main->HiScoresWindow = new THiScoresWindow(
+        {.SubmitScore = &session.SubmitScore,
+         .ScoreFileName = &session.ScoreFileName,
+         // The game's cash, never a practice bankroll.
+         .Cash = [main] { return main->Round().GameCash(); },
+         .PlayerName = [&session] { return session.PlayerName; },
+         .ProgramDir = places.ProgramDir,
+         .RulesName = [&session] { return RoundText::RulesName(session.Rules); }},
+        main);
     main->LoadStatistics(); // beside the hi-score file, now placed
     main->CardSpeedWindow = new TCardSpeedWindow(&main->Game().SettingsAccess(), main);
     QObject::connect(main->CardSpeedWindow, &TCardSpeedWindow::CardSpeedChosen, main,

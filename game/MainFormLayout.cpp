@@ -202,9 +202,11 @@ void TMainForm::BuildMenus() {
     NewGameItem->setShortcut(QKeySequence::New);
     // The strategy trainer: each decision judged, on a practice bankroll; and
     // positions dealt straight to the decision.
-    PracticeItem = MakeItem(PlayMenu, "PracticeItem", "&Practice Mode");
+    PracticeItem = MakeItem(PlayMenu, "PracticeItem",
+                            tr("&Practice Mode", "menu command: the strategy trainer"));
     PracticeItem->setCheckable(true);
-    DrillItem = MakeItem(PlayMenu, "DrillItem", "D&rill");
+    DrillItem = MakeItem(PlayMenu, "DrillItem",
+                         tr("D&rill", "menu command: practise the positions missed most"));
     DrillItem->setCheckable(true);
     PlayMenu->addSeparator();
     ExitItem = MakeItem(PlayMenu, "ExitItem", tr("E&xit"));
@@ -220,7 +222,7 @@ void TMainForm::BuildMenus() {
     HandTotalsItem->setCheckable(true);
     HandTotalsItem->setChecked(true);
     // The window, its controls and the table larger or smaller.
-    TableSizeMenu = ViewMenu->addMenu("Table Si&ze");
+    TableSizeMenu = ViewMenu->addMenu(tr("Table Si&ze", "menu: the window's size in per cent"));
     TableSizeMenu->setObjectName("TableSizeMenu");
     auto* sizes = new QActionGroup(TableSizeMenu);
     const std::pair<int, const char*> sizeItems[] = {
@@ -505,10 +507,10 @@ void TMainForm::BuildControls() {
     TableSize::Place(InsuranceQuestion, 8, 6, 254, 17);
     TspSkinData::SetSkinRole(InsuranceQuestion, "stdLabel");
     InsureBtn = Make<QPushButton>(InsurancePanel, "InsureBtn", 8, 30, 120, 25);
-    InsureBtn->setText("&Insure");
+    InsureBtn->setText(tr("&Insure", "button: take insurance"));
     DeclineInsuranceBtn =
         Make<QPushButton>(InsurancePanel, "DeclineInsuranceBtn", 140, 30, 120, 25);
-    DeclineInsuranceBtn->setText("De&cline");
+    DeclineInsuranceBtn->setText(tr("De&cline", "button: refuse insurance or even money"));
     for (QPushButton* b : {InsureBtn, DeclineInsuranceBtn}) {
         b->setAutoDefault(false);
         b->setEnabled(false);

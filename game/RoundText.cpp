@@ -1,6 +1,8 @@
 #include "game/RoundText.h"
 
 #include "game/BlackjackRound.h"
+#include "game/Trainer.h"
+#include "game/rules/RuleNames.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -205,10 +207,15 @@ std::string CheatTotal(const Rules::THandValue& hand) {
 
 std::string SplitHand(const TShownHand& hand, bool active) {
     if (hand.Surrendered)
-        return "Surrendered";
-    std::string text = active ? "\u25b6 " : "";
-    text += PlayerHand(hand.Value);
-    return text + " \u00b7 $" + std::to_string(hand.Stake);
+        return Out(QCoreApplication::translate("RoundText", "Surrendered",
+                                               "a split hand given up, below it"));
+    const QString total = QString::fromStdString(PlayerHand(hand.Value));
+    const QString stake = QCoreApplication::translate("RoundText", "$%1", "an amount of money")
+                              .arg(Figure(hand.Stake));
+    const QString text = QCoreApplication::translate("RoundText", "%1 \u00b7 %2",
+                                                     "below a split hand: its total, then its bet")
+                             .arg(total, stake);
+    return Out(active ? QStringLiteral("\u25b6 ") + text : text);
 }
 
 std::string InsuranceQuestion(TInsuranceOffer offer) {
@@ -216,22 +223,184 @@ std::string InsuranceQuestion(TInsuranceOffer offer) {
     case TInsuranceOffer::ioNone:
         return {};
     case TInsuranceOffer::ioInsurance:
-        return "Dealer shows an ace. Insurance?";
+        return Out(QCoreApplication::translate("RoundText", "Dealer shows an ace. Insurance?"));
     case TInsuranceOffer::ioEvenMoney:
-        return "Blackjack against an ace. Even money?";
+        return Out(QCoreApplication::translate(
+            "RoundText", "Blackjack against an ace. Even money?",
+            "even money: the blackjack paid 1 to 1 at once instead of risking a push"));
     }
     return {};
 }
 
+namespace {
+
+QString Percent(long long share) {
+    return QCoreApplication::translate("RoundText", "%1%", "a share in per cent")
+        .arg(Figure(share));
+}
+
+} // namespace
+
 std::string Shoe(int decks, int dealt, int cardCount, int cutAt) {
     if (cardCount <= 0 || (decks <= 1 && cutAt >= cardCount))
         return {};
-    const long long dealtShare = 100LL * dealt / cardCount;
-    std::string text = std::to_string(decks) + (decks == 1 ? " deck: " : " decks: ") +
-                       std::to_string(dealtShare) + "% dealt";
-    if (cutAt < cardCount)
-        text += ", cut at " + std::to_string(100LL * cutAt / cardCount) + "%";
-    return text;
+    const QString dealtShare = Percent(100LL * dealt / cardCount);
+    // One deck apart: English has no translation of its own to give "%n
+    // decks" its singular.
+    if (cutAt < cardCount) {
+        const QString cut = Percent(100LL * cutAt / cardCount);
+        if (decks == 1)
+            return Out(QCoreApplication::translate(
+                           "RoundText", "1 deck: %1 dealt, cut at %2",
+                           "the deck below the stack: the share dealt, the cut card's place")
+                           .arg(dealtShare, cut));
+        return Out(QCoreApplication::translate(
+                       "RoundText", "%n decks: %1 dealt, cut at %2",
+                       "the shoe below the stack: its decks, the share dealt, the cut card's place",
+                       decks)
+                       .arg(dealtShare, cut));
+    }
+    return Out(QCoreApplication::translate("RoundText", "%n decks: %1 dealt",
+                                           "the shoe below the stack: its decks, the share dealt",
+                                           decks)
+                   .arg(dealtShare));
+}
+
+namespace {
+
+QString PlayNameText(Trainer::TPlayKind play) {
+    switch (play) {
+    case Trainer::TPlayKind::pkHit:
+        return QCoreApplication::translate("RoundText", "Hit", "the trainer: the play named");
+    case Trainer::TPlayKind::pkHold:
+        return QCoreApplication::translate("RoundText", "Hold", "the trainer: the play named");
+    case Trainer::TPlayKind::pkDoubleDown:
+        return QCoreApplication::translate("RoundText", "Double Down",
+                                           "the trainer: the play named");
+    case Trainer::TPlayKind::pkSplit:
+        return QCoreApplication::translate("RoundText", "Split", "the trainer: the play named");
+    case Trainer::TPlayKind::pkSurrender:
+        return QCoreApplication::translate("RoundText", "Surrender", "the trainer: the play named");
+    case Trainer::TPlayKind::pkInsurance:
+        return QCoreApplication::translate("RoundText", "Even money",
+                                           "the trainer: the play named");
+    }
+    return {};
+}
+
+QString PlayGerundText(Trainer::TPlayKind play) {
+    switch (play) {
+    case Trainer::TPlayKind::pkHit:
+        return QCoreApplication::translate("RoundText", "hitting", "the trainer: the play made");
+    case Trainer::TPlayKind::pkHold:
+        return QCoreApplication::translate("RoundText", "standing", "the trainer: the play made");
+    case Trainer::TPlayKind::pkDoubleDown:
+        return QCoreApplication::translate("RoundText", "doubling down",
+                                           "the trainer: the play made");
+    case Trainer::TPlayKind::pkSplit:
+        return QCoreApplication::translate("RoundText", "splitting", "the trainer: the play made");
+    case Trainer::TPlayKind::pkSurrender:
+        return QCoreApplication::translate("RoundText", "surrendering",
+                                           "the trainer: the play made");
+    case Trainer::TPlayKind::pkInsurance:
+        return QCoreApplication::translate("RoundText", "taking even money",
+                                           "the trainer: the play made");
+    }
+    return {};
+}
+
+// Cents in the player's language: "0.42", "0,42".
+QString Cents(double amount) {
+    return QLocale().toString(amount, 'f', 2);
+}
+
+} // namespace
+
+std::string Verdict(const Trainer::TVerdict& verdict, int bet) {
+    if (verdict.BestMade()) {
+        QString text = QCoreApplication::translate("RoundText", "%1 was the best play",
+                                                   "the trainer's verdict; %1 is the play made, "
+                                                   "as 'hitting'")
+                           .arg(PlayGerundText(verdict.Made));
+        text[0] = text[0].toUpper(); // the sentence starts with a capital
+        return Out(text);
+    }
+    if (bet > 0)
+        return Out(QCoreApplication::translate(
+                       "RoundText", "%1 was best: %2 cost $%3 on a $%4 bet",
+                       "the trainer's verdict: the best play, the play made, what it cost, the bet")
+                       .arg(PlayNameText(verdict.Best), PlayGerundText(verdict.Made),
+                            Cents(verdict.Cost * bet), Figure(bet)));
+    return Out(
+        QCoreApplication::translate(
+            "RoundText", "%1 was best: %2 cost %3 of the bet",
+            "the trainer's verdict: the best play, the play made, what it cost in bets")
+            .arg(PlayNameText(verdict.Best), PlayGerundText(verdict.Made), Cents(verdict.Cost)));
+}
+
+std::string NotJudged() {
+    return Out(QCoreApplication::translate("RoundText", "This play is not judged",
+                                           "the trainer's line after a play it has no value for"));
+}
+
+std::string PositionKey(const Trainer::TPositionKey& key) {
+    const QString dealer = key.DealerUp == 1
+                               ? QCoreApplication::translate("RoundText", "an ace",
+                                                             "the dealer's up card in a position")
+                               : Figure(key.DealerUp);
+    switch (key.Kind) {
+    case Trainer::TPositionKey::pkHard:
+        return Out(QCoreApplication::translate("RoundText", "hard %1 against %2",
+                                               "a position: the player's total, the up card")
+                       .arg(Figure(key.Total))
+                       .arg(dealer));
+    case Trainer::TPositionKey::pkSoft:
+        return Out(QCoreApplication::translate("RoundText", "soft %1 against %2",
+                                               "a position: the player's total, the up card")
+                       .arg(Figure(key.Total))
+                       .arg(dealer));
+    case Trainer::TPositionKey::pkPair:
+        if (key.Total == 1)
+            return Out(QCoreApplication::translate("RoundText", "pair of aces against %1",
+                                                   "a position: the up card")
+                           .arg(dealer));
+        return Out(QCoreApplication::translate("RoundText", "pair of %1s against %2",
+                                               "a position: a pair of 8s; the up card")
+                       .arg(Figure(key.Total))
+                       .arg(dealer));
+    }
+    return {};
+}
+
+std::string PresetName(Rules::TRulePreset preset) {
+    return Out(QCoreApplication::translate("RuleNames", Rules::PresetName(preset).c_str()));
+}
+
+std::string PresetDescription(Rules::TRulePreset preset) {
+    return Out(QCoreApplication::translate("RuleNames", Rules::PresetDescription(preset).c_str()));
+}
+
+std::string RulesName(const Rules::TRules& rules) {
+    if (const auto preset = Rules::PresetOf(rules))
+        return RoundText::PresetName(*preset);
+    const QString dealer =
+        rules.Dealer == Rules::TDealerRule::drStandsSoft17
+            ? QCoreApplication::translate("RuleNames", "S17", "the dealer stands on soft 17")
+        : rules.Dealer == Rules::TDealerRule::drHitsSoft17
+            ? QCoreApplication::translate("RuleNames", "H17", "the dealer hits soft 17")
+            : QCoreApplication::translate("RuleNames", "own dealer",
+                                          "the dealer of this game's own rules");
+    const int den = rules.BlackjackBonusDenominator;
+    const QString decks =
+        rules.Decks == 1
+            ? QCoreApplication::translate("RuleNames", "1 deck", "in a custom table's name")
+            : QCoreApplication::translate("RuleNames", "%n decks", "in a custom table's name",
+                                          rules.Decks);
+    return Out(QCoreApplication::translate("RuleNames", "Custom (%1, %2, %3:%4)",
+                                           "custom rules: the decks, the dealer, the payout")
+                   .arg(decks, dealer)
+                   .arg(den + rules.BlackjackBonusNumerator)
+                   .arg(den));
 }
 
 std::string BankruptcyNotice() {

@@ -4,6 +4,7 @@
 #include "game/CashChart.h"
 #include "game/DecisionLog.h"
 #include "game/GameStatistics.h"
+#include "game/RoundText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -170,8 +171,9 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
             .arg(Count(99999), Count(99999), Count(100)));
     for (int column = 1; column <= 3; ++column)
         grid_->setColumnMinimumWidth(column, figureWidth);
-    missedGrid_->setColumnMinimumWidth(0,
-                                       fontMetrics().horizontalAdvance("pair of aces against 10"));
+    missedGrid_->setColumnMinimumWidth(
+        0, fontMetrics().horizontalAdvance(QString::fromStdString(
+               RoundText::PositionKey({Trainer::TPositionKey::pkPair, 1, 10}))));
     connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
@@ -228,7 +230,7 @@ void TStatisticsForm::Refresh() {
         const std::size_t index = static_cast<std::size_t>(row - 1);
         QStringList cells = {QString(), QString(), QString()};
         if (index < missed.size())
-            cells = {QString::fromStdString(Trainer::KeyText(missed[index].Key)),
+            cells = {QString::fromStdString(RoundText::PositionKey(missed[index].Key)),
                      Count(missed[index].Times), QLocale().toString(missed[index].Cost, 'f', 2)};
         else if (index == 0)
             cells[0] = tr("No position missed yet");

@@ -24,6 +24,8 @@ constexpr const char* Patterns[] = {
     QT_TRANSLATE_NOOP("Errors", "Settings not saved"),
     QT_TRANSLATE_NOOP("Errors", "Bad settings: see .bad"),
     QT_TRANSLATE_NOOP("Errors", "Statistics file damaged"),
+    QT_TRANSLATE_NOOP("Errors", "Decisions file damaged: not read"),
+    QT_TRANSLATE_NOOP("Errors", "Decisions file: damaged lines skipped: %1"),
     QT_TRANSLATE_NOOP("Errors", "Cannot open file %1"),
     QT_TRANSLATE_NOOP("Errors", "Cannot create file %1"),
     QT_TRANSLATE_NOOP("Errors", "Unable to write to %1"),

@@ -174,7 +174,10 @@ void THiScoresWindow::FillListBox() {
     }
     ResultLabel->setText(QString::fromStdString(result_));
     const std::string rules = bindings_.RulesName ? bindings_.RulesName() : std::string();
-    RulesLabel->setText(rules.empty() ? QString() : QString::fromStdString("Rules: " + rules));
+    RulesLabel->setText(
+        rules.empty()
+            ? QString()
+            : tr("Rules: %1", "the rule set the list is for").arg(QString::fromStdString(rules)));
     // The list box is read by the rules it is for.
     ScoreListBox->setAccessibleDescription(RulesLabel->text());
 }

@@ -183,16 +183,17 @@
         <source>Unknown error while a window was attached.</source>
         <translation>Unbekannter Fehler beim Anbinden eines Fensters.</translation>
     </message>
+    <message>
+        <source>Decisions file damaged: not read</source>
+        <translation>Entscheidungsdatei beschädigt: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Decisions file: damaged lines skipped: %1</source>
+        <translation>Entscheidungsdatei: beschädigte Zeilen übersprungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportDeck</name>
-    <message>
-        <source>usage: %1 THEME [SIZE] [--into FOLDER]
-       %1 --list</source>
-        <comment>the command line; keep the words in capitals and the options</comment>
-        <translation>Aufruf: %1 THEMA [GRÖSSE] [--into ORDNER]
-        %1 --list</translation>
-    </message>
     <message>
         <source>skipped: %1</source>
         <comment>a card theme left out, and why</comment>
@@ -210,6 +211,13 @@
         <source>%1 (%2) -&gt; %3 in %4 ms</source>
         <comment>a theme&apos;s name, its folder name, the deck folder written and the time it took</comment>
         <translation>%1 (%2) -&gt; %3 in %4 ms</translation>
+    </message>
+    <message>
+        <source>usage: %1 THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]
+       %1 --list</source>
+        <comment>the command line; keep the words in capitals and the options</comment>
+        <translation>Aufruf: %1 THEMA [GRÖSSE] [--ratio R] [--progress] [--into ORDNER]
+        %1 --list</translation>
     </message>
 </context>
 <context>
@@ -372,6 +380,272 @@
         <comment>the line under the panel once a new game has started</comment>
         <translation>Neues Spiel</translation>
     </message>
+    <message>
+        <source>Hand %1 of %2</source>
+        <comment>a split hand read aloud: its number and the hands&apos; count</comment>
+        <translation>Hand %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 Surrendered</source>
+        <comment>%1 is the player&apos;s name</comment>
+        <translation>%1 gibt auf</translation>
+    </message>
+    <message>
+        <source>Even Money!</source>
+        <comment>a blackjack paid 1 to 1 against the dealer&apos;s ace</comment>
+        <translation>Even Money!</translation>
+    </message>
+    <message>
+        <source>Insurance pays.</source>
+        <comment>spoken before the result</comment>
+        <translation>Die Versicherung zahlt.</translation>
+    </message>
+    <message>
+        <source>Insurance lost.</source>
+        <comment>spoken before the result</comment>
+        <translation>Versicherung verloren.</translation>
+    </message>
+    <message>
+        <source>Even money.</source>
+        <comment>spoken before the result: a blackjack paid 1 to 1</comment>
+        <translation>Even Money.</translation>
+    </message>
+    <message>
+        <source>You surrender.</source>
+        <comment>spoken before the result</comment>
+        <translation>Sie geben auf.</translation>
+    </message>
+    <message>
+        <source>Surrendered</source>
+        <comment>a split hand given up, below it</comment>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>an amount of money</comment>
+        <translation>%1 $</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>below a split hand: its total, then its bet</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Dealer shows an ace. Insurance?</source>
+        <translation>Bank zeigt ein Ass. Versicherung?</translation>
+    </message>
+    <message>
+        <source>Blackjack against an ace. Even money?</source>
+        <comment>even money: the blackjack paid 1 to 1 at once instead of risking a push</comment>
+        <translation>Blackjack gegen ein Ass. Even Money?</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Even money</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Even Money</translation>
+    </message>
+    <message>
+        <source>hitting</source>
+        <comment>the trainer: the play made</comment>
+        <translation>Karte nehmen</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <comment>the trainer: the play made</comment>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>doubling down</source>
+        <comment>the trainer: the play made</comment>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>splitting</source>
+        <comment>the trainer: the play made</comment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>surrendering</source>
+        <comment>the trainer: the play made</comment>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>taking even money</source>
+        <comment>the trainer: the play made</comment>
+        <translation>Even Money nehmen</translation>
+    </message>
+    <message>
+        <source>%1 was the best play</source>
+        <comment>the trainer&apos;s verdict; %1 is the play made, as &apos;hitting&apos;</comment>
+        <translation>%1 war der beste Zug</translation>
+    </message>
+    <message>
+        <source>%1 was best: %2 cost $%3 on a $%4 bet</source>
+        <comment>the trainer&apos;s verdict: the best play, the play made, what it cost, the bet</comment>
+        <translation>%1 war am besten: %2 kostete %3 $ bei %4 $ Einsatz</translation>
+    </message>
+    <message>
+        <source>%1 was best: %2 cost %3 of the bet</source>
+        <comment>the trainer&apos;s verdict: the best play, the play made, what it cost in bets</comment>
+        <translation>%1 war am besten: %2 kostete %3 des Einsatzes</translation>
+    </message>
+    <message>
+        <source>This play is not judged</source>
+        <comment>the trainer&apos;s line after a play it has no value for</comment>
+        <translation>Dieser Zug wird nicht bewertet</translation>
+    </message>
+    <message>
+        <source>an ace</source>
+        <comment>the dealer&apos;s up card in a position</comment>
+        <translation>ein Ass</translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <comment>a position: the player&apos;s total, the up card</comment>
+        <translation>harte %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>soft %1 against %2</source>
+        <comment>a position: the player&apos;s total, the up card</comment>
+        <translation>weiche %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>pair of aces against %1</source>
+        <comment>a position: the up card</comment>
+        <translation>Paar Asse gegen %1</translation>
+    </message>
+    <message>
+        <source>pair of %1s against %2</source>
+        <comment>a position: a pair of 8s; the up card</comment>
+        <translation>Paar %1er gegen %2</translation>
+    </message>
+    <message>
+        <source>1 deck: %1 dealt, cut at %2</source>
+        <comment>the deck below the stack: the share dealt, the cut card&apos;s place</comment>
+        <translation>1 Deck: %1 gegeben, Abhebekarte bei %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks: %1 dealt, cut at %2</source>
+        <comment>the shoe below the stack: its decks, the share dealt, the cut card&apos;s place</comment>
+        <translation>
+            <numerusform>%n Deck: %1 gegeben, Abhebekarte bei %2</numerusform>
+            <numerusform>%n Decks: %1 gegeben, Abhebekarte bei %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks: %1 dealt</source>
+        <comment>the shoe below the stack: its decks, the share dealt</comment>
+        <translation>
+            <numerusform>%n Deck: %1 gegeben</numerusform>
+            <numerusform>%n Decks: %1 gegeben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuleNames</name>
+    <message>
+        <source>S17</source>
+        <comment>the dealer stands on soft 17</comment>
+        <translation>S17</translation>
+    </message>
+    <message>
+        <source>H17</source>
+        <comment>the dealer hits soft 17</comment>
+        <translation>H17</translation>
+    </message>
+    <message>
+        <source>own dealer</source>
+        <comment>the dealer of this game&apos;s own rules</comment>
+        <translation>eigene Bank</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>This game&apos;s own: one deck, its own dealer, no split, blackjack pays 3:2</source>
+        <translation>Die Regeln dieses Spiels: ein Deck, eigene Bank, kein Teilen, Blackjack zahlt 3:2</translation>
+    </message>
+    <message>
+        <source>Six-deck shoe</source>
+        <translation>Schuh mit sechs Decks</translation>
+    </message>
+    <message>
+        <source>6 decks, dealer stands on soft 17, split to 4, late surrender, 3:2</source>
+        <translation>6 Decks, Stehen bei Soft 17, Teilen bis 4, spätes Aufgeben, 3:2</translation>
+    </message>
+    <message>
+        <source>Eight-deck H17</source>
+        <translation>Acht Decks H17</translation>
+    </message>
+    <message>
+        <source>8 decks, dealer hits soft 17, split to 4, double after split, 3:2</source>
+        <translation>8 Decks, Bank zieht bei Soft 17, Teilen bis 4, Verdoppeln nach Teilen, 3:2</translation>
+    </message>
+    <message>
+        <source>Single deck 6:5</source>
+        <translation>Ein Deck 6:5</translation>
+    </message>
+    <message>
+        <source>1 deck, dealer hits soft 17, split once, blackjack pays only 6:5</source>
+        <translation>1 Deck, Bank zieht bei Soft 17, einmal Teilen, Blackjack zahlt nur 6:5</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europäisch</translation>
+    </message>
+    <message>
+        <source>6 decks, no hole card, double on 9 to 11 only, split once, 3:2</source>
+        <translation>6 Decks, keine verdeckte Karte, Verdoppeln nur bei 9 bis 11, einmal Teilen, 3:2</translation>
+    </message>
+    <message>
+        <source>1 deck</source>
+        <comment>in a custom table&apos;s name</comment>
+        <translation>1 Deck</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <comment>in a custom table&apos;s name</comment>
+        <translation>
+            <numerusform>%n Deck</numerusform>
+            <numerusform>%n Decks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Custom (%1, %2, %3:%4)</source>
+        <comment>custom rules: the decks, the dealer, the payout</comment>
+        <translation>Eigene (%1, %2, %3:%4)</translation>
+    </message>
 </context>
 <context>
     <name>TAboutWindow</name>
@@ -411,6 +685,34 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAccuracyChart</name>
+    <message>
+        <source>Accuracy: no decisions judged yet</source>
+        <translation>Genauigkeit: noch keine Entscheidung bewertet</translation>
+    </message>
+    <message>
+        <source>Accuracy per %1 decisions (%2 in all)</source>
+        <translation>Genauigkeit je %1 Entscheidungen (%2 insgesamt)</translation>
+    </message>
+    <message>
+        <source>best plays</source>
+        <translation>beste Züge</translation>
+    </message>
+    <message>
+        <source>EV lost per decision</source>
+        <translation>EV-Verlust je Entscheidung</translation>
+    </message>
+    <message>
+        <source>blocks of decisions (the latest on the right)</source>
+        <translation>Entscheidungsblöcke (die neuesten rechts)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -477,6 +779,31 @@
         <comment>the dealer&apos;s chance to go over 21</comment>
         <translation>überkauft %1</translation>
     </message>
+    <message>
+        <source>Split</source>
+        <comment>the play: split a pair</comment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <comment>the play: give up half the bet</comment>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Even Money</source>
+        <comment>the play: a blackjack paid 1 to 1 against the dealer&apos;s ace</comment>
+        <translation>Even Money</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <comment>the side bet against the dealer&apos;s blackjack</comment>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>blackjack %1</source>
+        <comment>the dealer&apos;s chance of a blackjack</comment>
+        <translation>Blackjack %1</translation>
+    </message>
 </context>
 <context>
     <name>TCardBackForm</name>
@@ -511,6 +838,14 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Converting %1: %p%</source>
+        <translation>%1 wird umgewandelt: %p %</translation>
+    </message>
+    <message>
+        <source>Progress of the card theme&apos;s conversion</source>
+        <translation>Fortschritt der Umwandlung des Kartenthemas</translation>
     </message>
 </context>
 <context>
@@ -647,6 +982,11 @@
             <numerusform>Ihre %1 $ schafften es nicht auf Platz 1.</numerusform>
             <numerusform>Ihre %1 $ schafften es nicht unter die besten %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <comment>the rule set the list is for</comment>
+        <translation>Regeln: %1</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1259,92 @@
         <source>Compressed skin (*.skn)</source>
         <translation>Komprimierter Skin (*.skn)</translation>
     </message>
+    <message>
+        <source>Practice Mode: a practice bankroll; your game&apos;s cash waits</source>
+        <translation>Übungsmodus: ein Übungsguthaben; Ihr Spielgeld wartet</translation>
+    </message>
+    <message>
+        <source>Practice Mode off: your game&apos;s cash is back</source>
+        <translation>Übungsmodus aus: Ihr Spielgeld ist zurück</translation>
+    </message>
+    <message>
+        <source>No position to drill</source>
+        <translation>Keine Stellung zum Üben</translation>
+    </message>
+    <message>
+        <source>Practice Bankroll</source>
+        <translation>Übungsguthaben</translation>
+    </message>
+    <message>
+        <source>Even &amp;Money</source>
+        <comment>button: a blackjack paid 1 to 1 at once</comment>
+        <translation>Even &amp;Money</translation>
+    </message>
+    <message>
+        <source>&amp;Insure</source>
+        <comment>button: take insurance</comment>
+        <translation>Ve&amp;rsichern</translation>
+    </message>
+    <message>
+        <source>Take Even &amp;Money</source>
+        <comment>menu command</comment>
+        <translation>Even &amp;Money nehmen</translation>
+    </message>
+    <message>
+        <source>Take &amp;Insurance</source>
+        <comment>menu command</comment>
+        <translation>Ver&amp;sicherung nehmen</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit</source>
+        <comment>menu command: split a pair</comment>
+        <translation>T&amp;eilen</translation>
+    </message>
+    <message>
+        <source>Surrend&amp;er</source>
+        <comment>menu command: give up half the bet</comment>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>De&amp;cline Insurance</source>
+        <comment>menu command</comment>
+        <translation>Versicherung ab&amp;lehnen</translation>
+    </message>
+    <message>
+        <source>&amp;Practice Mode</source>
+        <comment>menu command: the strategy trainer</comment>
+        <translation>&amp;Übungsmodus</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <comment>menu command: practise the positions missed most</comment>
+        <translation>&amp;Drill</translation>
+    </message>
+    <message>
+        <source>Table Si&amp;ze</source>
+        <comment>menu: the window&apos;s size in per cent</comment>
+        <translation>&amp;Tischgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <comment>menu command: the casino rules</comment>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit</source>
+        <comment>button: split a pair</comment>
+        <translation>T&amp;eilen</translation>
+    </message>
+    <message>
+        <source>Surrend&amp;er</source>
+        <comment>button: give up half the bet</comment>
+        <translation>Aufge&amp;ben</translation>
+    </message>
+    <message>
+        <source>De&amp;cline</source>
+        <comment>button: refuse insurance or even money</comment>
+        <translation>Ab&amp;lehnen</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerNameWindow</name>
@@ -947,6 +1373,157 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesWindow</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Regelwerk</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Your own table: choose every option below</source>
+        <translation>Ihr eigener Tisch: wählen Sie jede Option unten</translation>
+    </message>
+    <message>
+        <source>House edge of %1: %2% of the bet</source>
+        <translation>Hausvorteil von %1: %2 % des Einsatzes</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Decks</translation>
+    </message>
+    <message>
+        <source>Cut card at %1% of the deck</source>
+        <translation>Abhebekarte bei %1 % des Decks</translation>
+    </message>
+    <message>
+        <source>Cut card at %1% of the shoe</source>
+        <translation>Abhebekarte bei %1 % des Schuhs</translation>
+    </message>
+    <message>
+        <source>Reshuffled when few cards are left</source>
+        <translation>Neu gemischt, wenn wenige Karten übrig sind</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own</source>
+        <translation>Die des Spiels</translation>
+    </message>
+    <message>
+        <source>Stands on soft 17</source>
+        <translation>Stehen bei Soft 17</translation>
+    </message>
+    <message>
+        <source>Hits soft 17</source>
+        <translation>Zieht bei Soft 17</translation>
+    </message>
+    <message>
+        <source>Hole card</source>
+        <translation>Verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>Dealer peeks</source>
+        <translation>Bank schaut nach</translation>
+    </message>
+    <message>
+        <source>No hole card</source>
+        <translation>Keine verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>Blackjack pays</source>
+        <translation>Blackjack zahlt</translation>
+    </message>
+    <message>
+        <source>3 to 2</source>
+        <translation>3 zu 2</translation>
+    </message>
+    <message>
+        <source>6 to 5</source>
+        <translation>6 zu 5</translation>
+    </message>
+    <message>
+        <source>1 to 1</source>
+        <translation>1 zu 1</translation>
+    </message>
+    <message>
+        <source>Double down on</source>
+        <translation>Verdoppeln bei</translation>
+    </message>
+    <message>
+        <source>Any two cards</source>
+        <translation>Zwei beliebigen Karten</translation>
+    </message>
+    <message>
+        <source>9 to 11</source>
+        <translation>9 bis 11</translation>
+    </message>
+    <message>
+        <source>10 to 11</source>
+        <translation>10 bis 11</translation>
+    </message>
+    <message>
+        <source>Double after split</source>
+        <translation>Verdoppeln nach Teilen</translation>
+    </message>
+    <message>
+        <source>Split pairs</source>
+        <translation>Paare teilen</translation>
+    </message>
+    <message>
+        <source>No split</source>
+        <translation>Kein Teilen</translation>
+    </message>
+    <message>
+        <source>Up to %1 hands</source>
+        <translation>Bis zu %1 Hände</translation>
+    </message>
+    <message>
+        <source>Resplit aces</source>
+        <translation>Asse erneut teilen</translation>
+    </message>
+    <message>
+        <source>Hit split aces</source>
+        <translation>Karte auf geteilte Asse</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Late surrender</source>
+        <translation>Spätes Aufgeben</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>A change of rules starts a new game: your cash goes to the hi-score list first.</source>
+        <translation>Neue Regeln beginnen ein neues Spiel: Ihr Geld kommt zuerst in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1626,45 @@
     <message>
         <source>Reset the all-time statistics and the cash chart? This cannot be undone.</source>
         <translation>Die Gesamtstatistik und den Geldverlauf zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>column: the figures of Practice Mode</comment>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <comment>column: the positions played wrong most</comment>
+        <translation>Am häufigsten verfehlt</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>column: how often a position was played wrong</comment>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Cost (bets)</source>
+        <comment>column: what the wrong plays cost, in bets</comment>
+        <translation>Kosten (Einsätze)</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <comment>the rule set the figures are for</comment>
+        <translation>Regeln: %1</translation>
+    </message>
+    <message>
+        <source>%1, practice: %2</source>
+        <comment>a figure read aloud: its row, then the figure</comment>
+        <translation>%1, Übung: %2</translation>
+    </message>
+    <message>
+        <source>No position missed yet</source>
+        <translation>Noch keine Stellung verfehlt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a missed position&apos;s cell read aloud: its column, then the cell</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -183,16 +183,17 @@
         <source>Unknown error while a window was attached.</source>
         <translation>Error desconocido al enlazar una ventana.</translation>
     </message>
+    <message>
+        <source>Decisions file damaged: not read</source>
+        <translation>Archivo de decisiones dañado: no leído</translation>
+    </message>
+    <message>
+        <source>Decisions file: damaged lines skipped: %1</source>
+        <translation>Archivo de decisiones: líneas dañadas omitidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportDeck</name>
-    <message>
-        <source>usage: %1 THEME [SIZE] [--into FOLDER]
-       %1 --list</source>
-        <comment>the command line; keep the words in capitals and the options</comment>
-        <translation>uso: %1 TEMA [TAMAÑO] [--into CARPETA]
-     %1 --list</translation>
-    </message>
     <message>
         <source>skipped: %1</source>
         <comment>a card theme left out, and why</comment>
@@ -210,6 +211,13 @@
         <source>%1 (%2) -&gt; %3 in %4 ms</source>
         <comment>a theme&apos;s name, its folder name, the deck folder written and the time it took</comment>
         <translation>%1 (%2) -&gt; %3 en %4 ms</translation>
+    </message>
+    <message>
+        <source>usage: %1 THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]
+       %1 --list</source>
+        <comment>the command line; keep the words in capitals and the options</comment>
+        <translation>uso: %1 TEMA [TAMAÑO] [--ratio R] [--progress] [--into CARPETA]
+     %1 --list</translation>
     </message>
 </context>
 <context>
@@ -372,6 +380,272 @@
         <comment>the line under the panel once a new game has started</comment>
         <translation>Partida nueva</translation>
     </message>
+    <message>
+        <source>Hand %1 of %2</source>
+        <comment>a split hand read aloud: its number and the hands&apos; count</comment>
+        <translation>Mano %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 Surrendered</source>
+        <comment>%1 is the player&apos;s name</comment>
+        <translation>%1 se rinde</translation>
+    </message>
+    <message>
+        <source>Even Money!</source>
+        <comment>a blackjack paid 1 to 1 against the dealer&apos;s ace</comment>
+        <translation>¡Pago igual!</translation>
+    </message>
+    <message>
+        <source>Insurance pays.</source>
+        <comment>spoken before the result</comment>
+        <translation>El seguro paga.</translation>
+    </message>
+    <message>
+        <source>Insurance lost.</source>
+        <comment>spoken before the result</comment>
+        <translation>Seguro perdido.</translation>
+    </message>
+    <message>
+        <source>Even money.</source>
+        <comment>spoken before the result: a blackjack paid 1 to 1</comment>
+        <translation>Pago igual.</translation>
+    </message>
+    <message>
+        <source>You surrender.</source>
+        <comment>spoken before the result</comment>
+        <translation>Se rinde.</translation>
+    </message>
+    <message>
+        <source>Surrendered</source>
+        <comment>a split hand given up, below it</comment>
+        <translation>Rendida</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>an amount of money</comment>
+        <translation>%1 $</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>below a split hand: its total, then its bet</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Dealer shows an ace. Insurance?</source>
+        <translation>El crupier muestra un as. ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>Blackjack against an ace. Even money?</source>
+        <comment>even money: the blackjack paid 1 to 1 at once instead of risking a push</comment>
+        <translation>Blackjack contra un as. ¿Pago igual?</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Doblar</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Separar</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Even money</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Pago igual</translation>
+    </message>
+    <message>
+        <source>hitting</source>
+        <comment>the trainer: the play made</comment>
+        <translation>pedir</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <comment>the trainer: the play made</comment>
+        <translation>plantarse</translation>
+    </message>
+    <message>
+        <source>doubling down</source>
+        <comment>the trainer: the play made</comment>
+        <translation>doblar</translation>
+    </message>
+    <message>
+        <source>splitting</source>
+        <comment>the trainer: the play made</comment>
+        <translation>separar</translation>
+    </message>
+    <message>
+        <source>surrendering</source>
+        <comment>the trainer: the play made</comment>
+        <translation>rendirse</translation>
+    </message>
+    <message>
+        <source>taking even money</source>
+        <comment>the trainer: the play made</comment>
+        <translation>tomar el pago igual</translation>
+    </message>
+    <message>
+        <source>%1 was the best play</source>
+        <comment>the trainer&apos;s verdict; %1 is the play made, as &apos;hitting&apos;</comment>
+        <translation>%1 era la mejor jugada</translation>
+    </message>
+    <message>
+        <source>%1 was best: %2 cost $%3 on a $%4 bet</source>
+        <comment>the trainer&apos;s verdict: the best play, the play made, what it cost, the bet</comment>
+        <translation>%1 era lo mejor: %2 costó %3 $ con una apuesta de %4 $</translation>
+    </message>
+    <message>
+        <source>%1 was best: %2 cost %3 of the bet</source>
+        <comment>the trainer&apos;s verdict: the best play, the play made, what it cost in bets</comment>
+        <translation>%1 era lo mejor: %2 costó %3 de la apuesta</translation>
+    </message>
+    <message>
+        <source>This play is not judged</source>
+        <comment>the trainer&apos;s line after a play it has no value for</comment>
+        <translation>Esta jugada no se evalúa</translation>
+    </message>
+    <message>
+        <source>an ace</source>
+        <comment>the dealer&apos;s up card in a position</comment>
+        <translation>un as</translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <comment>a position: the player&apos;s total, the up card</comment>
+        <translation>%1 duro contra %2</translation>
+    </message>
+    <message>
+        <source>soft %1 against %2</source>
+        <comment>a position: the player&apos;s total, the up card</comment>
+        <translation>%1 blando contra %2</translation>
+    </message>
+    <message>
+        <source>pair of aces against %1</source>
+        <comment>a position: the up card</comment>
+        <translation>pareja de ases contra %1</translation>
+    </message>
+    <message>
+        <source>pair of %1s against %2</source>
+        <comment>a position: a pair of 8s; the up card</comment>
+        <translation>pareja de %1 contra %2</translation>
+    </message>
+    <message>
+        <source>1 deck: %1 dealt, cut at %2</source>
+        <comment>the deck below the stack: the share dealt, the cut card&apos;s place</comment>
+        <translation>1 baraja: %1 repartido, corte al %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks: %1 dealt, cut at %2</source>
+        <comment>the shoe below the stack: its decks, the share dealt, the cut card&apos;s place</comment>
+        <translation>
+            <numerusform>%n baraja: %1 repartido, corte al %2</numerusform>
+            <numerusform>%n barajas: %1 repartido, corte al %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks: %1 dealt</source>
+        <comment>the shoe below the stack: its decks, the share dealt</comment>
+        <translation>
+            <numerusform>%n baraja: %1 repartido</numerusform>
+            <numerusform>%n barajas: %1 repartido</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuleNames</name>
+    <message>
+        <source>S17</source>
+        <comment>the dealer stands on soft 17</comment>
+        <translation>S17</translation>
+    </message>
+    <message>
+        <source>H17</source>
+        <comment>the dealer hits soft 17</comment>
+        <translation>H17</translation>
+    </message>
+    <message>
+        <source>own dealer</source>
+        <comment>the dealer of this game&apos;s own rules</comment>
+        <translation>crupier propio</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>This game&apos;s own: one deck, its own dealer, no split, blackjack pays 3:2</source>
+        <translation>Las reglas de este juego: una baraja, su propio crupier, sin separar, el blackjack paga 3:2</translation>
+    </message>
+    <message>
+        <source>Six-deck shoe</source>
+        <translation>Zapato de seis barajas</translation>
+    </message>
+    <message>
+        <source>6 decks, dealer stands on soft 17, split to 4, late surrender, 3:2</source>
+        <translation>6 barajas, el crupier se planta con 17 suave, separar hasta 4, rendición tardía, 3:2</translation>
+    </message>
+    <message>
+        <source>Eight-deck H17</source>
+        <translation>Ocho barajas H17</translation>
+    </message>
+    <message>
+        <source>8 decks, dealer hits soft 17, split to 4, double after split, 3:2</source>
+        <translation>8 barajas, el crupier pide con 17 suave, separar hasta 4, doblar tras separar, 3:2</translation>
+    </message>
+    <message>
+        <source>Single deck 6:5</source>
+        <translation>Una baraja 6:5</translation>
+    </message>
+    <message>
+        <source>1 deck, dealer hits soft 17, split once, blackjack pays only 6:5</source>
+        <translation>1 baraja, el crupier pide con 17 suave, separar una vez, el blackjack paga solo 6:5</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europeo</translation>
+    </message>
+    <message>
+        <source>6 decks, no hole card, double on 9 to 11 only, split once, 3:2</source>
+        <translation>6 barajas, sin carta oculta, doblar solo con 9 a 11, separar una vez, 3:2</translation>
+    </message>
+    <message>
+        <source>1 deck</source>
+        <comment>in a custom table&apos;s name</comment>
+        <translation>1 baraja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <comment>in a custom table&apos;s name</comment>
+        <translation>
+            <numerusform>%n baraja</numerusform>
+            <numerusform>%n barajas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Custom (%1, %2, %3:%4)</source>
+        <comment>custom rules: the decks, the dealer, the payout</comment>
+        <translation>Personalizadas (%1, %2, %3:%4)</translation>
+    </message>
 </context>
 <context>
     <name>TAboutWindow</name>
@@ -411,6 +685,34 @@
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TAccuracyChart</name>
+    <message>
+        <source>Accuracy: no decisions judged yet</source>
+        <translation>Precisión: aún no hay decisiones evaluadas</translation>
+    </message>
+    <message>
+        <source>Accuracy per %1 decisions (%2 in all)</source>
+        <translation>Precisión por cada %1 decisiones (%2 en total)</translation>
+    </message>
+    <message>
+        <source>best plays</source>
+        <translation>mejores jugadas</translation>
+    </message>
+    <message>
+        <source>EV lost per decision</source>
+        <translation>VE perdido por decisión</translation>
+    </message>
+    <message>
+        <source>blocks of decisions (the latest on the right)</source>
+        <translation>bloques de decisiones (los últimos a la derecha)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -477,6 +779,31 @@
         <comment>the dealer&apos;s chance to go over 21</comment>
         <translation>se pasa %1</translation>
     </message>
+    <message>
+        <source>Split</source>
+        <comment>the play: split a pair</comment>
+        <translation>Separar</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <comment>the play: give up half the bet</comment>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Even Money</source>
+        <comment>the play: a blackjack paid 1 to 1 against the dealer&apos;s ace</comment>
+        <translation>Pago igual</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <comment>the side bet against the dealer&apos;s blackjack</comment>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>blackjack %1</source>
+        <comment>the dealer&apos;s chance of a blackjack</comment>
+        <translation>blackjack %1</translation>
+    </message>
 </context>
 <context>
     <name>TCardBackForm</name>
@@ -511,6 +838,14 @@
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Converting %1: %p%</source>
+        <translation>Convirtiendo %1: %p %</translation>
+    </message>
+    <message>
+        <source>Progress of the card theme&apos;s conversion</source>
+        <translation>Progreso de la conversión del tema de cartas</translation>
     </message>
 </context>
 <context>
@@ -647,6 +982,11 @@
             <numerusform>Sus %1 $ no entran en el primer puesto.</numerusform>
             <numerusform>Sus %1 $ no entran entre los %n mejores.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <comment>the rule set the list is for</comment>
+        <translation>Reglas: %1</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1259,92 @@
         <source>Compressed skin (*.skn)</source>
         <translation>Aspecto comprimido (*.skn)</translation>
     </message>
+    <message>
+        <source>Practice Mode: a practice bankroll; your game&apos;s cash waits</source>
+        <translation>Modo práctica: un fondo de práctica; su dinero espera</translation>
+    </message>
+    <message>
+        <source>Practice Mode off: your game&apos;s cash is back</source>
+        <translation>Modo práctica desactivado: su dinero ha vuelto</translation>
+    </message>
+    <message>
+        <source>No position to drill</source>
+        <translation>No hay posiciones para practicar</translation>
+    </message>
+    <message>
+        <source>Practice Bankroll</source>
+        <translation>Fondo de práctica</translation>
+    </message>
+    <message>
+        <source>Even &amp;Money</source>
+        <comment>button: a blackjack paid 1 to 1 at once</comment>
+        <translation>Pago &amp;igual</translation>
+    </message>
+    <message>
+        <source>&amp;Insure</source>
+        <comment>button: take insurance</comment>
+        <translation>Ase&amp;gurar</translation>
+    </message>
+    <message>
+        <source>Take Even &amp;Money</source>
+        <comment>menu command</comment>
+        <translation>Tomar pago igua&amp;l</translation>
+    </message>
+    <message>
+        <source>Take &amp;Insurance</source>
+        <comment>menu command</comment>
+        <translation>Tomar el se&amp;guro</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit</source>
+        <comment>menu command: split a pair</comment>
+        <translation>S&amp;eparar</translation>
+    </message>
+    <message>
+        <source>Surrend&amp;er</source>
+        <comment>menu command: give up half the bet</comment>
+        <translation>Rend&amp;irse</translation>
+    </message>
+    <message>
+        <source>De&amp;cline Insurance</source>
+        <comment>menu command</comment>
+        <translation>Re&amp;chazar el seguro</translation>
+    </message>
+    <message>
+        <source>&amp;Practice Mode</source>
+        <comment>menu command: the strategy trainer</comment>
+        <translation>&amp;Modo práctica</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <comment>menu command: practise the positions missed most</comment>
+        <translation>E&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Table Si&amp;ze</source>
+        <comment>menu: the window&apos;s size in per cent</comment>
+        <translation>Tamaño de la me&amp;sa</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <comment>menu command: the casino rules</comment>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit</source>
+        <comment>button: split a pair</comment>
+        <translation>&amp;Separar</translation>
+    </message>
+    <message>
+        <source>Surrend&amp;er</source>
+        <comment>button: give up half the bet</comment>
+        <translation>R&amp;endirse</translation>
+    </message>
+    <message>
+        <source>De&amp;cline</source>
+        <comment>button: refuse insurance or even money</comment>
+        <translation>Re&amp;chazar</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerNameWindow</name>
@@ -947,6 +1373,157 @@
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesWindow</name>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Conjunto de reglas</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizadas</translation>
+    </message>
+    <message>
+        <source>Your own table: choose every option below</source>
+        <translation>Su propia mesa: elija cada opción abajo</translation>
+    </message>
+    <message>
+        <source>House edge of %1: %2% of the bet</source>
+        <translation>Ventaja de la casa de %1: %2 % de la apuesta</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Barajas</translation>
+    </message>
+    <message>
+        <source>Cut card at %1% of the deck</source>
+        <translation>Carta de corte al %1 % de la baraja</translation>
+    </message>
+    <message>
+        <source>Cut card at %1% of the shoe</source>
+        <translation>Carta de corte al %1 % del zapato</translation>
+    </message>
+    <message>
+        <source>Reshuffled when few cards are left</source>
+        <translation>Se baraja cuando quedan pocas cartas</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Crupier</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own</source>
+        <translation>El del juego</translation>
+    </message>
+    <message>
+        <source>Stands on soft 17</source>
+        <translation>Se planta con 17 suave</translation>
+    </message>
+    <message>
+        <source>Hits soft 17</source>
+        <translation>Pide con 17 suave</translation>
+    </message>
+    <message>
+        <source>Hole card</source>
+        <translation>Carta oculta</translation>
+    </message>
+    <message>
+        <source>Dealer peeks</source>
+        <translation>El crupier mira</translation>
+    </message>
+    <message>
+        <source>No hole card</source>
+        <translation>Sin carta oculta</translation>
+    </message>
+    <message>
+        <source>Blackjack pays</source>
+        <translation>El blackjack paga</translation>
+    </message>
+    <message>
+        <source>3 to 2</source>
+        <translation>3 a 2</translation>
+    </message>
+    <message>
+        <source>6 to 5</source>
+        <translation>6 a 5</translation>
+    </message>
+    <message>
+        <source>1 to 1</source>
+        <translation>1 a 1</translation>
+    </message>
+    <message>
+        <source>Double down on</source>
+        <translation>Doblar con</translation>
+    </message>
+    <message>
+        <source>Any two cards</source>
+        <translation>Dos cartas cualesquiera</translation>
+    </message>
+    <message>
+        <source>9 to 11</source>
+        <translation>9 a 11</translation>
+    </message>
+    <message>
+        <source>10 to 11</source>
+        <translation>10 a 11</translation>
+    </message>
+    <message>
+        <source>Double after split</source>
+        <translation>Doblar tras separar</translation>
+    </message>
+    <message>
+        <source>Split pairs</source>
+        <translation>Separar parejas</translation>
+    </message>
+    <message>
+        <source>No split</source>
+        <translation>Sin separar</translation>
+    </message>
+    <message>
+        <source>Up to %1 hands</source>
+        <translation>Hasta %1 manos</translation>
+    </message>
+    <message>
+        <source>Resplit aces</source>
+        <translation>Volver a separar ases</translation>
+    </message>
+    <message>
+        <source>Hit split aces</source>
+        <translation>Pedir con ases separados</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Late surrender</source>
+        <translation>Rendición tardía</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>A change of rules starts a new game: your cash goes to the hi-score list first.</source>
+        <translation>Un cambio de reglas empieza una partida nueva: su dinero pasa antes a las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1626,45 @@
     <message>
         <source>Reset the all-time statistics and the cash chart? This cannot be undone.</source>
         <translation>¿Borrar las estadísticas históricas y el gráfico del dinero? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>column: the figures of Practice Mode</comment>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <comment>column: the positions played wrong most</comment>
+        <translation>Más falladas</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>column: how often a position was played wrong</comment>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>Cost (bets)</source>
+        <comment>column: what the wrong plays cost, in bets</comment>
+        <translation>Coste (apuestas)</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <comment>the rule set the figures are for</comment>
+        <translation>Reglas: %1</translation>
+    </message>
+    <message>
+        <source>%1, practice: %2</source>
+        <comment>a figure read aloud: its row, then the figure</comment>
+        <translation>%1, práctica: %2</translation>
+    </message>
+    <message>
+        <source>No position missed yet</source>
+        <translation>Aún ninguna posición fallada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a missed position&apos;s cell read aloud: its column, then the cell</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

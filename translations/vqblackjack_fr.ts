@@ -183,16 +183,17 @@
         <source>Unknown error while a window was attached.</source>
         <translation>Erreur inconnue lors de l&apos;attache d&apos;une fenêtre.</translation>
     </message>
+    <message>
+        <source>Decisions file damaged: not read</source>
+        <translation>Fichier des décisions endommagé : non lu</translation>
+    </message>
+    <message>
+        <source>Decisions file: damaged lines skipped: %1</source>
+        <translation>Fichier des décisions : lignes endommagées ignorées : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportDeck</name>
-    <message>
-        <source>usage: %1 THEME [SIZE] [--into FOLDER]
-       %1 --list</source>
-        <comment>the command line; keep the words in capitals and the options</comment>
-        <translation>usage : %1 THÈME [TAILLE] [--into DOSSIER]
-        %1 --list</translation>
-    </message>
     <message>
         <source>skipped: %1</source>
         <comment>a card theme left out, and why</comment>
@@ -210,6 +211,13 @@
         <source>%1 (%2) -&gt; %3 in %4 ms</source>
         <comment>a theme&apos;s name, its folder name, the deck folder written and the time it took</comment>
         <translation>%1 (%2) -&gt; %3 en %4 ms</translation>
+    </message>
+    <message>
+        <source>usage: %1 THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]
+       %1 --list</source>
+        <comment>the command line; keep the words in capitals and the options</comment>
+        <translation>usage : %1 THÈME [TAILLE] [--ratio R] [--progress] [--into DOSSIER]
+        %1 --list</translation>
     </message>
 </context>
 <context>
@@ -372,6 +380,272 @@
         <comment>the line under the panel once a new game has started</comment>
         <translation>Nouvelle partie</translation>
     </message>
+    <message>
+        <source>Hand %1 of %2</source>
+        <comment>a split hand read aloud: its number and the hands&apos; count</comment>
+        <translation>Main %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 Surrendered</source>
+        <comment>%1 is the player&apos;s name</comment>
+        <translation>%1 abandonne</translation>
+    </message>
+    <message>
+        <source>Even Money!</source>
+        <comment>a blackjack paid 1 to 1 against the dealer&apos;s ace</comment>
+        <translation>Paiement égal !</translation>
+    </message>
+    <message>
+        <source>Insurance pays.</source>
+        <comment>spoken before the result</comment>
+        <translation>L&apos;assurance paie.</translation>
+    </message>
+    <message>
+        <source>Insurance lost.</source>
+        <comment>spoken before the result</comment>
+        <translation>Assurance perdue.</translation>
+    </message>
+    <message>
+        <source>Even money.</source>
+        <comment>spoken before the result: a blackjack paid 1 to 1</comment>
+        <translation>Paiement égal.</translation>
+    </message>
+    <message>
+        <source>You surrender.</source>
+        <comment>spoken before the result</comment>
+        <translation>Vous abandonnez.</translation>
+    </message>
+    <message>
+        <source>Surrendered</source>
+        <comment>a split hand given up, below it</comment>
+        <translation>Abandonnée</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>an amount of money</comment>
+        <translation>%1 $</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>below a split hand: its total, then its bet</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Dealer shows an ace. Insurance?</source>
+        <translation>Le croupier montre un as. Assurance ?</translation>
+    </message>
+    <message>
+        <source>Blackjack against an ace. Even money?</source>
+        <comment>even money: the blackjack paid 1 to 1 at once instead of risking a push</comment>
+        <translation>Blackjack contre un as. Paiement égal ?</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Doubler</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Even money</source>
+        <comment>the trainer: the play named</comment>
+        <translation>Paiement égal</translation>
+    </message>
+    <message>
+        <source>hitting</source>
+        <comment>the trainer: the play made</comment>
+        <translation>tirer une carte</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <comment>the trainer: the play made</comment>
+        <translation>rester</translation>
+    </message>
+    <message>
+        <source>doubling down</source>
+        <comment>the trainer: the play made</comment>
+        <translation>doubler</translation>
+    </message>
+    <message>
+        <source>splitting</source>
+        <comment>the trainer: the play made</comment>
+        <translation>séparer</translation>
+    </message>
+    <message>
+        <source>surrendering</source>
+        <comment>the trainer: the play made</comment>
+        <translation>abandonner</translation>
+    </message>
+    <message>
+        <source>taking even money</source>
+        <comment>the trainer: the play made</comment>
+        <translation>prendre le paiement égal</translation>
+    </message>
+    <message>
+        <source>%1 was the best play</source>
+        <comment>the trainer&apos;s verdict; %1 is the play made, as &apos;hitting&apos;</comment>
+        <translation>%1 était le meilleur coup</translation>
+    </message>
+    <message>
+        <source>%1 was best: %2 cost $%3 on a $%4 bet</source>
+        <comment>the trainer&apos;s verdict: the best play, the play made, what it cost, the bet</comment>
+        <translation>%1 était le mieux : %2 a coûté %3 $ sur une mise de %4 $</translation>
+    </message>
+    <message>
+        <source>%1 was best: %2 cost %3 of the bet</source>
+        <comment>the trainer&apos;s verdict: the best play, the play made, what it cost in bets</comment>
+        <translation>%1 était le mieux : %2 a coûté %3 de la mise</translation>
+    </message>
+    <message>
+        <source>This play is not judged</source>
+        <comment>the trainer&apos;s line after a play it has no value for</comment>
+        <translation>Ce coup n&apos;est pas jugé</translation>
+    </message>
+    <message>
+        <source>an ace</source>
+        <comment>the dealer&apos;s up card in a position</comment>
+        <translation>un as</translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <comment>a position: the player&apos;s total, the up card</comment>
+        <translation>%1 dur contre %2</translation>
+    </message>
+    <message>
+        <source>soft %1 against %2</source>
+        <comment>a position: the player&apos;s total, the up card</comment>
+        <translation>%1 souple contre %2</translation>
+    </message>
+    <message>
+        <source>pair of aces against %1</source>
+        <comment>a position: the up card</comment>
+        <translation>paire d&apos;as contre %1</translation>
+    </message>
+    <message>
+        <source>pair of %1s against %2</source>
+        <comment>a position: a pair of 8s; the up card</comment>
+        <translation>paire de %1 contre %2</translation>
+    </message>
+    <message>
+        <source>1 deck: %1 dealt, cut at %2</source>
+        <comment>the deck below the stack: the share dealt, the cut card&apos;s place</comment>
+        <translation>1 jeu : %1 distribué, coupe à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks: %1 dealt, cut at %2</source>
+        <comment>the shoe below the stack: its decks, the share dealt, the cut card&apos;s place</comment>
+        <translation>
+            <numerusform>%n jeu : %1 distribué, coupe à %2</numerusform>
+            <numerusform>%n jeux : %1 distribués, coupe à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks: %1 dealt</source>
+        <comment>the shoe below the stack: its decks, the share dealt</comment>
+        <translation>
+            <numerusform>%n jeu : %1 distribué</numerusform>
+            <numerusform>%n jeux : %1 distribués</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuleNames</name>
+    <message>
+        <source>S17</source>
+        <comment>the dealer stands on soft 17</comment>
+        <translation>S17</translation>
+    </message>
+    <message>
+        <source>H17</source>
+        <comment>the dealer hits soft 17</comment>
+        <translation>H17</translation>
+    </message>
+    <message>
+        <source>own dealer</source>
+        <comment>the dealer of this game&apos;s own rules</comment>
+        <translation>croupier maison</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>This game&apos;s own: one deck, its own dealer, no split, blackjack pays 3:2</source>
+        <translation>Les règles de ce jeu : un jeu de cartes, son propre croupier, pas de séparation, blackjack payé 3:2</translation>
+    </message>
+    <message>
+        <source>Six-deck shoe</source>
+        <translation>Sabot de six jeux</translation>
+    </message>
+    <message>
+        <source>6 decks, dealer stands on soft 17, split to 4, late surrender, 3:2</source>
+        <translation>6 jeux, le croupier reste sur soft 17, séparer jusqu&apos;à 4, abandon tardif, 3:2</translation>
+    </message>
+    <message>
+        <source>Eight-deck H17</source>
+        <translation>Huit jeux H17</translation>
+    </message>
+    <message>
+        <source>8 decks, dealer hits soft 17, split to 4, double after split, 3:2</source>
+        <translation>8 jeux, le croupier tire sur soft 17, séparer jusqu&apos;à 4, doubler après séparation, 3:2</translation>
+    </message>
+    <message>
+        <source>Single deck 6:5</source>
+        <translation>Un seul jeu 6:5</translation>
+    </message>
+    <message>
+        <source>1 deck, dealer hits soft 17, split once, blackjack pays only 6:5</source>
+        <translation>1 jeu, le croupier tire sur soft 17, une séparation, blackjack payé 6:5 seulement</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Européen</translation>
+    </message>
+    <message>
+        <source>6 decks, no hole card, double on 9 to 11 only, split once, 3:2</source>
+        <translation>6 jeux, sans carte cachée, doubler sur 9 à 11 seulement, une séparation, 3:2</translation>
+    </message>
+    <message>
+        <source>1 deck</source>
+        <comment>in a custom table&apos;s name</comment>
+        <translation>1 jeu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <comment>in a custom table&apos;s name</comment>
+        <translation>
+            <numerusform>%n jeu</numerusform>
+            <numerusform>%n jeux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Custom (%1, %2, %3:%4)</source>
+        <comment>custom rules: the decks, the dealer, the payout</comment>
+        <translation>Personnalisées (%1, %2, %3:%4)</translation>
+    </message>
 </context>
 <context>
     <name>TAboutWindow</name>
@@ -411,6 +685,34 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAccuracyChart</name>
+    <message>
+        <source>Accuracy: no decisions judged yet</source>
+        <translation>Précision : aucune décision jugée</translation>
+    </message>
+    <message>
+        <source>Accuracy per %1 decisions (%2 in all)</source>
+        <translation>Précision par %1 décisions (%2 en tout)</translation>
+    </message>
+    <message>
+        <source>best plays</source>
+        <translation>meilleurs coups</translation>
+    </message>
+    <message>
+        <source>EV lost per decision</source>
+        <translation>EV perdue par décision</translation>
+    </message>
+    <message>
+        <source>blocks of decisions (the latest on the right)</source>
+        <translation>blocs de décisions (les derniers à droite)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -477,6 +779,31 @@
         <comment>the dealer&apos;s chance to go over 21</comment>
         <translation>saute %1</translation>
     </message>
+    <message>
+        <source>Split</source>
+        <comment>the play: split a pair</comment>
+        <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <comment>the play: give up half the bet</comment>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Even Money</source>
+        <comment>the play: a blackjack paid 1 to 1 against the dealer&apos;s ace</comment>
+        <translation>Paiement égal</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <comment>the side bet against the dealer&apos;s blackjack</comment>
+        <translation>Assurance</translation>
+    </message>
+    <message>
+        <source>blackjack %1</source>
+        <comment>the dealer&apos;s chance of a blackjack</comment>
+        <translation>blackjack %1</translation>
+    </message>
 </context>
 <context>
     <name>TCardBackForm</name>
@@ -511,6 +838,14 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Converting %1: %p%</source>
+        <translation>Conversion de %1 : %p %</translation>
+    </message>
+    <message>
+        <source>Progress of the card theme&apos;s conversion</source>
+        <translation>Progression de la conversion du thème de cartes</translation>
     </message>
 </context>
 <context>
@@ -647,6 +982,11 @@
             <numerusform>Vos %1 $ n&apos;entrent pas au premier rang.</numerusform>
             <numerusform>Vos %1 $ n&apos;entrent pas dans les %n meilleurs.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <comment>the rule set the list is for</comment>
+        <translation>Règles : %1</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1259,92 @@
         <source>Compressed skin (*.skn)</source>
         <translation>Habillage compressé (*.skn)</translation>
     </message>
+    <message>
+        <source>Practice Mode: a practice bankroll; your game&apos;s cash waits</source>
+        <translation>Mode entraînement : une cagnotte d&apos;entraînement ; votre argent attend</translation>
+    </message>
+    <message>
+        <source>Practice Mode off: your game&apos;s cash is back</source>
+        <translation>Mode entraînement arrêté : votre argent est de retour</translation>
+    </message>
+    <message>
+        <source>No position to drill</source>
+        <translation>Aucune position à exercer</translation>
+    </message>
+    <message>
+        <source>Practice Bankroll</source>
+        <translation>Cagnotte d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Even &amp;Money</source>
+        <comment>button: a blackjack paid 1 to 1 at once</comment>
+        <translation>Paie&amp;ment égal</translation>
+    </message>
+    <message>
+        <source>&amp;Insure</source>
+        <comment>button: take insurance</comment>
+        <translation>Ass&amp;urer</translation>
+    </message>
+    <message>
+        <source>Take Even &amp;Money</source>
+        <comment>menu command</comment>
+        <translation>Prendre le paie&amp;ment égal</translation>
+    </message>
+    <message>
+        <source>Take &amp;Insurance</source>
+        <comment>menu command</comment>
+        <translation>Prendre l&apos;ass&amp;urance</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit</source>
+        <comment>menu command: split a pair</comment>
+        <translation>&amp;Séparer</translation>
+    </message>
+    <message>
+        <source>Surrend&amp;er</source>
+        <comment>menu command: give up half the bet</comment>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>De&amp;cline Insurance</source>
+        <comment>menu command</comment>
+        <translation>Re&amp;fuser l&apos;assurance</translation>
+    </message>
+    <message>
+        <source>&amp;Practice Mode</source>
+        <comment>menu command: the strategy trainer</comment>
+        <translation>Mode &amp;entraînement</translation>
+    </message>
+    <message>
+        <source>D&amp;rill</source>
+        <comment>menu command: practise the positions missed most</comment>
+        <translation>E&amp;xercice</translation>
+    </message>
+    <message>
+        <source>Table Si&amp;ze</source>
+        <comment>menu: the window&apos;s size in per cent</comment>
+        <translation>Taille de la ta&amp;ble</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <comment>menu command: the casino rules</comment>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit</source>
+        <comment>button: split a pair</comment>
+        <translation>&amp;Séparer</translation>
+    </message>
+    <message>
+        <source>Surrend&amp;er</source>
+        <comment>button: give up half the bet</comment>
+        <translation>Aba&amp;ndonner</translation>
+    </message>
+    <message>
+        <source>De&amp;cline</source>
+        <comment>button: refuse insurance or even money</comment>
+        <translation>Re&amp;fuser</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerNameWindow</name>
@@ -947,6 +1373,157 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesWindow</name>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Jeu de règles</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisées</translation>
+    </message>
+    <message>
+        <source>Your own table: choose every option below</source>
+        <translation>Votre propre table : choisissez chaque option ci-dessous</translation>
+    </message>
+    <message>
+        <source>House edge of %1: %2% of the bet</source>
+        <translation>Avantage de la maison de %1 : %2 % de la mise</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Cut card at %1% of the deck</source>
+        <translation>Carte de coupe à %1 % du jeu</translation>
+    </message>
+    <message>
+        <source>Cut card at %1% of the shoe</source>
+        <translation>Carte de coupe à %1 % du sabot</translation>
+    </message>
+    <message>
+        <source>Reshuffled when few cards are left</source>
+        <translation>Rebattu quand il reste peu de cartes</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Croupier</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own</source>
+        <translation>Celui du jeu</translation>
+    </message>
+    <message>
+        <source>Stands on soft 17</source>
+        <translation>Reste sur soft 17</translation>
+    </message>
+    <message>
+        <source>Hits soft 17</source>
+        <translation>Tire sur soft 17</translation>
+    </message>
+    <message>
+        <source>Hole card</source>
+        <translation>Carte cachée</translation>
+    </message>
+    <message>
+        <source>Dealer peeks</source>
+        <translation>Le croupier vérifie</translation>
+    </message>
+    <message>
+        <source>No hole card</source>
+        <translation>Sans carte cachée</translation>
+    </message>
+    <message>
+        <source>Blackjack pays</source>
+        <translation>Blackjack payé</translation>
+    </message>
+    <message>
+        <source>3 to 2</source>
+        <translation>3 pour 2</translation>
+    </message>
+    <message>
+        <source>6 to 5</source>
+        <translation>6 pour 5</translation>
+    </message>
+    <message>
+        <source>1 to 1</source>
+        <translation>1 pour 1</translation>
+    </message>
+    <message>
+        <source>Double down on</source>
+        <translation>Doubler sur</translation>
+    </message>
+    <message>
+        <source>Any two cards</source>
+        <translation>Deux cartes quelconques</translation>
+    </message>
+    <message>
+        <source>9 to 11</source>
+        <translation>9 à 11</translation>
+    </message>
+    <message>
+        <source>10 to 11</source>
+        <translation>10 à 11</translation>
+    </message>
+    <message>
+        <source>Double after split</source>
+        <translation>Doubler après séparation</translation>
+    </message>
+    <message>
+        <source>Split pairs</source>
+        <translation>Séparer les paires</translation>
+    </message>
+    <message>
+        <source>No split</source>
+        <translation>Pas de séparation</translation>
+    </message>
+    <message>
+        <source>Up to %1 hands</source>
+        <translation>Jusqu&apos;à %1 mains</translation>
+    </message>
+    <message>
+        <source>Resplit aces</source>
+        <translation>Reséparer les as</translation>
+    </message>
+    <message>
+        <source>Hit split aces</source>
+        <translation>Tirer sur as séparés</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Assurance</translation>
+    </message>
+    <message>
+        <source>Late surrender</source>
+        <translation>Abandon tardif</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>A change of rules starts a new game: your cash goes to the hi-score list first.</source>
+        <translation>Changer de règles commence une nouvelle partie : votre argent va d&apos;abord aux meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1626,45 @@
     <message>
         <source>Reset the all-time statistics and the cash chart? This cannot be undone.</source>
         <translation>Effacer les statistiques de toujours et le graphique de l&apos;argent ? C&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>column: the figures of Practice Mode</comment>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <comment>column: the positions played wrong most</comment>
+        <translation>Les plus manquées</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>column: how often a position was played wrong</comment>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Cost (bets)</source>
+        <comment>column: what the wrong plays cost, in bets</comment>
+        <translation>Coût (mises)</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <comment>the rule set the figures are for</comment>
+        <translation>Règles : %1</translation>
+    </message>
+    <message>
+        <source>%1, practice: %2</source>
+        <comment>a figure read aloud: its row, then the figure</comment>
+        <translation>%1, entraînement : %2</translation>
+    </message>
+    <message>
+        <source>No position missed yet</source>
+        <translation>Aucune position manquée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a missed position&apos;s cell read aloud: its column, then the cell</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
