@@ -306,12 +306,31 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
         if (fits)
             break;
     }
+    int lines = 1;
     if (!fits) {
+        // Two lines of half the chances each, or as many as a longer
+        // language's need.
         const qsizetype half = (odds.size() + 1) / 2;
-        line = odds.mid(0, half).join(QStringLiteral("  ")) + QLatin1Char('\n') +
-               odds.mid(half).join(QStringLiteral("  "));
+        const QString first = odds.mid(0, half).join(QStringLiteral("  "));
+        const QString second = odds.mid(half).join(QStringLiteral("  "));
+        if (logical(std::max(metrics.horizontalAdvance(first),
+                             metrics.horizontalAdvance(second))) <= room) {
+            line = first + QLatin1Char('\n') + second;
+            lines = 2;
+        } else {
+            QStringList rows{odds.front()};
+            for (qsizetype i = 1; i < odds.size(); ++i) {
+                const QString longer = rows.back() + QStringLiteral("  ") + odds[i];
+                if (logical(metrics.horizontalAdvance(longer)) <= room)
+                    rows.back() = longer;
+                else
+                    rows << odds[i];
+            }
+            line = rows.join(QLatin1Char('\n'));
+            lines = static_cast<int>(rows.size());
+        }
     }
-    const int dealerExtra = fits ? 0 : logical(metrics.lineSpacing());
+    const int dealerExtra = (lines - 1) * logical(metrics.lineSpacing());
     const QRect place = TableSize::LogicalGeometry(this);
     const int bottom = place.bottom() + 1;
     const int height = PanelHeight + playsExtra + casinoExtra + dealerExtra;

@@ -76,6 +76,21 @@
 
 namespace {
 
+// A text's width in the control's font, in logical pixels (the font is the
+// table size's): what a control placed through TableSize needs for it.
+int LogicalTextWidth(const QWidget* widget, const QString& text) {
+    int pixels = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        pixels = std::max(pixels, widget->fontMetrics().horizontalAdvance(line));
+    return static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(widget) - 0.01));
+}
+
+// A framed label's frame on both sides, in logical pixels.
+int LogicalFrame(const QLabel* label) {
+    return static_cast<int>(std::ceil(
+        (label->width() - label->contentsRect().width()) / TableSize::ScaleOf(label) - 0.01));
+}
+
 // The trainer's words on the main window, in one place (translated where shown).
 constexpr const char* PracticeOnText =
     QT_TRANSLATE_NOOP("TMainForm", "Practice Mode: a practice bankroll; your game's cash waits");
@@ -527,9 +542,7 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
         // Told after the decision, never before: on the table and to a screen reader.
         const std::string text =
             verdict ? RoundText::Verdict(*verdict, round_->Bet) : RoundText::NotJudged();
-        VerdictLine->setText(QString::fromStdString(text));
-        VerdictLine->show();
-        VerdictLine->raise();
+        ShowVerdict(text);
         verdictToSpeak_ = text;
     }
     if (!drilling_)
@@ -1155,14 +1168,21 @@ void TMainForm::ShowHandTotals() {
         QLabel* label = SplitHandLabels[i];
         const bool shown = on && i < static_cast<int>(hands_.Split.size());
         if (shown) {
-            const QRect place = TableSize::LogicalGeometry(label);
-            TableSize::Place(label, QRect(QPoint(round_->HandLeft(i), place.y()), place.size()));
             label->setText(QString::fromStdString(RoundText::SplitHand(
                 hands_.Split[static_cast<std::size_t>(i)], i == hands_.Active)));
             // Bold only: the size stays the table size's.
             QFont font;
             font.setBold(i == hands_.Active);
             label->setFont(font);
+            // Below its hand, wider about its middle for a longer text.
+            label->ensurePolished();
+            const QRect place = TableSize::LogicalGeometry(label);
+            const int width = std::max(SplitLabelWidth, LogicalTextWidth(label, label->text()) +
+                                                            LogicalFrame(label) + 4);
+            const int tableWidth = TableSize::LogicalGeometry(TablePanel).width();
+            const int left = std::clamp(round_->HandLeft(i) + SplitLabelWidth / 2 - width / 2, 0,
+                                        std::max(0, tableWidth - width));
+            TableSize::Place(label, left, place.y(), width, place.height());
         } else {
             label->clear();
         }
@@ -1249,6 +1269,14 @@ void TMainForm::EnableSurrender(bool enabled) {
 void TMainForm::OfferInsurance(TInsuranceOffer offer) {
     const bool asked = offer != TInsuranceOffer::ioNone;
     InsuranceQuestion->setText(QString::fromStdString(RoundText::InsuranceQuestion(offer)));
+    // The panel wider to the right for a longer question.
+    InsuranceQuestion->ensurePolished();
+    const int question = std::max(
+        InsuranceQuestionWidth, LogicalTextWidth(InsuranceQuestion, InsuranceQuestion->text()) + 2);
+    const QRect panel = TableSize::LogicalGeometry(InsurancePanel);
+    TableSize::Place(InsurancePanel, panel.x(), panel.y(), question + 16, panel.height());
+    const QRect line = TableSize::LogicalGeometry(InsuranceQuestion);
+    TableSize::Place(InsuranceQuestion, line.x(), line.y(), question, line.height());
     InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney
                            ? tr("Even &Money", "button: a blackjack paid 1 to 1 at once")
                            : tr("&Insure", "button: take insurance"));
@@ -1264,9 +1292,29 @@ void TMainForm::OfferInsurance(TInsuranceOffer offer) {
         CardTable->Announce(RoundText::InsuranceQuestion(offer));
 }
 
+void TMainForm::ShowVerdict(const std::string& text) {
+    VerdictLine->setText(QString::fromStdString(text));
+    // Wider to the right for a longer sentence, up to the table's edge.
+    VerdictLine->ensurePolished();
+    const QRect place = TableSize::LogicalGeometry(VerdictLine);
+    const int room = TableSize::LogicalGeometry(TablePanel).width() - 8 - place.x();
+    const int width = std::min(room, std::max(TAdvicePanel::PanelWidth,
+                                              LogicalTextWidth(VerdictLine, VerdictLine->text()) +
+                                                  LogicalFrame(VerdictLine) + 4));
+    TableSize::Place(VerdictLine, place.x(), place.y(), width, place.height());
+    VerdictLine->show();
+    VerdictLine->raise();
+}
+
 void TMainForm::ShowShoe(int decks, int dealt, int cardCount, int cutAt) {
     const std::string text = RoundText::Shoe(decks, dealt, cardCount, cutAt);
     ShoeLabel->setText(QString::fromStdString(text));
+    // Wider to the left for a longer line, its right edge below the stack's.
+    ShoeLabel->ensurePolished();
+    const QRect place = TableSize::LogicalGeometry(ShoeLabel);
+    const int width = std::max(ShoeWidth, LogicalTextWidth(ShoeLabel, ShoeLabel->text()) +
+                                              LogicalFrame(ShoeLabel) + 4);
+    TableSize::Place(ShoeLabel, ShoeRight - width, place.y(), width, place.height());
     ShoeLabel->setVisible(!text.empty());
 }
 

@@ -85,6 +85,12 @@ public:
     static constexpr int ClientWidth = 662;
     // The hands' totals beside the cards: wider only for a longer text.
     static constexpr int HandLabelWidth = 124;
+    // The casino rules' labels at their English widths: a split hand's, the
+    // shoe's (its right edge below the stack's) and the insurance question's.
+    static constexpr int SplitLabelWidth = 110;
+    static constexpr int ShoeWidth = 190;
+    static constexpr int ShoeRight = 462 + ShoeWidth;
+    static constexpr int InsuranceQuestionWidth = 254;
     // The information panel's place in English; a longer language widens it.
     static constexpr int InfoLeft = 432;
     static constexpr int InfoWidth = 201;
@@ -219,6 +225,8 @@ public:
     void EnableSurrender(bool enabled) override;
     void OfferInsurance(TInsuranceOffer offer) override;
     void ShowShoe(int decks, int dealt, int cardCount, int cutAt) override;
+    // The trainer's verdict on the line below the player's cards.
+    void ShowVerdict(const std::string& text);
     void PlaySound(TRoundSound sound) override;
     void ShowHiScores() override;
     void RoundSettled() override;

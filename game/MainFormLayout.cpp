@@ -486,7 +486,7 @@ void TMainForm::BuildControls() {
 
     // Below each split hand: its total and its bet.
     for (int i = 0; i < MaxSplitHands; ++i) {
-        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, 110, 19);
+        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, SplitLabelWidth, 19);
         label->setObjectName(QStringLiteral("SplitHandLabel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setAlignment(Qt::AlignCenter);
@@ -496,15 +496,16 @@ void TMainForm::BuildControls() {
         SplitHandLabels[i] = label;
     }
     // The shoe, below the stack.
-    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", 462, 358, 190, 19);
+    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", ShoeRight - ShoeWidth, 358, ShoeWidth, 19);
     ShoeLabel->setAlignment(Qt::AlignCenter);
     ShoeLabel->setAutoFillBackground(true);
     TspSkinData::SetSkinRole(ShoeLabel, "framedLabel");
     ShoeLabel->hide();
     // Insurance, asked over the table between the hands while the dealer shows an ace.
-    InsurancePanel = MakePanel(TablePanel, "InsurancePanel", 20, 150, 270, 62, true);
+    InsurancePanel =
+        MakePanel(TablePanel, "InsurancePanel", 20, 150, InsuranceQuestionWidth + 16, 62, true);
     InsuranceQuestion = MakeLabel(InsurancePanel, "InsuranceQuestion", "", 8, 6);
-    TableSize::Place(InsuranceQuestion, 8, 6, 254, 17);
+    TableSize::Place(InsuranceQuestion, 8, 6, InsuranceQuestionWidth, 17);
     TspSkinData::SetSkinRole(InsuranceQuestion, "stdLabel");
     InsureBtn = Make<QPushButton>(InsurancePanel, "InsureBtn", 8, 30, 120, 25);
     InsureBtn->setText(tr("&Insure", "button: take insurance"));

@@ -215,7 +215,11 @@ std::string SplitHand(const TShownHand& hand, bool active) {
     const QString text = QCoreApplication::translate("RoundText", "%1 \u00b7 %2",
                                                      "below a split hand: its total, then its bet")
                              .arg(total, stake);
-    return Out(active ? QStringLiteral("\u25b6 ") + text : text);
+    if (!active)
+        return Out(text);
+    return Out(QCoreApplication::translate("RoundText", "\u25b6 %1",
+                                           "the label below the split hand in play, marked")
+                   .arg(text));
 }
 
 std::string InsuranceQuestion(TInsuranceOffer offer) {

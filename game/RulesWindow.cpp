@@ -7,10 +7,12 @@
 #include "platform/WindowPlacement.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,9 +82,16 @@ constexpr int OptionRow = 26;
 constexpr int CaptionWidth = 112;
 constexpr int ComboWidth = 144;
 constexpr int ColumnWidth = 268;
+// The column an option's combo box lies in.
+constexpr const char* ColumnProperty = "vqRulesColumn";
 
 // The blackjack payouts offered, as the bonus's share of the bet.
 constexpr std::pair<int, int> Payouts[] = {{1, 2}, {1, 5}, {0, 1}};
+
+QString Plain(QString text) {
+    text.remove(QRegularExpression("&(?!&)"));
+    return text;
+}
 
 void SetIndex(QComboBox* combo, int index) {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
@@ -107,9 +117,51 @@ QComboBox* TRulesWindow::AddOption(const char* name, const char* caption, int co
     auto* combo = new QComboBox(this);
     combo->setObjectName(QString(name) + "Combo");
     combo->setGeometry(left + CaptionWidth + 2, top, ComboWidth, 22);
-    combo->setAccessibleName(caption);
+    combo->setAccessibleName(tr(caption));
+    combo->setProperty(ColumnProperty, column);
     label->setBuddy(combo);
     return combo;
+}
+
+void TRulesWindow::FitToTexts() {
+    // The English layout where its texts fit; a longer language's captions,
+    // items and lines widen the columns and the window.
+    int caption = CaptionWidth, combo = ComboWidth;
+    std::vector<std::pair<QLabel*, QComboBox*>> options;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QComboBox*>(label->buddy());
+        if (!box)
+            continue;
+        options.emplace_back(label, box);
+        label->ensurePolished();
+        box->ensurePolished();
+        caption =
+            std::max(caption, label->fontMetrics().horizontalAdvance(Plain(label->text())) + 2);
+        combo = std::max(combo, box->minimumSizeHint().width());
+    }
+    const int gap = ColumnWidth - CaptionWidth - 2 - ComboWidth;
+    const int column = std::max(ColumnWidth, caption + 2 + combo + gap);
+    const QFontMetrics metrics = PenetrationLabel->fontMetrics();
+    const QString hundred = QLocale().toString(100);
+    int penetration = column;
+    for (const QString& text : {tr(Text::FewCardsLeft), tr(Text::CutCardDeck).arg(hundred),
+                                tr(Text::CutCardShoe).arg(hundred)})
+        penetration = std::max(penetration, metrics.horizontalAdvance(text) + 2);
+    const int note = NoteLabel->fontMetrics().horizontalAdvance(NoteLabel->text()) + 2;
+    const int width = std::max({WindowWidth, 2 * Margin + 2 * column,
+                                2 * Margin + column + penetration, 2 * Margin + note});
+    for (const auto& [label, box] : options) {
+        const int left = Margin + box->property(ColumnProperty).toInt() * column;
+        label->setGeometry(left, label->y(), caption, label->height());
+        box->setGeometry(left + caption + 2, box->y(), combo, box->height());
+    }
+    PenetrationLabel->setGeometry(Margin + column, PenetrationLabel->y(), penetration,
+                                  PenetrationLabel->height());
+    for (QWidget* line : std::initializer_list<QWidget*>{PresetList, HouseEdgeLabel, NoteLabel})
+        line->setGeometry(Margin, line->y(), width - 2 * Margin, line->height());
+    OkButton->move(width - Margin - 2 * 89 - 8, OkButton->y());
+    CancelButton->move(width - Margin - 89, CancelButton->y());
+    setFixedSize(width, WindowHeight);
 }
 
 void TRulesWindow::BuildWidgets() {
@@ -184,6 +236,8 @@ void TRulesWindow::BuildWidgets() {
     CancelButton->setGeometry(WindowWidth - Margin - 89, WindowHeight - Margin - 25, 89, 25);
     CancelButton->setAutoDefault(false);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    FitToTexts();
 
     // The keys go down the window: the list, the options row by row, the buttons.
     QWidget* previous = PresetList;

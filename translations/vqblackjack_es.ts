@@ -570,6 +570,11 @@
             <numerusform>%n barajas: %1 repartido</numerusform>
         </translation>
     </message>
+    <message>
+        <source>▶ %1</source>
+        <comment>the label below the split hand in play, marked</comment>
+        <translation>▶ %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleNames</name>

@@ -570,6 +570,11 @@
             <numerusform>%n jeux : %1 distribués</numerusform>
         </translation>
     </message>
+    <message>
+        <source>▶ %1</source>
+        <comment>the label below the split hand in play, marked</comment>
+        <translation>▶ %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleNames</name>

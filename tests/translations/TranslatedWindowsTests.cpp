@@ -12,7 +12,11 @@
 #include "game/GameController.h"
 #include "game/GameStatistics.h"
 #include "game/MainForm.h"
+#include "game/RoundText.h"
+#include "game/RulesWindow.h"
 #include "game/StatisticsForm.h"
+#include "game/Trainer.h"
+#include "game/rules/RuleNames.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
 #include "platform/Translations.h"
@@ -33,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -129,6 +134,19 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
+    // A change of rules, the Hi Scores window it shows first checked and closed.
+    void ChangeRulesAnsweringHiScores(const Rules::TRules& rules) {
+        TestSupport::OnNextModal([this](QWidget* modal) {
+            if (auto* scores = qobject_cast<THiScoresWindow*>(modal)) {
+                Check(scores, "Hi Scores on a change of rules");
+                scores->OkButton->click();
+            }
+        });
+        MainForm->ChangeRules(rules);
+        ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
+        QCoreApplication::processEvents();
+    }
+
     static void Show(QWidget* window) {
         window->show();
         ASSERT_TRUE(WaitFor([window] { return window->isVisible(); }));
@@ -168,25 +186,28 @@ protected:
                 EXPECT_LE(need, label->contentsRect().width())
                     << what << ": " << name << " cuts off \"" << shown.toStdString() << "\" ("
                     << need << " pixels in " << label->contentsRect().width() << ")";
-                if (QWidget* parent = label->parentWidget())
+                if (QWidget* parent = label->parentWidget()) {
                     EXPECT_LE(label->geometry().left() + label->contentsRect().left() + need,
                               parent->width())
                         << what << ": " << name << " runs past its panel";
+                }
             } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 if (button->text().isEmpty())
                     continue;
                 read(button->text(), name);
                 const int need = button->fontMetrics().horizontalAdvance(Plain(button->text()));
-                if (fits)
+                if (fits) {
                     EXPECT_LE(need + 6, button->width())
                         << what << ": " << name << " cuts off \"" << button->text().toStdString()
                         << "\" (" << need + 6 << " pixels in " << button->width() << ")";
+                }
             } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                 for (int i = 0; i < combo->count(); ++i)
                     read(combo->itemText(i), name + " item");
-                if (fits)
+                if (fits) {
                     EXPECT_LE(combo->minimumSizeHint().width(), combo->width())
                         << what << ": " << name << " is too narrow for its items";
+                }
             } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
                 for (int column = 0; column < tree->columnCount(); ++column)
                     read(tree->headerItem()->text(column), name + " heading");
@@ -254,11 +275,17 @@ TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
         const qsizetype at = QString(text).replace("&&", "__").indexOf('&');
         return at < 0 || at + 1 >= text.size() ? QChar() : text[at + 1].toLower();
     };
+    // A table with every command of the casino rules in the menu and the row.
+    Rules::TRules rules = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
+    rules.Insurance = true;
+    rules.LateSurrender = true;
+    ChangeRulesAnsweringHiScores(rules);
     std::map<QChar, QString> alt;
     const auto take = [&](std::map<QChar, QString>& taken, const QString& text) {
         const QChar letter = key(text);
-        if (GetParam().Name != "pseudo")
+        if (GetParam().Name != "pseudo") {
             EXPECT_FALSE(letter.isNull()) << text.toStdString() << " has no key";
+        }
         if (letter.isNull())
             return;
         const auto [at, fresh] = taken.emplace(letter, text);
@@ -268,9 +295,19 @@ TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
     for (QMenu* menu :
          {MainForm->PlayMenu, MainForm->ViewMenu, MainForm->OptionsMenu, MainForm->HelpMenu})
         take(alt, menu->title());
-    for (QPushButton* button :
-         {MainForm->DealBtn, MainForm->HitBtn, MainForm->DblBtn, MainForm->HoldBtn})
+    for (QPushButton* button : {MainForm->DealBtn, MainForm->HitBtn, MainForm->DblBtn,
+                                MainForm->HoldBtn, MainForm->SplitBtn, MainForm->SurrenderBtn,
+                                MainForm->InsureBtn, MainForm->DeclineInsuranceBtn})
         take(alt, button->text());
+    // Even money's button and item in place of insurance's keep theirs apart too.
+    MainForm->OfferInsurance(TInsuranceOffer::ioEvenMoney);
+    take(alt, MainForm->InsureBtn->text());
+    std::map<QChar, QString> playItems;
+    for (QAction* action : MainForm->PlayMenu->actions())
+        if (!action->isSeparator() && action != MainForm->InsureItem)
+            take(playItems, action->text());
+    take(playItems, MainForm->InsureItem->text());
+    MainForm->OfferInsurance(TInsuranceOffer::ioNone);
     for (QMenu* menu : {MainForm->PlayMenu, MainForm->ViewMenu, MainForm->OptionsMenu,
                         MainForm->GraphicsMenu, MainForm->HelpMenu}) {
         std::map<QChar, QString> items;
@@ -278,6 +315,117 @@ TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
             if (!action->isSeparator())
                 take(items, action->text());
     }
+}
+
+// The casino rules and the trainer as they are in play: the Rules window (a
+// named table with its house edge, and Custom), the button row with Split and
+// Surrender, the insurance and even-money question, split hands' labels with
+// their longest figures, the shoe line, the advice with every play, the
+// verdict line, the statistics' practice column and missed positions.
+TEST_P(TranslatedWindows, CasinoRulesAndTheTrainer) {
+    Rules::TRules rules = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
+    rules.Insurance = true;
+    rules.LateSurrender = true;
+    ChangeRulesAnsweringHiScores(rules);
+    ASSERT_TRUE(MainForm->SplitBtn->isVisible());
+    ASSERT_TRUE(MainForm->SurrenderBtn->isVisible());
+    Check(MainForm, "main window on casino rules");
+
+    TRulesWindow* window = MainForm->RulesWindow;
+    ASSERT_NE(window, nullptr);
+    Show(window);
+    for (int row = 0; row <= TRulesWindow::CustomRow; ++row) {
+        window->PresetList->setCurrentRow(row);
+        QCoreApplication::processEvents();
+        Check(window, "Rules window, row " + std::to_string(row));
+        for (int i = 0; i < window->PresetList->count(); ++i) {
+            if (GetParam().Name == "pseudo") {
+                EXPECT_FALSE(Untranslated(window->PresetList->item(i)->text()))
+                    << window->PresetList->item(i)->text().toStdString();
+            }
+        }
+    }
+    window->hide();
+
+    for (TInsuranceOffer offer : {TInsuranceOffer::ioInsurance, TInsuranceOffer::ioEvenMoney}) {
+        MainForm->OfferInsurance(offer);
+        QCoreApplication::processEvents();
+        Check(MainForm, "insurance " + MainForm->InsuranceQuestion->text().toStdString());
+    }
+    MainForm->OfferInsurance(TInsuranceOffer::ioNone);
+
+    // Four split hands, soft and with the largest bets, the second in play;
+    // then one given up.
+    Rules::THandValue soft;
+    for (int points : {1, 7})
+        soft = Rules::AddCard(soft, points);
+    TRoundHands hands;
+    hands.Player = soft;
+    for (int i = 0; i < MainForm->MaxSplitHands; ++i)
+        hands.Split.push_back({soft, 20000, false});
+    hands.Active = 1;
+    MainForm->ShowHands(hands);
+    QCoreApplication::processEvents();
+    Check(MainForm, "split hands");
+    hands.Split[2].Surrendered = true;
+    MainForm->ShowHands(hands);
+    Check(MainForm, "a split hand surrendered");
+
+    // The shoe with its longest figures.
+    MainForm->ShowShoe(8, 415, 416, 312);
+    Check(MainForm, "shoe " + MainForm->ShoeLabel->text().toStdString());
+    MainForm->ShowShoe(1, 51, 52, 39);
+    Check(MainForm, "deck " + MainForm->ShoeLabel->text().toStdString());
+
+    // The advice with every play the rules open, and the dealer's blackjack.
+    Advice::TAdvice advice;
+    advice.Hit = -0.4567;
+    advice.Hold = -0.5432;
+    advice.DoubleDown = -0.9876;
+    advice.Split = 0.1234;
+    advice.Surrender = -0.5;
+    advice.Insurance = -0.0765;
+    advice.Best = Advice::plSplit;
+    advice.Dealer = {0.281, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,   0.0,   0.0,   0.0,   0.0,
+                     0.0,   0.0, 0.0, 0.0, 0.0, 0.0, 0.131, 0.141, 0.151, 0.161, 0.135};
+    advice.DealerBlackjack = 0.0476;
+    MainForm->AdvicePanel->ShowAdvice(advice);
+    Check(MainForm, "advice with the casino rules' plays");
+    advice.Hit.reset();
+    advice.DoubleDown.reset();
+    advice.Split.reset();
+    advice.Surrender.reset();
+    advice.Insurance = 1.0;
+    advice.Best = Advice::plInsurance;
+    MainForm->AdvicePanel->ShowAdvice(advice);
+    Check(MainForm, "advice on even money");
+    MainForm->AdvicePanel->ShowAdvice(std::nullopt);
+
+    // The trainer's verdicts, the longest money on the largest bet.
+    for (const auto& [verdict, bet] : std::initializer_list<std::pair<Trainer::TVerdict, int>>{
+             {{Trainer::TPlayKind::pkInsurance, Trainer::TPlayKind::pkDoubleDown, 1.23456}, 1000},
+             {{Trainer::TPlayKind::pkSurrender, Trainer::TPlayKind::pkSurrender, 0}, 1000},
+             {{Trainer::TPlayKind::pkSplit, Trainer::TPlayKind::pkSurrender, 0.5}, 0}}) {
+        MainForm->ShowVerdict(RoundText::Verdict(verdict, bet));
+        Check(MainForm, "verdict " + MainForm->VerdictLine->text().toStdString());
+    }
+    MainForm->ShowVerdict(RoundText::NotJudged());
+    Check(MainForm, "no verdict");
+
+    // The statistics with a practice column and the positions missed most.
+    MainForm->Game().RecordDecision({Trainer::TPositionKey::pkPair, 1, 1},
+                                    {Trainer::TPlayKind::pkHold, Trainer::TPlayKind::pkSplit, 1.5});
+    MainForm->Game().RecordDecision({Trainer::TPositionKey::pkSoft, 18, 10},
+                                    {Trainer::TPlayKind::pkHold, Trainer::TPlayKind::pkHit, 0.25});
+    MainForm->Game().RecordDecision({Trainer::TPositionKey::pkPair, 8, 10},
+                                    {Trainer::TPlayKind::pkHit, Trainer::TPlayKind::pkSplit, 0.75});
+    MainForm->StatisticsItem->trigger();
+    ASSERT_TRUE(WaitFor(
+        [] { return MainForm->StatisticsWindow && MainForm->StatisticsWindow->isVisible(); }));
+    MainForm->StatisticsWindow->Refresh();
+    QCoreApplication::processEvents();
+    Check(MainForm->StatisticsWindow, "statistics of a casino table with missed positions");
+    MainForm->StatisticsWindow->hide();
 }
 
 TEST_P(TranslatedWindows, StatisticsAndSmallWindows) {
