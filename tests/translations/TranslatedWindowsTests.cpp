@@ -412,6 +412,18 @@ TEST_P(TranslatedWindows, CasinoRulesAndTheTrainer) {
     MainForm->ShowVerdict(RoundText::NotJudged());
     Check(MainForm, "no verdict");
 
+    // At another table size the widened places are kept, in its font.
+    MainForm->ShowAtTableSize(150);
+    MainForm->OfferInsurance(TInsuranceOffer::ioEvenMoney);
+    MainForm->ShowShoe(8, 415, 416, 312);
+    MainForm->ShowHands(hands);
+    MainForm->ShowVerdict(RoundText::Verdict(
+        {Trainer::TPlayKind::pkInsurance, Trainer::TPlayKind::pkDoubleDown, 1.23456}, 1000));
+    QCoreApplication::processEvents();
+    Check(MainForm, "at table size 150 %");
+    MainForm->OfferInsurance(TInsuranceOffer::ioNone);
+    MainForm->ShowAtTableSize(100);
+
     // The statistics with a practice column and the positions missed most.
     MainForm->Game().RecordDecision({Trainer::TPositionKey::pkPair, 1, 1},
                                     {Trainer::TPlayKind::pkHold, Trainer::TPlayKind::pkSplit, 1.5});
