@@ -219,6 +219,11 @@
         <translation>Aufruf: %1 THEMA [GRÖSSE] [--ratio R] [--progress] [--into ORDNER]
         %1 --list</translation>
     </message>
+    <message>
+        <source>%1: the pixel ratio is a number from %2 to %3</source>
+        <comment>the command&apos;s name; the smallest and largest ratio</comment>
+        <translation>%1: Das Pixelverhältnis ist eine Zahl von %2 bis %3</translation>
+    </message>
 </context>
 <context>
     <name>RoundText</name>

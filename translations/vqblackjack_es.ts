@@ -219,6 +219,11 @@
         <translation>uso: %1 TEMA [TAMAÑO] [--ratio R] [--progress] [--into CARPETA]
      %1 --list</translation>
     </message>
+    <message>
+        <source>%1: the pixel ratio is a number from %2 to %3</source>
+        <comment>the command&apos;s name; the smallest and largest ratio</comment>
+        <translation>%1: la proporción de píxeles es un número de %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>RoundText</name>

@@ -219,6 +219,11 @@
         <translation>usage : %1 THÈME [TAILLE] [--ratio R] [--progress] [--into DOSSIER]
         %1 --list</translation>
     </message>
+    <message>
+        <source>%1: the pixel ratio is a number from %2 to %3</source>
+        <comment>the command&apos;s name; the smallest and largest ratio</comment>
+        <translation>%1 : le rapport de pixels est un nombre de %2 à %3</translation>
+    </message>
 </context>
 <context>
     <name>RoundText</name>

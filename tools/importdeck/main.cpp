@@ -87,7 +87,11 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             ratio = std::strtod(value.c_str(), &end);
             if (value.empty() || !end || *end || !ValidThemeRatio(ratio)) {
-                std::fprintf(stderr, "%s: the pixel ratio is a number from 0.5 to 4\n", argv[0]);
+                Say(stderr,
+                    QCoreApplication::translate(
+                        "ImportDeck", "%1: the pixel ratio is a number from %2 to %3",
+                        "the command's name; the smallest and largest ratio")
+                        .arg(Local(argv[0]), QLocale().toString(0.5), QLocale().toString(4)));
                 return 2;
             }
             ratioGiven = true;
