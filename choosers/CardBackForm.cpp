@@ -48,7 +48,7 @@ TCardBackForm::TCardBackForm(const std::string& cardsetsDir, QWidget* centreOn)
                            Qt::WindowStaysOnTopHint),
       cardsetsDir_(cardsetsDir), centreOn_(centreOn) {
     setObjectName("CardBackForm");
-    setWindowTitle("Card Back Select");
+    setWindowTitle(tr("Card Back Select"));
     setAutoFillBackground(true);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -112,9 +112,11 @@ void TCardBackForm::FrameBack(int back) {
                      cardSize_.width(), cardSize_.height());
     frame_->setGeometry(card.adjusted(-FrameOutset, -FrameOutset, FrameOutset, FrameOutset));
     frame_->raise();
-    const QString name = QStringLiteral("Card back %1 of %2").arg(back).arg(backCount_);
+    const QString name = tr("Card back %1 of %2").arg(back).arg(backCount_);
     frame_->setAccessibleName(name);
-    setAccessibleDescription(name + ": the arrows move, Enter takes it, Escape keeps the back");
+    setAccessibleDescription(
+        tr("%1: the arrows move, Enter takes it, Escape keeps the back", "%1 is the card back")
+            .arg(name));
     frame_->update();
 }
 

@@ -20,8 +20,9 @@
 namespace {
 // What the window says while a theme is converted (%1 the theme's name; %p
 // the share done, as QProgressBar writes it).
-const char* const ConvertingFormat = "Converting %1: %p%";
-const char* const ConvertingDescription = "Progress of the card theme's conversion";
+const char* const ConvertingFormat = QT_TRANSLATE_NOOP("TCardDeckForm", "Converting %1: %p%");
+const char* const ConvertingDescription =
+    QT_TRANSLATE_NOOP("TCardDeckForm", "Progress of the card theme's conversion");
 } // namespace
 
 TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& deckName,
@@ -29,7 +30,7 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       cardsetsDir_(cardsetsDir), deckName_(deckName), centreOn_(centreOn) {
     setObjectName("CardDeckForm");
-    setWindowTitle("Select a card deck");
+    setWindowTitle(tr("Select a card deck"));
     resize(290, 244);
 
     DeckList = new QListWidget(this);
@@ -37,10 +38,10 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     DeckList->setGeometry(32, 16, 225, 161);
     DeckList->setSelectionMode(QAbstractItemView::SingleSelection);
     DeckList->installEventFilter(this);
-    DeckList->setAccessibleName("Card decks");
+    DeckList->setAccessibleName(tr("Card decks"));
     DeckList->setAccessibleDescription(
-        "Up and Down pick a deck, Enter or Space takes it, Escape keeps the deck in use");
-    OkButton = new QPushButton("Ok", this);
+        tr("Up and Down pick a deck, Enter or Space takes it, Escape keeps the deck in use"));
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(112, 200, 65, 25);
     // Enter in the list closes the window through ListBox1KeyPress, not as a
@@ -50,7 +51,7 @@ TCardDeckForm::TCardDeckForm(const std::string& cardsetsDir, const std::string& 
     ConversionProgress = new QProgressBar(this);
     ConversionProgress->setObjectName("ConversionProgress");
     ConversionProgress->setGeometry(32, 180, 225, 16);
-    ConversionProgress->setAccessibleName(ConvertingDescription);
+    ConversionProgress->setAccessibleName(tr(ConvertingDescription));
     ConversionProgress->setTextVisible(true);
     ConversionProgress->hide();
 
@@ -177,8 +178,7 @@ bool TCardDeckForm::ConvertUnlessCached(const std::string& deckName) {
     convertingDeck_ = deckName;
     const int serial = ++conversionSerial_;
     cancelConversion_ = false;
-    ConversionProgress->setFormat(
-        QString(ConvertingFormat).arg(QString::fromStdString(theme->name)));
+    ConversionProgress->setFormat(tr(ConvertingFormat).arg(QString::fromStdString(theme->name)));
     ConversionProgress->setRange(0, 0); // busy until the importer's first picture
     ConversionProgress->show();
     converter_ = std::thread([this, serial, ratio, theme = *theme] {

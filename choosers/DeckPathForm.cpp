@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 QFont PixelFont(int pixels, bool italic = false) {
     QFont font;
@@ -19,10 +21,10 @@ QFont PixelFont(int pixels, bool italic = false) {
 TDeckPathForm::TDeckPathForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("DeckPathForm");
-    setWindowTitle("CardTable Configuration.");
+    setWindowTitle(tr("CardTable Configuration."));
     setFixedSize(340, 175);
 
-    Label1 = new QLabel("Enter the path of the Cardsets directory:", this);
+    Label1 = new QLabel(tr("Enter the path of the Cardsets directory:"), this);
     Label1->setObjectName("Label1");
     Label1->setFont(PixelFont(17));
     Label1->setGeometry(16, 25, 294, 20);
@@ -32,15 +34,15 @@ TDeckPathForm::TDeckPathForm(QWidget* owner)
     Edit1->setFont(PixelFont(17));
     Edit1->setGeometry(16, 61, 308, 28);
 
-    Label2 = new QLabel("Eg: /home/you/Cardsets", this);
+    Label2 = new QLabel(tr("Eg: /home/you/Cardsets"), this);
     Label2->setObjectName("Label2");
     Label2->setFont(PixelFont(17, true));
     Label2->setGeometry(16, 97, 200, 20);
 
-    Button1 = new QPushButton("Ok", this);
+    Button1 = new QPushButton(tr("Ok"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(72, 136, 75, 25);
-    Button2 = new QPushButton("Cancel", this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(184, 136, 75, 25);
     // Enter counts as OK only from the edit; neither button is a default button.
@@ -61,7 +63,22 @@ void TDeckPathForm::Button2Click() {
     reject();
 }
 
+void TDeckPathForm::FitToTexts() {
+    // Longer in the player's language: the lines as wide as their text, the
+    // window wider to hold them, the field and the buttons where they were.
+    int wanted = width();
+    for (QLabel* label : {Label1, Label2}) {
+        label->ensurePolished();
+        const int text = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+        label->resize(std::max(label->width(), text), label->height());
+        wanted = std::max(wanted, label->x() + label->width() + 16);
+    }
+    if (wanted > width())
+        setFixedSize(wanted, height());
+}
+
 void TDeckPathForm::showEvent(QShowEvent* event) {
+    FitToTexts();
     // Centred on the main window when there is one, else on the screen.
     Platform::CentreWindowOn(this, parentWidget() ? parentWidget()->window() : nullptr);
     QDialog::showEvent(event);

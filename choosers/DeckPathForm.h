@@ -22,6 +22,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Widens the lines and the window for a longer language's text.
+    void FitToTexts();
 
 private:
     void OkButtonClick();

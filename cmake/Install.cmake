@@ -1,7 +1,7 @@
 # The installed game: `cmake --install build [--prefix P]` lays out
 #   P/bin/vqblackjack                      the program
 #   P/lib/ARCH/vqblackjack/vqblackjack-sound.so  the sound module, loaded at the first sound
-#   P/share/vqblackjack/                   Cardsets/, Skins/, README.md
+#   P/share/vqblackjack/                   Cardsets/, Skins/, translations/, README.md
 #   P/share/applications/ID.desktop        the launcher
 #   P/share/icons/hicolor/*/apps/ID.*      the icon, scalable and at each size
 #   P/share/metainfo/ID.metainfo.xml       the software centre's description
@@ -72,6 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop's card themes show up in Select Deck when installed.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS kdegames-card-data-kf5)
+# The toolkit's own words (its dialogs' buttons) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The game installs into bin/ like any program of a prefix, where Debian's own
 # games use /usr/games; the override says that this is meant.

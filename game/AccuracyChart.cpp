@@ -1,5 +1,6 @@
 #include "game/AccuracyChart.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,11 +10,14 @@
 namespace {
 
 // The chart's words, in one place.
-constexpr const char* EmptyTitle = "Accuracy: no decisions judged yet";
-constexpr const char* Title = "Accuracy per %1 decisions (%2 in all)";
-constexpr const char* ShareLegend = "best plays";
-constexpr const char* CostLegend = "EV lost per decision";
-constexpr const char* BlocksCaption = "blocks of decisions (the latest on the right)";
+constexpr const char* EmptyTitle =
+    QT_TRANSLATE_NOOP("TAccuracyChart", "Accuracy: no decisions judged yet");
+constexpr const char* Title =
+    QT_TRANSLATE_NOOP("TAccuracyChart", "Accuracy per %1 decisions (%2 in all)");
+constexpr const char* ShareLegend = QT_TRANSLATE_NOOP("TAccuracyChart", "best plays");
+constexpr const char* CostLegend = QT_TRANSLATE_NOOP("TAccuracyChart", "EV lost per decision");
+constexpr const char* BlocksCaption =
+    QT_TRANSLATE_NOOP("TAccuracyChart", "blocks of decisions (the latest on the right)");
 
 // The cost axis runs to a step of 0.05, 0.1, 0.2 or 0.5 bets above the
 // highest block.
@@ -62,8 +66,10 @@ void TAccuracyChart::paintEvent(QPaintEvent*) {
     }
     const int count = static_cast<int>(points_.size());
     text(QRect(8, 4, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
-         count == 0 ? QString(EmptyTitle)
-                    : QString(Title).arg(TDecisionLog::BlockSize).arg(decisions));
+         count == 0 ? tr(EmptyTitle)
+                    : tr(Title)
+                          .arg(QLocale().toString(TDecisionLog::BlockSize))
+                          .arg(QLocale().toString(decisions)));
 
     // The plot, with room for both axes' labels and the legend.
     const QRect plot(44, 26, width() - 44 - 48, height() - 26 - 50);
@@ -91,19 +97,19 @@ void TAccuracyChart::paintEvent(QPaintEvent*) {
             painter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
         }
         text(QRect(2, y - 8, plot.left() - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
-             QString("%1%").arg(tick * 25));
+             tr("%1%", "a share in per cent").arg(QLocale().toString(tick * 25)));
         text(QRect(plot.right() + 6, y - 8, width() - plot.right() - 8, 16),
-             Qt::AlignLeft | Qt::AlignVCenter, QString::number(costTop * share, 'f', 2));
+             Qt::AlignLeft | Qt::AlignVCenter, QLocale().toString(costTop * share, 'f', 2));
     }
     const int bottom = plot.bottom();
-    text(QRect(plot.left(), bottom + 4, plot.width(), 14), Qt::AlignCenter, BlocksCaption);
+    text(QRect(plot.left(), bottom + 4, plot.width(), 14), Qt::AlignCenter, tr(BlocksCaption));
 
     // The legend: a short stroke of each line's colour before its name.
     const int legendY = bottom + 26;
     const auto legend = [&](int left, QRgb colour, const char* name) {
         painter.setPen(QPen(QColor::fromRgb(colour), 2));
         painter.drawLine(left, legendY + 7, left + 18, legendY + 7);
-        text(QRect(left + 22, legendY, 150, 14), Qt::AlignLeft | Qt::AlignVCenter, name);
+        text(QRect(left + 22, legendY, 150, 14), Qt::AlignLeft | Qt::AlignVCenter, tr(name));
     };
     legend(plot.left(), ShareLine, ShareLegend);
     legend(plot.left() + plot.width() / 2, CostLine, CostLegend);

@@ -6,10 +6,14 @@
 #include "game/TableSize.h"
 #include "platform/SkinData.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <utility>
 
 std::optional<Advice::TPosition> SeenPosition(const TBlackjackRound& round, const TCardDeck& deck) {
@@ -71,8 +75,17 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* role, int left, 
     return label;
 }
 
+// A chance in the player's language: "12.5%", "12,5 %".
 QString Percent(double chance) {
-    return QString::number(100 * chance, 'f', 1) + "%";
+    return TAdvicePanel::tr("%1%", "a chance in per cent")
+        .arg(QLocale().toString(100 * chance, 'f', 1));
+}
+
+// The expected result with the player's decimal point; the sign and the
+// rounding are FormatAdviceValue's.
+QString AdviceValue(double value) {
+    return QString::fromStdString(FormatAdviceValue(value))
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
@@ -149,13 +162,13 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(1);
     setAutoFillBackground(true);
     TspSkinData::SetSkinRole(this, "panel");
-    setToolTip("Exact odds from the cards you can see. The dealer's face-down card is not "
-               "used: it counts as one of the unseen cards.");
-    setAccessibleName("Advice");
+    setToolTip(tr("Exact odds from the cards you can see. The dealer's face-down card is not "
+                  "used: it counts as one of the unseen cards."));
+    setAccessibleName(tr("Advice", "the advice panel"));
     setAccessibleDescription(toolTip());
 
     CaptionLabel = AddLabel(this, "AdviceCaption", "framedLabel", 1, 1, PanelWidth - 2);
-    CaptionLabel->setText("Advice: expected result per $1 bet");
+    CaptionLabel->setText(tr("Advice: expected result per $1 bet"));
     CaptionLabel->setAlignment(Qt::AlignCenter);
     CaptionLabel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const int inner = PanelWidth - 16;
@@ -168,7 +181,7 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     for (QLabel* label : {SplitLabel, SurrenderLabel, InsuranceLabel})
         label->hide();
     DealerCaptionLabel = AddLabel(this, "AdviceDealerCaption", "stdLabel", 8, 44, inner);
-    DealerCaptionLabel->setText("If you hold, the dealer finishes on:");
+    DealerCaptionLabel->setText(tr("If you hold, the dealer finishes on:"));
     DealerLabel = AddLabel(this, "AdviceDealer", "stdLabel", 8, 62, inner);
     hide();
 }
@@ -207,45 +220,142 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
         hide();
         return;
     }
-    const auto put = [&](QLabel* label, const char* play, const std::optional<double>& value,
+    const auto put = [&](QLabel* label, const QString& play, const std::optional<double>& value,
                          bool best) {
         label->setVisible(value.has_value());
         if (!value)
             return;
-        QString text = QString(play) + ": " + QString::fromStdString(FormatAdviceValue(*value));
-        if (best)
-            text += "  (best)";
+        const QString figure = AdviceValue(*value);
+        const QString text =
+            best ? tr("%1: %2  (best)", "a play, its expected result, the best of them")
+                       .arg(play, figure)
+                 : tr("%1: %2", "a play, then its expected result").arg(play, figure);
         // Bold only: the size is the window's, at every table size.
         QFont font;
         font.setBold(best);
         label->setFont(font);
         label->setText(text);
     };
-    put(HitLabel, "Hit", advice->Hit, advice->Best == Advice::plHit);
-    put(HoldLabel, "Hold", advice->Hold, advice->Best == Advice::plHold);
-    put(DoubleDownLabel, "Double Down", advice->DoubleDown, advice->Best == Advice::plDoubleDown);
-    put(SplitLabel, "Split", advice->Split, advice->Best == Advice::plSplit);
-    put(SurrenderLabel, "Surrender", advice->Surrender, advice->Best == Advice::plSurrender);
+    put(HitLabel, tr("Hit", "the play: take a card"), advice->Hit, advice->Best == Advice::plHit);
+    put(HoldLabel, tr("Hold", "the play: stand, take no more cards"), advice->Hold,
+        advice->Best == Advice::plHold);
+    put(DoubleDownLabel, tr("Double Down", "the play"), advice->DoubleDown,
+        advice->Best == Advice::plDoubleDown);
+    put(SplitLabel, tr("Split", "the play: split a pair"), advice->Split,
+        advice->Best == Advice::plSplit);
+    put(SurrenderLabel, tr("Surrender", "the play: give up half the bet"), advice->Surrender,
+        advice->Best == Advice::plSurrender);
     // Even money on a blackjack is a play (the hand has no other); insurance
     // beside a hand is a bet of its own, marked when it is worth taking.
     const bool evenMoney = advice->Insurance && !advice->Hit;
-    put(InsuranceLabel, evenMoney ? "Even Money" : "Insurance", advice->Insurance,
+    put(InsuranceLabel,
+        evenMoney ? tr("Even Money", "the play: a blackjack paid 1 to 1 against the dealer's ace")
+                  : tr("Insurance", "the side bet against the dealer's blackjack"),
+        advice->Insurance,
         advice->Best == Advice::plInsurance ||
             (!evenMoney && advice->Insurance && *advice->Insurance > 0));
-    DealerCaptionLabel->setVisible(!advice->Split && !advice->Surrender && !advice->Insurance);
+    const bool casinoPlays = advice->Split || advice->Surrender || advice->Insurance;
+    DealerCaptionLabel->setVisible(!casinoPlays);
 
-    QString odds;
+    QStringList odds;
     double shortOfSeventeen = 0; // only when the stack runs out
     for (int total = 2; total < 17; ++total)
         shortOfSeventeen += advice->Dealer[total];
     if (shortOfSeventeen > 0)
-        odds += "under 17 " + Percent(shortOfSeventeen) + "   ";
+        odds << tr("under 17 %1", "the dealer's chance to end under 17")
+                    .arg(Percent(shortOfSeventeen));
     for (int total = 17; total <= 21; ++total)
-        odds += QString::number(total) + " " + Percent(advice->Dealer[total]) + "   ";
-    odds += "bust " + Percent(advice->Dealer[0]);
+        odds << tr("%1 %2", "a dealer's total, then its chance")
+                    .arg(total)
+                    .arg(Percent(advice->Dealer[total]));
+    odds << tr("bust %1", "the dealer's chance to go over 21").arg(Percent(advice->Dealer[0]));
     if (advice->DealerBlackjack > 0) // no hole card: the dealer's second card is still to come
-        odds += "   blackjack " + Percent(advice->DealerBlackjack);
-    DealerLabel->setText(odds);
+        odds << tr("blackjack %1", "the dealer's chance of a blackjack")
+                    .arg(Percent(advice->DealerBlackjack));
+    // The plays side by side at their English places when they fit (Hit,
+    // Hold and Double Down on a row, the casino rules' Split, Surrender and
+    // insurance on the next, where the dealer's caption is otherwise), each
+    // as wide as its text asks; a longer language's that do not fit go on a
+    // row more, and the dealer's chances, closer together, on two lines: the
+    // panel grows upwards by the rows it needs. All in logical pixels,
+    // placed through TableSize, so a table size keeps them.
+    const double scale = TableSize::ScaleOf(this);
+    const auto logical = [scale](int pixels) {
+        return static_cast<int>(std::ceil(pixels / scale - 0.01));
+    };
+    const QFontMetrics metrics = DealerLabel->fontMetrics();
+    const int lineStep = logical(metrics.lineSpacing()) + 2;
+    const int right = PanelWidth - 8;
+    // The English widths: the last takes the rest of the row.
+    const int englishWidths[] = {PlayWidth, PlayWidth, right - 8 - 2 * (PlayWidth + 2)};
+    // A row of three from top; the height of the rows more it took.
+    const auto layOutRow = [&](std::initializer_list<QLabel*> labels, int top, QLabel* kept) {
+        int left = 8, row = 0, index = 0;
+        for (QLabel* label : labels) {
+            label->ensurePolished();
+            const int width =
+                std::max(englishWidths[index++],
+                         logical(label->fontMetrics().horizontalAdvance(label->text())) + 2);
+            const bool shown = !label->isHidden() || label == kept;
+            if (shown && left > 8 && left + width > right) {
+                left = 8;
+                ++row;
+            }
+            TableSize::Place(label, left, top + row * lineStep, std::min(width, right - left), 17);
+            if (shown)
+                left += width + 2;
+        }
+        return row * lineStep;
+    };
+    const int playsExtra = layOutRow({HitLabel, HoldLabel, DoubleDownLabel}, 22, HitLabel);
+    const int casinoExtra = casinoPlays ? layOutRow({SplitLabel, SurrenderLabel, InsuranceLabel},
+                                                    44 + playsExtra, nullptr)
+                                        : 0;
+    const int room = logical(DealerLabel->contentsRect().width());
+    QString line;
+    bool fits = false;
+    for (const char* gap : {"   ", "  ", " "}) {
+        line = odds.join(QString::fromLatin1(gap));
+        fits = logical(metrics.horizontalAdvance(line)) <= room;
+        if (fits)
+            break;
+    }
+    int lines = 1;
+    if (!fits) {
+        // Two lines of half the chances each, or as many as a longer
+        // language's need.
+        const qsizetype half = (odds.size() + 1) / 2;
+        const QString first = odds.mid(0, half).join(QStringLiteral("  "));
+        const QString second = odds.mid(half).join(QStringLiteral("  "));
+        if (logical(std::max(metrics.horizontalAdvance(first),
+                             metrics.horizontalAdvance(second))) <= room) {
+            line = first + QLatin1Char('\n') + second;
+            lines = 2;
+        } else {
+            QStringList rows{odds.front()};
+            for (qsizetype i = 1; i < odds.size(); ++i) {
+                const QString longer = rows.back() + QStringLiteral("  ") + odds[i];
+                if (logical(metrics.horizontalAdvance(longer)) <= room)
+                    rows.back() = longer;
+                else
+                    rows << odds[i];
+            }
+            line = rows.join(QLatin1Char('\n'));
+            lines = static_cast<int>(rows.size());
+        }
+    }
+    const int dealerExtra = (lines - 1) * logical(metrics.lineSpacing());
+    const QRect place = TableSize::LogicalGeometry(this);
+    const int bottom = place.bottom() + 1;
+    const int height = PanelHeight + playsExtra + casinoExtra + dealerExtra;
+    TableSize::Place(this, place.x(), bottom - height, PanelWidth, height);
+    const QRect caption = TableSize::LogicalGeometry(DealerCaptionLabel);
+    TableSize::Place(DealerCaptionLabel, caption.x(), 44 + playsExtra, caption.width(),
+                     caption.height());
+    const QRect dealer = TableSize::LogicalGeometry(DealerLabel);
+    TableSize::Place(DealerLabel, dealer.x(), 62 + playsExtra + casinoExtra, dealer.width(),
+                     17 + dealerExtra);
+    DealerLabel->setText(line);
     show();
     raise();
 }

@@ -73,6 +73,8 @@ class TAdvicePanel : public QFrame {
     Q_OBJECT
 public:
     static constexpr int PanelWidth = 460;
+    // A play's label, wider only for a longer text.
+    static constexpr int PlayWidth = 136;
     static constexpr int PanelHeight = 86;
 
     explicit TAdvicePanel(QWidget* parent = nullptr);

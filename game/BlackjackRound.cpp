@@ -6,6 +6,8 @@
 #include "game/rules/Rules.h"
 #include "table/CardTable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -481,7 +483,12 @@ void TBlackjackRound::ReportHands() {
 }
 
 void TBlackjackRound::ShowHandsToReaders(const TRoundHands& hands) {
-    TAccessibleHand dealer{"Dealer", {}, hands.HoleCardDown, {}};
+    TAccessibleHand dealer{
+        QCoreApplication::translate("RoundText", "Dealer", "the dealer's hand, read aloud")
+            .toStdString(),
+        {},
+        hands.HoleCardDown,
+        {}};
     std::vector<TAccessibleHand> readers;
     for (TCard* card : RoundCards)
         if (card->Y == DealerRowY)
@@ -492,7 +499,12 @@ void TBlackjackRound::ShowHandsToReaders(const TRoundHands& hands) {
         dealer.Total = std::to_string(Rules::BestTotal(dealerShown));
     readers.push_back(std::move(dealer));
     if (hands_.size() <= 1) {
-        TAccessibleHand player{"You", {}, false, {}};
+        TAccessibleHand player{
+            QCoreApplication::translate("RoundText", "You", "the player's hand, read aloud")
+                .toStdString(),
+            {},
+            false,
+            {}};
         for (TCard* card : RoundCards)
             if (card->Y != DealerRowY)
                 player.Cards.push_back(card);
@@ -500,10 +512,16 @@ void TBlackjackRound::ShowHandsToReaders(const TRoundHands& hands) {
             player.Total = std::to_string(Rules::BestTotal(hands.Player));
         readers.push_back(std::move(player));
     } else {
-        const std::string of = " of " + std::to_string(hands_.size());
         for (std::size_t i = 0; i < hands_.size(); ++i) {
-            TAccessibleHand player{
-                "Hand " + std::to_string(i + 1) + of, {}, false, hands_[i].Cards};
+            TAccessibleHand player{QCoreApplication::translate(
+                                       "RoundText", "Hand %1 of %2",
+                                       "a split hand read aloud: its number and the hands' count")
+                                       .arg(i + 1)
+                                       .arg(hands_.size())
+                                       .toStdString(),
+                                   {},
+                                   false,
+                                   hands_[i].Cards};
             if (hands_[i].Value.Cards > 0)
                 player.Total = std::to_string(Rules::BestTotal(hands_[i].Value));
             readers.push_back(std::move(player));

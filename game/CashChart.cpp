@@ -1,5 +1,6 @@
 #include "game/CashChart.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -64,15 +65,15 @@ void TCashChart::paintEvent(QPaintEvent*) {
 
     const int count = static_cast<int>(history_.size());
     text(QRect(8, 4, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
-         count == 0 ? QString("Cash: no rounds played yet")
-                    : QString("Cash after each of the last %1 rounds").arg(count),
+         count == 0 ? tr("Cash: no rounds played yet")
+                    : tr("Cash after each of the last %n rounds", "the chart's title", count),
          Ink);
     int bankruptcies = 0;
     for (const TCashPoint& point : history_)
         bankruptcies += point.Bankrupt;
     if (bankruptcies > 0)
         text(QRect(8, 4, width() - 16, 16), Qt::AlignRight | Qt::AlignVCenter,
-             "red marks: bankruptcy", Bankruptcy);
+             tr("red marks: bankruptcy"), Bankruptcy);
 
     // The plot area, with room for the axes' labels.
     const QRect plot(52, 26, width() - 52 - 14, height() - 26 - 34);
@@ -105,8 +106,10 @@ void TCashChart::paintEvent(QPaintEvent*) {
                 QPen(QColor(0xd0, 0xd0, 0xc8), 1, cash == 0 ? Qt::SolidLine : Qt::DotLine));
             painter.drawLine(plot.left() + 1, y, plot.right(), y);
         }
-        text(QRect(2, y - 8, plot.left() - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
-             QString("$%1").arg(cash), Ink);
+        text(
+            QRect(2, y - 8, plot.left() - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
+            tr("$%1", "the cash axis' label").arg(QLocale().toString(static_cast<qlonglong>(cash))),
+            Ink);
     }
     // The rounds axis: the oldest round on the left, the latest on the right.
     const int bottom = plot.bottom();
@@ -119,11 +122,14 @@ void TCashChart::paintEvent(QPaintEvent*) {
             painter.setPen(QColor::fromRgb(Ink));
             painter.drawLine(x, bottom, x, bottom + 4);
             text(QRect(x - 30, bottom + 4, 60, 14), Qt::AlignCenter,
-                 back == 0 ? QString("last") : QString("-%1").arg(back), Ink);
+                 back == 0
+                     ? tr("last", "the rounds axis: the latest round")
+                     : tr("-%1", "the rounds axis: so many rounds before the latest").arg(back),
+                 Ink);
         }
     }
     text(QRect(plot.left(), bottom + 18, plot.width(), 14), Qt::AlignCenter,
-         "rounds (the latest on the right)", Ink);
+         tr("rounds (the latest on the right)"), Ink);
 
     if (count == 0)
         return;

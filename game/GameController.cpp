@@ -118,7 +118,7 @@ void TGameController::RunCommand(const std::function<void()>& command) {
         }
     } catch (...) {
         try {
-            ReportError("Unexpected error.");
+            ReportError("Unexpected error."); // translated where shown
         } catch (...) {
         }
     }

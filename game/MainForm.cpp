@@ -54,10 +54,12 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -66,20 +68,39 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <malloc.h>
 
 namespace {
 
-// The trainer's words on the main window, in one place.
-constexpr const char* PracticeOnText = "Practice Mode: a practice bankroll; your game's cash waits";
-constexpr const char* PracticeOffText = "Practice Mode off: your game's cash is back";
-constexpr const char* NotJudgedText = "This play is not judged";
-constexpr const char* DrillEmptyText = "No position to drill";
-constexpr const char* DrillPreparingText = "Finding the closest calls to drill...";
-constexpr const char* PracticeTitle = "Practice Bankroll";
+// A text's width in the control's font, in logical pixels (the font is the
+// table size's): what a control placed through TableSize needs for it.
+int LogicalTextWidth(const QWidget* widget, const QString& text) {
+    int pixels = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        pixels = std::max(pixels, widget->fontMetrics().horizontalAdvance(line));
+    return static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(widget) - 0.01));
+}
+
+// A framed label's frame on both sides, in logical pixels.
+int LogicalFrame(const QLabel* label) {
+    return static_cast<int>(std::ceil(
+        (label->width() - label->contentsRect().width()) / TableSize::ScaleOf(label) - 0.01));
+}
+
+// The trainer's words on the main window, in one place (translated where shown).
+constexpr const char* PracticeOnText =
+    QT_TRANSLATE_NOOP("TMainForm", "Practice Mode: a practice bankroll; your game's cash waits");
+constexpr const char* PracticeOffText =
+    QT_TRANSLATE_NOOP("TMainForm", "Practice Mode off: your game's cash is back");
+constexpr const char* DrillEmptyText = QT_TRANSLATE_NOOP("TMainForm", "No position to drill");
+constexpr const char* DrillPreparingText =
+    QT_TRANSLATE_NOOP("TMainForm", "Finding the closest calls to drill...");
+constexpr const char* PracticeTitle = QT_TRANSLATE_NOOP("TMainForm", "Practice Bankroll");
 
 // Without a window manager a window is not activated until it is clicked, so
 // the start-up sequence also starts this long after the first showing.
@@ -112,7 +133,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     (void)resourcesReady;
 
     setObjectName("MainForm");
-    setWindowTitle("Velquarro BlackJack");
+    setWindowTitle(tr("Velquarro BlackJack", "the game's name, the main window's title"));
     // The window manager's answer depends on the window's size being fixed
     // (no resize handle); it comes while the window is being built, and
     // centring the window needs it.
@@ -131,7 +152,9 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     // A save that failed or a damaged store set aside is told on the status line.
     game_->SettingsStore->SetProblemReporter([this](const std::string& problem) {
         if (MessagePanel)
-            SetStatusText(problem);
+            MessagePanel->setText(Platform::TranslatedMessage(problem));
+        if (AdvicePanel) // the window is built
+            FitToTexts();
     });
     // The rules come first: the hi-score list and the statistics are theirs.
     game_->Session().Rules = Settings::StoredRules(
@@ -161,7 +184,7 @@ TMainForm::TMainForm(const TProgramPlaces& places, QWidget* parent)
     gameTitle_ = InfoTitle->text();
     if (game_->SettingsStore->ReadValue(Settings::Practice) == "1" && round_->SetPractice(true)) {
         PracticeItem->setChecked(true);
-        InfoTitle->setText(PracticeTitle);
+        InfoTitle->setText(tr(PracticeTitle));
     }
     ShowCheatFigures(); // none while the panel is hidden
 
@@ -246,7 +269,7 @@ void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
     const std::string deckName = pendingThemeDeck_;
     if (!refusal.empty()) {
         pendingThemeDeck_.clear();
-        StatusBar->showMessage(QString::fromStdString(refusal), 15000);
+        StatusBar->showMessage(Platform::TranslatedMessage(refusal), 15000);
         return;
     }
     // After the command running now (the start-up, a round's deal), as a deck
@@ -312,6 +335,8 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous())
+        FitToTexts();
     QMainWindow::showEvent(e);
     if (!startupStarted_ && !e->spontaneous()) {
         activateWindow();
@@ -353,6 +378,7 @@ void TMainForm::FormActivate() {
     if (!skin.empty()) {
         try {
             SkinData->LoadFromCompressedFile(skin);
+            FitToTexts();
         } catch (const Exception&) {
             // Not a skin any more: the built-in skin stays.
         }
@@ -523,13 +549,11 @@ bool TMainForm::Decide(Trainer::TPlayKind play) {
     if (round_->Practising() || drilling_) {
         // Told after the decision, never before: on the table and to a screen reader.
         const std::string text =
-            !verdict ? std::string(NotJudgedText)
+            !verdict ? RoundText::NotJudged()
             : insurance
-                ? Trainer::InsuranceVerdictText(*verdict, round_->PlayerBlackjack, round_->Bet)
-                : Trainer::VerdictText(*verdict, round_->Bet);
-        VerdictLine->setText(QString::fromStdString(text));
-        VerdictLine->show();
-        VerdictLine->raise();
+                ? RoundText::InsuranceVerdict(*verdict, round_->PlayerBlackjack, round_->Bet)
+                : RoundText::Verdict(*verdict, round_->Bet);
+        ShowVerdict(text);
         verdictToSpeak_ = text;
     }
     // The insurance question comes before the drill's hand, which it leads to
@@ -559,8 +583,8 @@ void TMainForm::PracticeClick() {
             game_->Statistics().StartPracticeGame();
         VerdictLine->hide();
         // The cash shown is the practice bankroll's: the panel says so.
-        InfoTitle->setText(on ? QString(PracticeTitle) : gameTitle_);
-        SetStatusText(on ? PracticeOnText : PracticeOffText);
+        InfoTitle->setText(on ? tr(PracticeTitle) : gameTitle_);
+        SetStatusText(tr(on ? PracticeOnText : PracticeOffText).toStdString());
         game_->StoreSettings({{Settings::Practice, on ? "1" : "0"}});
         if (StatisticsWindow)
             StatisticsWindow->Refresh();
@@ -588,7 +612,7 @@ void TMainForm::DrillClick() {
             return;
         }
         drillWaiting_ = true;
-        SetStatusText(DrillPreparingText);
+        SetStatusText(tr(DrillPreparingText).toStdString());
         if (closestWorker_.joinable())
             return; // the pool under way is this one or is followed by it
         FindClosestPlays(pool);
@@ -656,7 +680,7 @@ void TMainForm::StartDrill(const std::vector<Trainer::TPositionKey>& closest) {
     drill_ = std::make_unique<Trainer::TDrillDeck>(pool, QRandomGenerator::global()->generate());
     if (drill_->Empty()) {
         DrillItem->setChecked(false);
-        SetStatusText(DrillEmptyText);
+        SetStatusText(tr(DrillEmptyText).toStdString());
         return;
     }
     drilling_ = true;
@@ -746,25 +770,52 @@ void TMainForm::LayOutCommands() {
     for (const auto& [item, shown] : items)
         if (shown)
             PlayMenu->insertAction(PlaySeparator, item);
-    if (!split && !surrender) {
-        // The game's own row of four.
-        TableSize::Place(DealBtn, 32, 16, 97, 25);
-        TableSize::Place(HitBtn, 194, 16, 100, 25);
-        TableSize::Place(DblBtn, 357, 16, 95, 25);
-        TableSize::Place(HoldBtn, 520, 16, 97, 25);
+    PlaceCommandButtons();
+}
+
+void TMainForm::PlaceCommandButtons() {
+    // A button as wide as its text needs (another language's may be longer),
+    // at least its English width.
+    const auto wanted = [](QPushButton* button, int width) {
+        button->ensurePolished();
+        QString shown = button->text();
+        shown.remove(QRegularExpression("&(?!&)"));
+        const double pixels = button->fontMetrics().horizontalAdvance(shown);
+        return std::max(
+            width, static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(button) - 0.01)) + 16);
+    };
+    if (!SplitBtn->isVisibleTo(ButtonPanel) && !SurrenderBtn->isVisibleTo(ButtonPanel)) {
+        // The game's own row of four, each wider about its middle.
+        struct TPlace {
+            QPushButton* Button;
+            int Left, Width;
+        };
+        for (const TPlace& place : {TPlace{DealBtn, 32, 97}, TPlace{HitBtn, 194, 100},
+                                    TPlace{DblBtn, 357, 95}, TPlace{HoldBtn, 520, 97}}) {
+            const int width = wanted(place.Button, place.Width);
+            TableSize::Place(place.Button, place.Left + place.Width / 2 - width / 2, 16, width, 25);
+        }
         return;
     }
     std::vector<QPushButton*> row{DealBtn, HitBtn, DblBtn};
-    if (split)
+    if (SplitBtn->isVisibleTo(ButtonPanel))
         row.push_back(SplitBtn);
-    if (surrender)
+    if (SurrenderBtn->isVisibleTo(ButtonPanel))
         row.push_back(SurrenderBtn);
     row.push_back(HoldBtn);
+    // Evenly spaced; a wider button takes from the gaps.
+    std::vector<int> widths;
+    int total = 0;
+    for (QPushButton* button : row)
+        total += widths.emplace_back(wanted(button, 92));
     const int count = static_cast<int>(row.size());
-    const int width = 92;
-    const int gap = (TableSize::LogicalGeometry(ButtonPanel).width() - count * width) / (count + 1);
-    for (int i = 0; i < count; ++i)
-        TableSize::Place(row[i], gap + i * (width + gap), 16, width, 25);
+    const int gap =
+        std::max(2, (TableSize::LogicalGeometry(ButtonPanel).width() - total) / (count + 1));
+    int left = gap;
+    for (int i = 0; i < count; ++i) {
+        TableSize::Place(row[i], left, 16, widths[i], 25);
+        left += widths[i] + gap;
+    }
 }
 
 void TMainForm::ExitBtnClick() {
@@ -916,7 +967,7 @@ void TMainForm::ChangeRules(const Rules::TRules& rules) {
     round_->StartNewGame();
     game_->Statistics().StartNewGame();
     if (StatisticsWindow) {
-        StatisticsWindow->SetRulesName(Rules::RulesName(rules));
+        StatisticsWindow->SetRulesName(RoundText::RulesName(rules));
         StatisticsWindow->Refresh();
     }
 }
@@ -932,6 +983,7 @@ void TMainForm::GameSkinClick() {
         const std::string path =
             QFileInfo(files.front()).absoluteFilePath().toLocal8Bit().toStdString();
         SkinData->LoadFromCompressedFile(path);
+        FitToTexts();
         game_->StoreSettings({{Settings::Skin, path}});
     });
 }
@@ -973,7 +1025,7 @@ void TMainForm::RunDeckChooser() {
     TCardDeck* deck = CardTable->CardDeck();
     const std::vector<std::string> skipped = ChooseDeck(*deck);
     if (!skipped.empty())
-        StatusBar->showMessage(QString::fromStdString(skipped.front()), 8000);
+        StatusBar->showMessage(Platform::TranslatedMessage(skipped.front()), 8000);
 }
 void TMainForm::RunCardBackChooser() {
     ChooseCardBack(*CardTable->CardDeck());
@@ -1094,9 +1146,9 @@ void TMainForm::NotePlay(int play) {
 void TMainForm::LoadStatistics() {
     const std::string decisions = game_->LoadDecisions();
     if (!decisions.empty())
-        SetStatusText(decisions);
+        SetStatusText(Platform::TranslatedMessage(decisions).toStdString());
     if (!game_->LoadStatistics())
-        SetStatusText("Statistics file damaged");
+        SetStatusText(Platform::TranslatedMessage("Statistics file damaged").toStdString());
     if (StatisticsWindow)
         StatisticsWindow->Refresh();
 }
@@ -1114,7 +1166,7 @@ void TMainForm::StatisticsClick() {
             StatisticsWindow = new TStatisticsForm(
                 game_->Statistics(), [this] { game_->SaveStatistics(); }, this,
                 &game_->Decisions());
-        StatisticsWindow->SetRulesName(Rules::RulesName(game_->Session().Rules));
+        StatisticsWindow->SetRulesName(RoundText::RulesName(game_->Session().Rules));
         StatisticsWindow->Refresh();
         StatisticsWindow->show();
         StatisticsWindow->raise();
@@ -1124,6 +1176,7 @@ void TMainForm::StatisticsClick() {
 
 void TMainForm::SetStatusText(const std::string& text) {
     MessagePanel->setText(QString::fromStdString(text));
+    FitToTexts();
 }
 
 void TMainForm::ShowStatus(TRoundStatus status) {
@@ -1132,11 +1185,13 @@ void TMainForm::ShowStatus(TRoundStatus status) {
 
 void TMainForm::ShowGamesPlayed(int count) {
     GamesPlayedPanel->setText(QString::fromStdString(RoundText::GamesPlayed(count)));
+    FitToTexts(); // a count of more digits
 }
 
 void TMainForm::ShowEvent(TRoundEvent event) {
     EventLine->setText(
         QString::fromStdString(RoundText::Event(event, game_->Session().PlayerName)));
+    FitToTexts();
 }
 
 void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
@@ -1144,6 +1199,7 @@ void TMainForm::ShowOutcome(const TRoundOutcome& outcome) {
         QString::fromStdString(RoundText::LastHand(outcome, game_->Session().PlayerName)));
     ResultLine->setText(
         QString::fromStdString(RoundText::Result(outcome, game_->Session().PlayerName)));
+    FitToTexts();
     // A screen reader speaks the result wherever the focus is.
     CardTable->Announce(RoundText::Spoken(outcome));
 }
@@ -1172,15 +1228,21 @@ void TMainForm::ShowHandTotals() {
     const int halfCard = CardTable->CardDeck()->CardWidth / 2;
     const int cardWidth = CardTable->CardDeck()->CardWidth;
     const auto show = [&](QLabel* label, const std::string& text, int cards) {
+        // Hidden labels hold no text, so nothing reads a total that is not shown.
+        const bool shown = on && !text.empty();
+        label->setText(shown ? QString::fromStdString(text) : QString());
+        // Wider for a longer wording in the player's language, never cut off
+        // (its text measured in the table size's font, over the scale).
+        const int width =
+            std::max(HandLabelWidth,
+                     static_cast<int>(
+                         std::ceil(label->sizeHint().width() / TableSize::ScaleOf(label) - 0.01)));
         // A long hand pushes its total further right rather than lie under it.
         const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
         const QRect place = TableSize::LogicalGeometry(label);
         const int left = std::min(std::max(300, handRight + 6),
-                                  TableSize::LogicalGeometry(TablePanel).width() - place.width());
-        TableSize::Place(label, QRect(QPoint(left, place.y()), place.size()));
-        // Hidden labels hold no text, so nothing reads a total that is not shown.
-        const bool shown = on && !text.empty();
-        label->setText(shown ? QString::fromStdString(text) : QString());
+                                  TableSize::LogicalGeometry(TablePanel).width() - width);
+        TableSize::Place(label, QRect(left, place.y(), width, place.height()));
         label->setVisible(shown);
     };
     show(DealerHandLabel, RoundText::DealerHand(hands_), hands_.Dealer.Cards);
@@ -1192,14 +1254,21 @@ void TMainForm::ShowHandTotals() {
         QLabel* label = SplitHandLabels[i];
         const bool shown = on && i < static_cast<int>(hands_.Split.size());
         if (shown) {
-            const QRect place = TableSize::LogicalGeometry(label);
-            TableSize::Place(label, QRect(QPoint(round_->HandLeft(i), place.y()), place.size()));
             label->setText(QString::fromStdString(RoundText::SplitHand(
                 hands_.Split[static_cast<std::size_t>(i)], i == hands_.Active)));
             // Bold only: the size stays the table size's.
             QFont font;
             font.setBold(i == hands_.Active);
             label->setFont(font);
+            // Below its hand, wider about its middle for a longer text.
+            label->ensurePolished();
+            const QRect place = TableSize::LogicalGeometry(label);
+            const int width = std::max(SplitLabelWidth, LogicalTextWidth(label, label->text()) +
+                                                            LogicalFrame(label) + 4);
+            const int tableWidth = TableSize::LogicalGeometry(TablePanel).width();
+            const int left = std::clamp(round_->HandLeft(i) + SplitLabelWidth / 2 - width / 2, 0,
+                                        std::max(0, tableWidth - width));
+            TableSize::Place(label, left, place.y(), width, place.height());
         } else {
             label->clear();
         }
@@ -1216,9 +1285,10 @@ void TMainForm::ShowCheatFigures() {
 }
 
 void TMainForm::SetCash(int cash) {
-    CashLabel->setText(QString::number(cash));
+    const QString figure = QLocale().toString(cash);
+    CashLabel->setText(figure);
     // The three labels read as one line.
-    CashLabel->setAccessibleName(QStringLiteral("Cash: $%1").arg(cash));
+    CashLabel->setAccessibleName(tr("Cash: $%1").arg(figure));
 }
 
 void TMainForm::SetBet(int bet) {
@@ -1285,21 +1355,52 @@ void TMainForm::EnableSurrender(bool enabled) {
 void TMainForm::OfferInsurance(TInsuranceOffer offer) {
     const bool asked = offer != TInsuranceOffer::ioNone;
     InsuranceQuestion->setText(QString::fromStdString(RoundText::InsuranceQuestion(offer)));
-    InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney ? "Even &Money"
-                                                             : QStringLiteral("&Insure"));
+    // The panel wider to the right for a longer question.
+    InsuranceQuestion->ensurePolished();
+    const int question = std::max(
+        InsuranceQuestionWidth, LogicalTextWidth(InsuranceQuestion, InsuranceQuestion->text()) + 2);
+    const QRect panel = TableSize::LogicalGeometry(InsurancePanel);
+    TableSize::Place(InsurancePanel, panel.x(), panel.y(), question + 16, panel.height());
+    const QRect line = TableSize::LogicalGeometry(InsuranceQuestion);
+    TableSize::Place(InsuranceQuestion, line.x(), line.y(), question, line.height());
+    InsureBtn->setText(offer == TInsuranceOffer::ioEvenMoney
+                           ? tr("Even &Money", "button: a blackjack paid 1 to 1 at once")
+                           : tr("&Insure", "button: take insurance"));
     InsurancePanel->setVisible(asked);
     EnableCommand(InsureBtn, InsureItem, asked);
     EnableCommand(DeclineInsuranceBtn, DeclineInsuranceItem, asked);
-    InsureItem->setText(offer == TInsuranceOffer::ioEvenMoney ? "Take Even &Money"
-                                                              : "Take &Insurance");
+    InsureItem->setText(offer == TInsuranceOffer::ioEvenMoney
+                            ? tr("Take Even &Money", "menu command")
+                            : tr("Take &Insurance", "menu command"));
+    FitToTexts();
     // A screen reader hears the question wherever the focus is.
     if (asked)
         CardTable->Announce(RoundText::InsuranceQuestion(offer));
 }
 
+void TMainForm::ShowVerdict(const std::string& text) {
+    VerdictLine->setText(QString::fromStdString(text));
+    // Wider to the right for a longer sentence, up to the table's edge.
+    VerdictLine->ensurePolished();
+    const QRect place = TableSize::LogicalGeometry(VerdictLine);
+    const int room = TableSize::LogicalGeometry(TablePanel).width() - 8 - place.x();
+    const int width = std::min(room, std::max(TAdvicePanel::PanelWidth,
+                                              LogicalTextWidth(VerdictLine, VerdictLine->text()) +
+                                                  LogicalFrame(VerdictLine) + 4));
+    TableSize::Place(VerdictLine, place.x(), place.y(), width, place.height());
+    VerdictLine->show();
+    VerdictLine->raise();
+}
+
 void TMainForm::ShowShoe(int decks, int dealt, int cardCount, int cutAt) {
     const std::string text = RoundText::Shoe(decks, dealt, cardCount, cutAt);
     ShoeLabel->setText(QString::fromStdString(text));
+    // Wider to the left for a longer line, its right edge below the stack's.
+    ShoeLabel->ensurePolished();
+    const QRect place = TableSize::LogicalGeometry(ShoeLabel);
+    const int width = std::max(ShoeWidth, LogicalTextWidth(ShoeLabel, ShoeLabel->text()) +
+                                              LogicalFrame(ShoeLabel) + 4);
+    TableSize::Place(ShoeLabel, ShoeRight - width, place.y(), width, place.height());
     ShoeLabel->setVisible(!text.empty());
 }
 
@@ -1338,15 +1439,15 @@ TMainForm* CreateStandingWindows(const TProgramPlaces& places) {
     main->AboutWindow = new TAboutWindow(main);
     main->HowToPlayWindow = new THowToPlayWindow(main);
     TGameSession& session = main->Game().Session();
-    main->HiScoresWindow =
-        new THiScoresWindow({.SubmitScore = &session.SubmitScore,
-                             .ScoreFileName = &session.ScoreFileName,
-                             // The game's cash, never a practice bankroll.
-                             .Cash = [main] { return main->Round().GameCash(); },
-                             .PlayerName = [&session] { return session.PlayerName; },
-                             .ProgramDir = places.ProgramDir,
-                             .RulesName = [&session] { return Rules::RulesName(session.Rules); }},
-                            main);
+    main->HiScoresWindow = new THiScoresWindow(
+        {.SubmitScore = &session.SubmitScore,
+         .ScoreFileName = &session.ScoreFileName,
+         // The game's cash, never a practice bankroll.
+         .Cash = [main] { return main->Round().GameCash(); },
+         .PlayerName = [&session] { return session.PlayerName; },
+         .ProgramDir = places.ProgramDir,
+         .RulesName = [&session] { return RoundText::RulesName(session.Rules); }},
+        main);
     main->LoadStatistics(); // beside the hi-score file, now placed
     main->CardSpeedWindow = new TCardSpeedWindow(&main->Game().SettingsAccess(), main);
     QObject::connect(main->CardSpeedWindow, &TCardSpeedWindow::CardSpeedChosen, main,

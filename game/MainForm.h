@@ -84,6 +84,17 @@ class TMainForm : public QMainWindow, public TRoundDisplay {
 
 public:
     static constexpr int ClientWidth = 662;
+    // The hands' totals beside the cards: wider only for a longer text.
+    static constexpr int HandLabelWidth = 124;
+    // The casino rules' labels at their English widths: a split hand's, the
+    // shoe's (its right edge below the stack's) and the insurance question's.
+    static constexpr int SplitLabelWidth = 110;
+    static constexpr int ShoeWidth = 190;
+    static constexpr int ShoeRight = 462 + ShoeWidth;
+    static constexpr int InsuranceQuestionWidth = 254;
+    // The information panel's place in English; a longer language widens it.
+    static constexpr int InfoLeft = 432;
+    static constexpr int InfoWidth = 201;
     static constexpr int ClientHeight = 529;
     // The window's font at 100 %, in pixels.
     static constexpr int WindowFontPixels = 11;
@@ -215,6 +226,8 @@ public:
     void EnableSurrender(bool enabled) override;
     void OfferInsurance(TInsuranceOffer offer) override;
     void ShowShoe(int decks, int dealt, int cardCount, int cutAt) override;
+    // The trainer's verdict on the line below the player's cards.
+    void ShowVerdict(const std::string& text);
     void PlaySound(TRoundSound sound) override;
     void ShowHiScores() override;
     void RoundSettled() override;
@@ -351,6 +364,9 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // Makes room for texts longer than the English ones (another language's):
+    // the buttons, the status bar, the cheat panel and the outcome lines.
+    void FitToTexts();
     // Runs a file dialog and leaves nothing of it on the screen.
     int RunFileDialog(QFileDialog* dialog);
     // Hands a command to the game's queue (TGameController::RunCommand).
@@ -365,6 +381,8 @@ private:
     void EnableCommand(QPushButton* button, QAction* item, bool enabled);
     // The button row: Split and Surrender in it while the rules have them.
     void LayOutCommands();
+    // The buttons shown at their places, each as wide as its text needs.
+    void PlaceCommandButtons();
     // Focus that was lost with a control switched off goes to the first
     // command switched on (Deal, Hit, Hold, Double Down), now or once there is one.
     void FocusNextCommand();

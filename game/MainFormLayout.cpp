@@ -9,6 +9,7 @@
 #include "game/MainForm.h"
 
 #include "game/AdvicePanel.h"
+#include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/TableSize.h"
 #include "platform/ScreenPictures.h"
@@ -28,10 +29,12 @@
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -40,6 +43,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -153,8 +157,8 @@ TUpDownArrows::TUpDownArrows(QWidget* parent) : QWidget(parent) {
     TspSkinData::SetSkinRole(DownButton, "downArrow");
     for (QToolButton* button : {UpButton, DownButton})
         button->setFocusPolicy(Qt::NoFocus);
-    UpButton->setAccessibleName("Raise bet");
-    DownButton->setAccessibleName("Lower bet");
+    UpButton->setAccessibleName(tr("Raise bet"));
+    DownButton->setAccessibleName(tr("Lower bet"));
     connect(UpButton, &QToolButton::clicked, this, &TUpDownArrows::UpButtonClick);
     connect(DownButton, &QToolButton::clicked, this, &TUpDownArrows::DownButtonClick);
 }
@@ -172,47 +176,53 @@ void TMainForm::BuildMenus() {
     MenuBar->setFixedHeight(22);
     setMenuBar(MenuBar);
 
-    PlayMenu = MenuBar->addMenu("&Play");
+    PlayMenu = MenuBar->addMenu(tr("&Play", "menu"));
     PlayMenu->setObjectName("PlayMenu");
-    DealItem = MakeItem(PlayMenu, "DealItem", "&Deal");
-    HitItem = MakeItem(PlayMenu, "HitItem", "Hi&t", false);
-    HoldItem = MakeItem(PlayMenu, "HoldItem", "H&old", false);
-    DoubleDownItem = MakeItem(PlayMenu, "DoubleDownItem", "Double Dow&n", false);
+    DealItem = MakeItem(PlayMenu, "DealItem", tr("&Deal", "menu command: deal a round"));
+    HitItem = MakeItem(PlayMenu, "HitItem", tr("Hi&t", "menu command: take a card"), false);
+    HoldItem = MakeItem(PlayMenu, "HoldItem",
+                        tr("H&old", "menu command: stand, take no more cards"), false);
+    DoubleDownItem =
+        MakeItem(PlayMenu, "DoubleDownItem", tr("Double Dow&n", "menu command"), false);
     // The commands of casino rules join the menu while the rules have them
     // (LayOutCommands); their keys are the window's all the same.
-    SplitItem = MakeItem(PlayMenu, "SplitItem", "Sp&lit", false);
-    SurrenderItem = MakeItem(PlayMenu, "SurrenderItem", "Surrend&er", false);
-    InsureItem = MakeItem(PlayMenu, "InsureItem", "Take &Insurance", false);
-    DeclineInsuranceItem = MakeItem(PlayMenu, "DeclineInsuranceItem", "De&cline Insurance", false);
+    SplitItem = MakeItem(PlayMenu, "SplitItem", tr("Sp&lit", "menu command: split a pair"), false);
+    SurrenderItem = MakeItem(PlayMenu, "SurrenderItem",
+                             tr("Surrend&er", "menu command: give up half the bet"), false);
+    InsureItem = MakeItem(PlayMenu, "InsureItem", tr("Take &Insurance", "menu command"), false);
+    DeclineInsuranceItem =
+        MakeItem(PlayMenu, "DeclineInsuranceItem", tr("De&cline Insurance", "menu command"), false);
     for (QAction* item : {SplitItem, SurrenderItem, InsureItem, DeclineInsuranceItem}) {
         PlayMenu->removeAction(item);
         addAction(item);
     }
     // Gives up the game played and starts again with the starting cash.
     PlaySeparator = PlayMenu->addSeparator();
-    NewGameItem = MakeItem(PlayMenu, "NewGameItem", "New &Game");
+    NewGameItem = MakeItem(PlayMenu, "NewGameItem", tr("New &Game"));
     NewGameItem->setShortcut(QKeySequence::New);
     // The strategy trainer: each decision judged, on a practice bankroll; and
     // positions dealt straight to the decision.
-    PracticeItem = MakeItem(PlayMenu, "PracticeItem", "&Practice Mode");
+    PracticeItem = MakeItem(PlayMenu, "PracticeItem",
+                            tr("&Practice Mode", "menu command: the strategy trainer"));
     PracticeItem->setCheckable(true);
-    DrillItem = MakeItem(PlayMenu, "DrillItem", "D&rill");
+    DrillItem = MakeItem(PlayMenu, "DrillItem",
+                         tr("D&rill", "menu command: practise the positions missed most"));
     DrillItem->setCheckable(true);
     PlayMenu->addSeparator();
-    ExitItem = MakeItem(PlayMenu, "ExitItem", "E&xit");
+    ExitItem = MakeItem(PlayMenu, "ExitItem", tr("E&xit"));
 
-    ViewMenu = MenuBar->addMenu("&View");
+    ViewMenu = MenuBar->addMenu(tr("&View", "menu"));
     ViewMenu->setObjectName("ViewMenu");
-    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", "&Hi Scores");
-    AdviceItem = MakeItem(ViewMenu, "AdviceItem", "&Advice");
+    HiScoresItem = MakeItem(ViewMenu, "HiScoresItem", tr("&Hi Scores"));
+    AdviceItem = MakeItem(ViewMenu, "AdviceItem", tr("&Advice"));
     AdviceItem->setCheckable(true);
-    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", "&Statistics");
+    StatisticsItem = MakeItem(ViewMenu, "StatisticsItem", tr("&Statistics"));
     // The totals beside the hands, on unless the player turned them off.
-    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", "Hand &Totals");
+    HandTotalsItem = MakeItem(ViewMenu, "HandTotalsItem", tr("Hand &Totals"));
     HandTotalsItem->setCheckable(true);
     HandTotalsItem->setChecked(true);
     // The window, its controls and the table larger or smaller.
-    TableSizeMenu = ViewMenu->addMenu("Table Si&ze");
+    TableSizeMenu = ViewMenu->addMenu(tr("Table Si&ze", "menu: the window's size in per cent"));
     TableSizeMenu->setObjectName("TableSizeMenu");
     auto* sizes = new QActionGroup(TableSizeMenu);
     const std::pair<int, const char*> sizeItems[] = {
@@ -231,32 +241,34 @@ void TMainForm::BuildMenus() {
     }
     connect(TableSizeMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateTableSizeItems);
 
-    OptionsMenu = MenuBar->addMenu("Option&s"); // Alt+O is the Hold button's
+    OptionsMenu = MenuBar->addMenu(tr("Option&s", "menu")); // Alt+O is the Hold button's
     OptionsMenu->setObjectName("OptionsMenu");
-    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", "&Card Speed");
-    GraphicsMenu = OptionsMenu->addMenu("&Game Graphics");
+    CardSpeedItem = MakeItem(OptionsMenu, "CardSpeedItem", tr("&Card Speed"));
+    GraphicsMenu = OptionsMenu->addMenu(tr("&Game Graphics", "menu"));
     GraphicsMenu->setObjectName("GraphicsMenu");
-    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", "Game &Skin");
-    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", "Select &Deck");
-    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem", "Deck &Background");
+    GameSkinItem = MakeItem(GraphicsMenu, "GameSkinItem", tr("Game &Skin"));
+    SelectDeckItem = MakeItem(GraphicsMenu, "SelectDeckItem", tr("Select &Deck"));
+    CardBackItem = MakeItem(GraphicsMenu, "CardBackItem",
+                            tr("Deck &Background", "menu command: choose the card back"));
     GraphicsMenu->addSeparator();
-    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", "Background &Color");
-    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", "Background &Image");
+    BackgroundColorItem = MakeItem(GraphicsMenu, "BackgroundColorItem", tr("Background &Color"));
+    BackgroundImageItem = MakeItem(GraphicsMenu, "BackgroundImageItem", tr("Background &Image"));
     GraphicsMenu->addSeparator();
-    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", "&Restore Defaults");
+    RestoreDefaultsItem = MakeItem(GraphicsMenu, "RestoreDefaultsItem", tr("&Restore Defaults"));
     // The table's rule set; a change starts a new game. Last, so that the
     // items above keep their places under the arrow keys.
-    RulesItem = MakeItem(OptionsMenu, "RulesItem", "&Rules");
+    RulesItem = MakeItem(OptionsMenu, "RulesItem", tr("&Rules", "menu command: the casino rules"));
 
-    HelpMenu = MenuBar->addMenu("&Help");
+    HelpMenu = MenuBar->addMenu(tr("&Help", "menu"));
     HelpMenu->setObjectName("HelpMenu");
-    HowToPlayItem = MakeItem(HelpMenu, "HowToPlayItem", "&How to Play");
+    HowToPlayItem = MakeItem(HelpMenu, "HowToPlayItem", tr("&How to Play"));
     HowToPlayItem->setShortcut(QKeySequence(Qt::Key_F1));
     HelpMenu->addSeparator();
-    CheatItem = MakeItem(HelpMenu, "CheatItem", "&Cheat");
+    CheatItem =
+        MakeItem(HelpMenu, "CheatItem", tr("&Cheat", "menu command: show the cards' totals"));
     CheatItem->setCheckable(true);
     HelpMenu->addSeparator();
-    AboutItem = MakeItem(HelpMenu, "AboutItem", "&About");
+    AboutItem = MakeItem(HelpMenu, "AboutItem", tr("&About"));
 
     // Every command a key away, as the desktop's menus show it.
     const std::pair<QAction*, const char*> shortcuts[] = {
@@ -310,7 +322,7 @@ void TMainForm::BuildControls() {
     StatusBar = Make<QStatusBar>(ClientPanel, "StatusBar", 1, 485, inner, 21);
     StatusBar->setSizeGripEnabled(false);
     MessagePanel = Make<QLabel>(StatusBar, "MessagePanel", 0, 0, 153, 21);
-    MessagePanel->setText("Ready");
+    MessagePanel->setText(tr("Ready", "status bar"));
     // The files whose last save failed, between the round's line and the sound
     // switch, where no round message reaches; hidden while every save works.
     FailedSavesPanel =
@@ -318,14 +330,14 @@ void TMainForm::BuildControls() {
     FailedSavesPanel->hide();
     GamesPlayedPanel = Make<QLabel>(StatusBar, "GamesPlayedPanel", inner - 120, 0, 120, 21);
     GamesPlayedPanel->setAlignment(Qt::AlignCenter);
-    GamesPlayedPanel->setText("Games Played: 0");
+    GamesPlayedPanel->setText(QString::fromStdString(RoundText::GamesPlayed(0)));
     for (QLabel* panel : {MessagePanel, FailedSavesPanel, GamesPlayedPanel})
         TspSkinData::SetSkinRole(panel, "statusPanel");
     SoundCombo = Make<QComboBox>(StatusBar, "SoundCombo", inner - 120 - 88, 0, 88, 21);
-    SoundCombo->addItems({"Sound On", "Sound Off"});
+    SoundCombo->addItems({tr("Sound On"), tr("Sound Off")});
     SoundCombo->setEditable(false);
     SoundCombo->setCurrentIndex(0);
-    SoundCombo->setAccessibleName("Sound");
+    SoundCombo->setAccessibleName(tr("Sound", "the sound switch"));
     connect(SoundCombo, &QComboBox::currentIndexChanged, this, &TMainForm::SoundComboChange);
 
     // The button row, above the status bar.
@@ -339,13 +351,18 @@ void TMainForm::BuildControls() {
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    DealBtn = button("DealBtn", "&Deal", 32, 97, true, &TMainForm::DealBtnClick);
-    HitBtn = button("HitBtn", "Hi&t Me", 194, 100, false, &TMainForm::HitBtnClick);
-    DblBtn = button("DblBtn", "Double Dow&n", 357, 95, false, &TMainForm::DblBtnClick);
-    HoldBtn = button("HoldBtn", "H&old", 520, 97, false, &TMainForm::HoldBtnClick);
-    SplitBtn = button("SplitBtn", "Sp&lit", 0, 92, false, &TMainForm::SplitBtnClick);
-    SurrenderBtn =
-        button("SurrenderBtn", "Surrend&er", 0, 92, false, &TMainForm::SurrenderBtnClick);
+    DealBtn = button("DealBtn", tr("&Deal", "button: deal a round"), 32, 97, true,
+                     &TMainForm::DealBtnClick);
+    HitBtn = button("HitBtn", tr("Hi&t Me", "button: take a card"), 194, 100, false,
+                    &TMainForm::HitBtnClick);
+    DblBtn =
+        button("DblBtn", tr("Double Dow&n", "button"), 357, 95, false, &TMainForm::DblBtnClick);
+    HoldBtn = button("HoldBtn", tr("H&old", "button: stand, take no more cards"), 520, 97, false,
+                     &TMainForm::HoldBtnClick);
+    SplitBtn = button("SplitBtn", tr("Sp&lit", "button: split a pair"), 0, 92, false,
+                      &TMainForm::SplitBtnClick);
+    SurrenderBtn = button("SurrenderBtn", tr("Surrend&er", "button: give up half the bet"), 0, 92,
+                          false, &TMainForm::SurrenderBtnClick);
     SplitBtn->hide();
     SurrenderBtn->hide();
 
@@ -384,16 +401,19 @@ void TMainForm::BuildControls() {
     backdrop->SetEnabled(true);
 
     // Information panel.
-    InfoPanel = MakePanel(TablePanel, "InfoPanel", 432, 16, 201, 169, true);
-    InfoTitle = MakeFramedLabel(InfoPanel, "InfoTitle", "Game Information", 1, 199);
-    CashCaption = MakeLabel(InfoPanel, "CashCaption", "Cash:", 8, 32);
-    DollarSign = MakeLabel(InfoPanel, "DollarSign", "$", 39, 32);
-    CashLabel = MakeLabel(InfoPanel, "CashLabel", "100", 48, 32);
+    InfoPanel = MakePanel(TablePanel, "InfoPanel", InfoLeft, 16, InfoWidth, 169, true);
+    InfoTitle = MakeFramedLabel(InfoPanel, "InfoTitle", tr("Game Information"), 1, 199);
+    CashCaption =
+        MakeLabel(InfoPanel, "CashCaption", tr("Cash:", "caption before the cash figure"), 8, 32);
+    DollarSign = MakeLabel(InfoPanel, "DollarSign",
+                           tr("$", "the currency sign before the cash figure"), 39, 32);
+    CashLabel = MakeLabel(InfoPanel, "CashLabel", QLocale().toString(100), 48, 32);
     TableSize::Place(CashLabel, 48, 32, 80, CashLabel->height());
-    CashLabel->setAccessibleName("Cash: $100"); // kept with the figure by SetCash
+    CashLabel->setAccessibleName(
+        tr("Cash: $%1").arg(QLocale().toString(100))); // kept with the figure by SetCash
     MarkSpokenByNeighbour(CashCaption);
     MarkSpokenByNeighbour(DollarSign);
-    BetLabel = MakeLabel(InfoPanel, "BetLabel", "Bet", 8, 56);
+    BetLabel = MakeLabel(InfoPanel, "BetLabel", tr("Bet", "caption of the bet field"), 8, 56);
     BetEdit = Make<QSpinBox>(InfoPanel, "BetEdit", 32, 56, 57, 18);
     BetEdit->setRange(INT_MIN, INT_MAX);
     BetEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -402,18 +422,18 @@ void TMainForm::BuildControls() {
     // keys (eventFilter) move the bet as the arrows do; nothing is typed in.
     BetEdit->setFocusPolicy(Qt::StrongFocus);
     BetEdit->installEventFilter(this);
-    BetEdit->setAccessibleName("Bet");
+    BetEdit->setAccessibleName(tr("Bet", "caption of the bet field"));
     BetEdit->setAccessibleDescription(
-        "Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25");
+        tr("Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25"));
     BetEdit->setValue(10);
     BetLabel->setBuddy(BetEdit);
     BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", 93, 52, 17, 25);
     connect(BetArrows, &TUpDownArrows::UpButtonClick, this, &TMainForm::BetUpClick);
     connect(BetArrows, &TUpDownArrows::DownButtonClick, this, &TMainForm::BetDownClick);
     CashPicture = MakePicture(InfoPanel, "CashPicture", ":/pictures/cash.png", 136, 32);
-    CashPicture->setAccessibleName("Bank notes");
-    CashPicture->setAccessibleDescription("The picture beside the cash");
-    LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", "Ready to play!", 151, 199);
+    CashPicture->setAccessibleName(tr("Bank notes"));
+    CashPicture->setAccessibleDescription(tr("The picture beside the cash"));
+    LastHandLine = MakeFramedLabel(InfoPanel, "LastHandLine", tr("Ready to play!"), 151, 199);
     // Bold only: the size comes from the window, at every table size.
     QFont bold;
     bold.setBold(true);
@@ -424,10 +444,10 @@ void TMainForm::BuildControls() {
     DealerPic = MakePicture(OutcomePanel, "DealerPic", ":/pictures/dealer.png", 136, 8);
     DealerPic->hide();
     // Shown beside the outcome: the winner's face.
-    UserPic->setAccessibleName("Player wins");
-    UserPic->setAccessibleDescription("The player's picture");
-    DealerPic->setAccessibleName("Dealer wins");
-    DealerPic->setAccessibleDescription("The dealer's picture");
+    UserPic->setAccessibleName(tr("Player wins"));
+    UserPic->setAccessibleDescription(tr("The player's picture"));
+    DealerPic->setAccessibleName(tr("Dealer wins"));
+    DealerPic->setAccessibleDescription(tr("The dealer's picture"));
     EventLine = MakeLabel(OutcomePanel, "EventLine", "", 16, 8);
     ResultLine = MakeLabel(OutcomePanel, "ResultLine", "", 16, 32);
     for (QLabel* line : {EventLine, ResultLine})
@@ -435,10 +455,12 @@ void TMainForm::BuildControls() {
 
     // Cheat panel, hidden until the menu item is checked.
     CheatPanel = MakePanel(TablePanel, "CheatPanel", 304, 16, 105, 89, true);
-    CheatTitle = MakeFramedLabel(CheatPanel, "CheatTitle", "Cheat Display", 1, 103);
-    DealerCaption = MakeLabel(CheatPanel, "DealerCaption", "Dealer:", 8, 32);
+    CheatTitle = MakeFramedLabel(CheatPanel, "CheatTitle", tr("Cheat Display"), 1, 103);
+    DealerCaption =
+        MakeLabel(CheatPanel, "DealerCaption", tr("Dealer:", "cheat panel caption"), 8, 32);
     DealLbl = MakeLabel(CheatPanel, "DealLbl", "0", 48, 32);
-    PlayerCaption = MakeLabel(CheatPanel, "PlayerCaption", "Player:", 8, 56);
+    PlayerCaption =
+        MakeLabel(CheatPanel, "PlayerCaption", tr("Player:", "cheat panel caption"), 8, 56);
     PlayLbl = MakeLabel(CheatPanel, "PlayLbl", "0", 48, 56);
     for (QLabel* total : {DealLbl, PlayLbl})
         TableSize::Place(total, QRect(total->pos(), QSize(48, total->height())));
@@ -451,8 +473,8 @@ void TMainForm::BuildControls() {
 
     // The hands' totals, right of the cards (a hand of seven ends left of
     // them), the dealer's below the cheat panel. Empty until a card lands.
-    DealerHandLabel = Make<QLabel>(TablePanel, "DealerHandLabel", 300, 112, 124, 19);
-    PlayerHandLabel = Make<QLabel>(TablePanel, "PlayerHandLabel", 300, 263, 124, 19);
+    DealerHandLabel = Make<QLabel>(TablePanel, "DealerHandLabel", 300, 112, HandLabelWidth, 19);
+    PlayerHandLabel = Make<QLabel>(TablePanel, "PlayerHandLabel", 300, 263, HandLabelWidth, 19);
     for (QLabel* total : {DealerHandLabel, PlayerHandLabel}) {
         total->setFrameStyle(QFrame::Panel | QFrame::Raised);
         total->setAlignment(Qt::AlignCenter);
@@ -464,7 +486,7 @@ void TMainForm::BuildControls() {
 
     // Below each split hand: its total and its bet.
     for (int i = 0; i < MaxSplitHands; ++i) {
-        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, 110, 19);
+        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, SplitLabelWidth, 19);
         label->setObjectName(QStringLiteral("SplitHandLabel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setAlignment(Qt::AlignCenter);
@@ -474,21 +496,22 @@ void TMainForm::BuildControls() {
         SplitHandLabels[i] = label;
     }
     // The shoe, below the stack.
-    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", 462, 358, 190, 19);
+    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", ShoeRight - ShoeWidth, 358, ShoeWidth, 19);
     ShoeLabel->setAlignment(Qt::AlignCenter);
     ShoeLabel->setAutoFillBackground(true);
     TspSkinData::SetSkinRole(ShoeLabel, "framedLabel");
     ShoeLabel->hide();
     // Insurance, asked over the table between the hands while the dealer shows an ace.
-    InsurancePanel = MakePanel(TablePanel, "InsurancePanel", 20, 150, 270, 62, true);
+    InsurancePanel =
+        MakePanel(TablePanel, "InsurancePanel", 20, 150, InsuranceQuestionWidth + 16, 62, true);
     InsuranceQuestion = MakeLabel(InsurancePanel, "InsuranceQuestion", "", 8, 6);
-    TableSize::Place(InsuranceQuestion, 8, 6, 254, 17);
+    TableSize::Place(InsuranceQuestion, 8, 6, InsuranceQuestionWidth, 17);
     TspSkinData::SetSkinRole(InsuranceQuestion, "stdLabel");
     InsureBtn = Make<QPushButton>(InsurancePanel, "InsureBtn", 8, 30, 120, 25);
-    InsureBtn->setText("&Insure");
+    InsureBtn->setText(tr("&Insure", "button: take insurance"));
     DeclineInsuranceBtn =
         Make<QPushButton>(InsurancePanel, "DeclineInsuranceBtn", 140, 30, 120, 25);
-    DeclineInsuranceBtn->setText("De&cline");
+    DeclineInsuranceBtn->setText(tr("De&cline", "button: refuse insurance or even money"));
     for (QPushButton* b : {InsureBtn, DeclineInsuranceBtn}) {
         b->setAutoDefault(false);
         b->setEnabled(false);
@@ -521,6 +544,92 @@ void TMainForm::BuildControls() {
                               SplitBtn,  SurrenderBtn,        HoldBtn, BetEdit, SoundCombo};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TMainForm::FitToTexts() {
+    // Where the English texts fit, everything stays where it was; a longer
+    // text (another language's) widens its control within the room around it.
+    // Worked out in logical pixels and placed through TableSize, so a table
+    // size keeps the wider places (a text measured in the scaled font, over
+    // the scale).
+    const auto logical = [](const QWidget* widget, int pixels) {
+        return static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(widget) - 0.01));
+    };
+    const auto textWidth = [&logical](QWidget* widget, const QString& text) {
+        widget->ensurePolished();
+        QString shown = text;
+        shown.remove(QRegularExpression("&(?!&)"));
+        return logical(widget, widget->fontMetrics().horizontalAdvance(shown));
+    };
+    const auto frameOf = [&logical](const QFrame* frame) {
+        return logical(frame, frame->width() - frame->contentsRect().width());
+    };
+    // A new left and width, its top and height as they are.
+    const auto place = [](QWidget* widget, int left, int width) {
+        const QRect at = TableSize::LogicalGeometry(widget);
+        TableSize::Place(widget, left, at.y(), width, at.height());
+    };
+
+    PlaceCommandButtons();
+
+    // The status bar from the right: the games played, the sound switch, and
+    // the failed saves' panel in what is left.
+    const int inner = ClientWidth - 2;
+    const int games = std::max(120, textWidth(GamesPlayedPanel, GamesPlayedPanel->text()) +
+                                        frameOf(GamesPlayedPanel) + 2);
+    SoundCombo->ensurePolished();
+    const int sound = std::max(88, logical(SoundCombo, SoundCombo->minimumSizeHint().width()));
+    place(GamesPlayedPanel, inner - games, games);
+    place(SoundCombo, inner - games - sound, sound);
+
+    // The round's line on the status bar, wider into the failed saves' room.
+    const int message =
+        std::max(153, textWidth(MessagePanel, MessagePanel->text()) + frameOf(MessagePanel) + 2);
+    place(MessagePanel, 0, message);
+    const int failedLeft = message + 2;
+    place(FailedSavesPanel, failedLeft, std::max(0, inner - games - sound - 2 - failedLeft));
+
+    // The information panel, wider for its lines: to the right up to the
+    // table's edge, then to the left (the cheat panel gives way). In it the
+    // outcome lines go left and push the winner's picture right.
+    int line = 118;
+    for (QLabel* outcome : {EventLine, ResultLine})
+        line = std::max(line, textWidth(outcome, outcome->text()) + 2 + frameOf(outcome));
+    const int lastFrame = frameOf(LastHandLine);
+    const int lineRoom = 12 + 14; // the lines from 16 to 4, the pictures from 136 to 150
+    const int infoExtra =
+        std::max({0, line - 118 - lineRoom,
+                  textWidth(LastHandLine, LastHandLine->text()) + lastFrame + 4 - (InfoWidth - 2),
+                  textWidth(InfoTitle, InfoTitle->text()) + lastFrame + 4 - (InfoWidth - 2)});
+    const int rightRoom =
+        TableSize::LogicalGeometry(TablePanel).width() - 8 - (InfoLeft + InfoWidth);
+    const int toRight = std::min(infoExtra, rightRoom);
+    // Never past the cheat panel's English place.
+    const int infoLeft = std::max(304 + 105 + 8, InfoLeft - (infoExtra - toRight));
+    const int info = InfoLeft + InfoWidth + toRight - infoLeft;
+    place(InfoPanel, infoLeft, info);
+    for (QLabel* framed : {InfoTitle, LastHandLine})
+        place(framed, 1, info - 2);
+
+    // The cheat panel, wider to the right up to the information panel, then
+    // to the left.
+    const int panel =
+        std::max(105, textWidth(CheatTitle, CheatTitle->text()) + frameOf(CheatTitle) + 4);
+    const int cheatRight = infoLeft - 8;
+    place(CheatPanel, std::min(304, cheatRight - panel), panel);
+    place(CheatTitle, 1, panel - 2);
+
+    // The outcome lines in the information panel.
+    place(OutcomePanel, 1, info - 2);
+    const int extra = line - 118;
+    const int left = 16 - std::min(12, extra);
+    const int pictureWidth = TableSize::LogicalGeometry(UserPic).width();
+    const int pictureLeft =
+        std::min(info - 2 - pictureWidth - 1, std::max(136 + info - InfoWidth, left + line + 2));
+    for (QLabel* outcome : {EventLine, ResultLine})
+        place(outcome, left, std::min(line, pictureLeft - 2 - left));
+    for (QLabel* picture : {UserPic, DealerPic})
+        place(picture, pictureLeft, pictureWidth);
 }
 
 bool TMainForm::FitsAtTableSize(int percent, const QRect& available) {
@@ -582,6 +691,7 @@ void TMainForm::ShowAtTableSize(int percent) {
         setFixedSize(full);
     ShowPictures();
     ShowHandTotals();
+    FitToTexts(); // the texts in the new font
     UpdateTableSizeItems();
 }
 
@@ -610,7 +720,7 @@ QColorDialog* TMainForm::ColorDialog() {
         return BackColorDialog;
     BackColorDialog = new QColorDialog(Qt::black, this);
     BackColorDialog->setObjectName("BackColorDialog");
-    BackColorDialog->setWindowTitle("Set color");
+    BackColorDialog->setWindowTitle(tr("Set color", "title of the background colour dialog"));
     BackColorDialog->setOption(QColorDialog::DontUseNativeDialog);
     return BackColorDialog;
 }
@@ -618,14 +728,14 @@ QColorDialog* TMainForm::ColorDialog() {
 QFileDialog* TMainForm::OpenPictureDialog() {
     if (PictureDialog)
         return PictureDialog;
-    PictureDialog = new QFileDialog(this, "Open picture");
+    PictureDialog = new QFileDialog(this, tr("Open picture"));
     PictureDialog->setObjectName("PictureDialog");
     PictureDialog->setOption(QFileDialog::DontUseNativeDialog);
     PictureDialog->setFileMode(QFileDialog::ExistingFile);
     PictureDialog->setAcceptMode(QFileDialog::AcceptOpen);
     // What the table reads as a background: Windows bitmaps and JPEG.
     PictureDialog->setNameFilters(
-        {"Pictures (*.bmp *.jpg *.jpeg)", "Bitmaps (*.bmp)", "JPEG (*.jpg *.jpeg)"});
+        {tr("Pictures (*.bmp *.jpg *.jpeg)"), tr("Bitmaps (*.bmp)"), tr("JPEG (*.jpg *.jpeg)")});
     // The player's pictures, not the folder a dialog of the game last showed.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     PictureDialog->setDirectory(!pictures.isEmpty() && QDir(pictures).exists() ? pictures
@@ -636,12 +746,12 @@ QFileDialog* TMainForm::OpenPictureDialog() {
 QFileDialog* TMainForm::OpenSkinDialog() {
     if (SkinDialog)
         return SkinDialog;
-    SkinDialog = new QFileDialog(this, "Open skin");
+    SkinDialog = new QFileDialog(this, tr("Open skin"));
     SkinDialog->setObjectName("SkinDialog");
     SkinDialog->setOption(QFileDialog::DontUseNativeDialog);
     SkinDialog->setFileMode(QFileDialog::ExistingFile);
     SkinDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    SkinDialog->setNameFilters({"Compressed skin (*.skn)"});
+    SkinDialog->setNameFilters({tr("Compressed skin (*.skn)")});
     // The skins the game ships lie in the program folder's (or installation's) Skins.
     const QDir skins(QString::fromLocal8Bit(Platform::ProgramDataDir()) + "/Skins");
     if (skins.exists())

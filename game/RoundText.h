@@ -3,6 +3,8 @@
 // values the round reports (game/RoundDisplay.h) and the player's name.
 
 #include "game/RoundDisplay.h"
+#include "game/Trainer.h"
+#include "game/rules/RuleNames.h"
 
 #include <string>
 
@@ -44,5 +46,22 @@ std::string BankruptcyNotice();
 std::string NewGameQuestion();
 // The line under the panel once a bankruptcy has started a new game.
 std::string NewGame();
+
+// The named tables' names and descriptions, and the rules' name (a custom
+// table's with its decks, dealer and payout), in the player's language.
+std::string PresetName(Rules::TRulePreset preset);
+std::string PresetDescription(Rules::TRulePreset preset);
+std::string RulesName(const Rules::TRules& rules);
+
+// The trainer's verdict on a decision, in the player's language and money:
+// "Hit was best: standing cost $0.42 on a $10 bet", "Standing was the best play".
+std::string Verdict(const Trainer::TVerdict& verdict, int bet);
+// Its verdict on the answer to the insurance question (even money with a
+// blackjack): "Declining insurance was best: taking it cost $0.39 on a $10 bet".
+std::string InsuranceVerdict(const Trainer::TVerdict& verdict, bool evenMoney, int bet);
+// The trainer's line after a play it cannot judge.
+std::string NotJudged();
+// A position as the trainer names it: "hard 16 against 10", "pair of 8s against an ace".
+std::string PositionKey(const Trainer::TPositionKey& key);
 
 } // namespace RoundText

@@ -77,6 +77,8 @@ private:
     void ShowOptions();
     void ShowHouseEdge();
     QComboBox* AddOption(const char* name, const char* caption, int column, int row);
+    // Wider columns and window for a longer language's texts.
+    void FitToTexts();
 
     Rules::TRules custom_ = Rules::ClassicRules; // what the options show
     int row_ = 0;                                // the list's selection

@@ -4,10 +4,12 @@
 #include "game/CashChart.h"
 #include "game/DecisionLog.h"
 #include "game/GameStatistics.h"
+#include "game/RoundText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,50 +21,66 @@
 
 namespace {
 
-// The trainer's words in the window, in one place.
-constexpr const char* PracticeHeading = "Practice";
-constexpr const char* MissedHeadings[] = {"Missed most", "Times", "Cost (bets)"};
-constexpr const char* NoneMissedText = "No position missed yet";
+// Figures in the player's language's digits and groups; the file keeps plain ones.
+QString Count(long long value) {
+    return QLocale().toString(value);
+}
+
+// The trainer's headings in the window, in one place.
+QString PracticeHeading() {
+    return TStatisticsForm::tr("Practice", "column: the figures of Practice Mode");
+}
+QString MissedHeading(int column) {
+    switch (column) {
+    case 0:
+        return TStatisticsForm::tr("Missed most", "column: the positions played wrong most");
+    case 1:
+        return TStatisticsForm::tr("Times", "column: how often a position was played wrong");
+    default:
+        return TStatisticsForm::tr("Cost (bets)", "column: what the wrong plays cost, in bets");
+    }
+}
 
 QString Dollars(std::int64_t value, bool sign) {
     // The magnitude unsigned: the most negative value has no positive twin.
     const std::uint64_t magnitude =
         value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : std::uint64_t(value);
-    const QString amount = "$" + QString::number(static_cast<qulonglong>(magnitude));
+    const QString amount = TStatisticsForm::tr("$%1", "an amount of money")
+                               .arg(QLocale().toString(static_cast<qulonglong>(magnitude)));
     if (value < 0)
-        return "-" + amount;
-    return sign && value > 0 ? "+" + amount : amount;
+        return QLocale().negativeSign() + amount;
+    return sign && value > 0 ? QLocale().positiveSign() + amount : amount;
 }
 
 QStringList Column(const TFigures& f) {
     QString best = "-";
     if (f.AdvisedPlays > 0)
-        best = QString("%1 of %2 (%3%)")
-                   .arg(f.BestPlays)
-                   .arg(f.AdvisedPlays)
-                   .arg(std::lround(100.0 * f.BestPlays / f.AdvisedPlays));
-    return {
-        QString::number(f.Rounds),      QString::number(f.Won),           QString::number(f.Lost),
-        QString::number(f.Pushed),      QString::number(f.Blackjacks),    QString::number(f.Busts),
-        QString::number(f.DoubleDowns), Dollars(f.DoubleDownNet, true),   Dollars(f.Net, true),
-        Dollars(f.BestCash, false),     QString::number(f.LongestStreak), best};
+        best = TStatisticsForm::tr("%1 of %2 (%3%)", "best plays of the advised ones, in per cent")
+                   .arg(Count(f.BestPlays), Count(f.AdvisedPlays),
+                        Count(std::lround(100.0 * f.BestPlays / f.AdvisedPlays)));
+    return {Count(f.Rounds),        Count(f.Won),
+            Count(f.Lost),          Count(f.Pushed),
+            Count(f.Blackjacks),    Count(f.Busts),
+            Count(f.DoubleDowns),   Dollars(f.DoubleDownNet, true),
+            Dollars(f.Net, true),   Dollars(f.BestCash, false),
+            Count(f.LongestStreak), best};
 }
 
 } // namespace
 
 QStringList TStatisticsForm::RowNames() {
-    return {"Rounds played",
-            "Won",
-            "Lost",
-            "Pushed",
-            "Blackjacks",
-            "Busts",
-            "Double downs",
-            "Double down net",
-            "Net result",
-            "Best cash",
-            "Longest winning streak",
-            "Best play when advised"};
+    return {tr("Rounds played"),
+            tr("Won", "rounds won"),
+            tr("Lost", "rounds lost"),
+            tr("Pushed", "rounds tied, the bet returned"),
+            tr("Blackjacks"),
+            tr("Busts", "hands over 21"),
+            tr("Double downs"),
+            tr("Double down net", "money won or lost by doubling down"),
+            tr("Net result"),
+            tr("Best cash"),
+            tr("Longest winning streak"),
+            tr("Best play when advised")};
 }
 
 TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void()> onReset,
@@ -70,7 +88,7 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     : QDialog(parent), statistics_(statistics), onReset_(std::move(onReset)),
       decisions_(decisions) {
     setObjectName("StatisticsForm");
-    setWindowTitle("Statistics");
+    setWindowTitle(tr("Statistics"));
     setModal(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -87,9 +105,9 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
         label->setFont(bold);
         grid_->addWidget(label, 0, column, Qt::AlignRight);
     };
-    header("This game", 1);
-    header("All time", 2);
-    header(PracticeHeading, 3);
+    header(tr("This game", "column"), 1);
+    header(tr("All time", "column"), 2);
+    header(PracticeHeading(), 3);
     const QStringList names = RowNames();
     for (int row = 0; row < names.size(); ++row) {
         grid_->addWidget(new QLabel(names[row], this), row + 1, 0);
@@ -117,7 +135,7 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
                 QFont bold = cell->font();
                 bold.setBold(true);
                 cell->setFont(bold);
-                cell->setText(MissedHeadings[column]);
+                cell->setText(MissedHeading(column));
             }
             missedGrid_->addWidget(cell, row, column);
         }
@@ -135,9 +153,9 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     layout->addLayout(charts, 1);
 
     auto* buttons = new QHBoxLayout;
-    ResetButton = new QPushButton("Reset All-Time...", this);
+    ResetButton = new QPushButton(tr("Reset All-Time..."), this);
     ResetButton->setObjectName("ResetButton");
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     buttons->addWidget(ResetButton);
     buttons->addStretch(1);
@@ -148,11 +166,14 @@ TStatisticsForm::TStatisticsForm(TGameStatistics& statistics, std::function<void
     // figure columns are wide enough for long figures from the start, so the
     // window does not grow under the player's eyes as the figures do.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    const int figureWidth = fontMetrics().horizontalAdvance("99999 of 99999 (100%)");
+    const int figureWidth = fontMetrics().horizontalAdvance(
+        tr("%1 of %2 (%3%)", "best plays of the advised ones, in per cent")
+            .arg(Count(99999), Count(99999), Count(100)));
     for (int column = 1; column <= 3; ++column)
         grid_->setColumnMinimumWidth(column, figureWidth);
-    missedGrid_->setColumnMinimumWidth(0,
-                                       fontMetrics().horizontalAdvance("pair of aces against 10"));
+    missedGrid_->setColumnMinimumWidth(
+        0, fontMetrics().horizontalAdvance(QString::fromStdString(
+               RoundText::PositionKey({Trainer::TPositionKey::pkPair, 1, 10}))));
     connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
@@ -165,7 +186,8 @@ QLabel* TStatisticsForm::Figure(int row, bool allTime) const {
 }
 
 void TStatisticsForm::SetRulesName(const std::string& name) {
-    RulesLabel->setText(QString::fromStdString("Rules: " + name));
+    RulesLabel->setText(
+        tr("Rules: %1", "the rule set the figures are for").arg(QString::fromStdString(name)));
 }
 
 QLabel* TStatisticsForm::PracticeFigure(int row) const {
@@ -189,10 +211,16 @@ void TStatisticsForm::Refresh() {
         PracticeFigure(row)->setText(practice[row]);
         // A screen reader reads a figure with its row and column, not bare.
         const QString name = row < names.size() ? names[row] : QString();
-        Figure(row, false)->setAccessibleName(name + ", this game: " + game[row]);
-        Figure(row, true)->setAccessibleName(name + ", all time: " + allTime[row]);
-        PracticeFigure(row)->setAccessibleName(name + ", " + PracticeHeading + ": " +
-                                               practice[row]);
+        Figure(row, false)
+            ->setAccessibleName(
+                tr("%1, this game: %2", "a figure read aloud: its row, then the figure")
+                    .arg(name, game[row]));
+        Figure(row, true)->setAccessibleName(
+            tr("%1, all time: %2", "a figure read aloud: its row, then the figure")
+                .arg(name, allTime[row]));
+        PracticeFigure(row)->setAccessibleName(
+            tr("%1, practice: %2", "a figure read aloud: its row, then the figure")
+                .arg(name, practice[row]));
     }
     CashChart1->SetHistory(statistics_.History());
 
@@ -202,17 +230,18 @@ void TStatisticsForm::Refresh() {
         const std::size_t index = static_cast<std::size_t>(row - 1);
         QStringList cells = {QString(), QString(), QString()};
         if (index < missed.size())
-            cells = {QString::fromStdString(Trainer::KeyText(missed[index].Key)),
-                     QString::number(missed[index].Times),
-                     QString::number(missed[index].Cost, 'f', 2)};
+            cells = {QString::fromStdString(RoundText::PositionKey(missed[index].Key)),
+                     Count(missed[index].Times), QLocale().toString(missed[index].Cost, 'f', 2)};
         else if (index == 0)
-            cells[0] = NoneMissedText;
+            cells[0] = tr("No position missed yet");
         for (int column = 0; column < 3; ++column) {
             MissedCell(row, column)->setText(cells[column]);
             MissedCell(row, column)
                 ->setAccessibleName(cells[column].isEmpty()
                                         ? QString()
-                                        : QString(MissedHeadings[column]) + ": " + cells[column]);
+                                        : tr("%1: %2", "a missed position's cell read aloud: "
+                                                       "its column, then the cell")
+                                              .arg(MissedHeading(column), cells[column]));
         }
     }
     AccuracyChart1->SetAccuracy(decisions_ ? decisions_->Accuracy()
@@ -221,8 +250,8 @@ void TStatisticsForm::Refresh() {
 
 void TStatisticsForm::ResetButtonClick() {
     const auto answer = QMessageBox::question(
-        this, "Statistics",
-        "Reset the all-time statistics and the cash chart? This cannot be undone.",
+        this, tr("Statistics"),
+        tr("Reset the all-time statistics and the cash chart? This cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;

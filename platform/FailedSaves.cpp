@@ -1,5 +1,8 @@
 #include "platform/FailedSaves.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <utility>
 
@@ -58,10 +61,12 @@ void ForgetFailedSaves() {
 std::string FailedSavesText(const std::vector<std::string>& files) {
     if (files.empty())
         return {};
-    std::string text = "Not saved: ";
+    std::string names;
     for (std::size_t i = 0; i < files.size(); ++i)
-        text += (i ? ", " : "") + NameOf(files[i]);
-    return text;
+        names += (i ? ", " : "") + NameOf(files[i]);
+    return QCoreApplication::translate("Errors", "Not saved: %1", "the files whose save failed")
+        .arg(QString::fromLocal8Bit(names))
+        .toStdString();
 }
 
 } // namespace Platform

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -41,7 +42,7 @@ THiScoresWindow::THiScoresWindow(THiScoresBindings bindings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bindings_(std::move(bindings)) {
     setObjectName("HiScoresWindow");
-    setWindowTitle("Hi Scores");
+    setWindowTitle(tr("Hi Scores"));
     setFixedSize(386, 244);
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
@@ -54,7 +55,8 @@ THiScoresWindow::THiScoresWindow(THiScoresBindings bindings, QWidget* parent)
 }
 
 void THiScoresWindow::BuildWidgets() {
-    TitleLabel = new QLabel("Top 5 BlackJack Players", this);
+    TitleLabel =
+        new QLabel(tr("Top %n BlackJack Players", "the title above the list", HiScoreCount), this);
     TitleLabel->setObjectName("TitleLabel");
     TspSkinData::SetSkinRole(TitleLabel, "framedLabel");
     TitleLabel->setGeometry(64, 12, 257, 17);
@@ -67,7 +69,9 @@ void THiScoresWindow::BuildWidgets() {
     ScoreListBox->setAccessibleName(TitleLabel->text());
     ScoreListBox->setGeometry(40, 37, 305, 129);
     ScoreListBox->setColumnCount(3);
-    ScoreListBox->setHeaderLabels({"#", "Name", "Cash"});
+    ScoreListBox->setHeaderLabels({tr("#", "column: the rank"),
+                                   tr("Name", "column: the player's name"),
+                                   tr("Cash", "column: the result")});
     ScoreListBox->headerItem()->setTextAlignment(RankColumn, Qt::AlignCenter);
     ScoreListBox->headerItem()->setTextAlignment(CashColumn, Qt::AlignRight | Qt::AlignVCenter);
     ScoreListBox->setRootIsDecorated(false);
@@ -103,7 +107,7 @@ void THiScoresWindow::BuildWidgets() {
     RulesLabel->setGeometry(40, 190, 305, 17);
     RulesLabel->setAlignment(Qt::AlignCenter);
 
-    OkButton = new QPushButton("Ok", this);
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(0, height() - 33, width(), 33);
     connect(OkButton, &QPushButton::clicked, this, &THiScoresWindow::OkButtonClick);
@@ -148,7 +152,11 @@ void THiScoresWindow::FillListBox() {
             item->setIcon(NameColumn, head);
             item->setText(NameColumn, name);
             item->setToolTip(NameColumn, name);
-            item->setText(CashColumn, QString::fromStdString(row.Cash));
+            // In the player's digits; the file keeps plain ones.
+            bool number = false;
+            const qlonglong cash = QString::fromStdString(row.Cash).toLongLong(&number);
+            item->setText(CashColumn,
+                          number ? QLocale().toString(cash) : QString::fromStdString(row.Cash));
         }
         if (row.Entered) {
             // The skin's font, made bold; the skin cannot change while the
@@ -158,24 +166,29 @@ void THiScoresWindow::FillListBox() {
             bold.setBold(true);
             for (int column = 0; column < ScoreListBox->columnCount(); ++column)
                 item->setFont(column, bold);
-            item->setData(RankColumn, Qt::AccessibleTextRole, QString("%1, new").arg(row.Rank));
+            item->setData(RankColumn, Qt::AccessibleTextRole,
+                          tr("%1, new", "a rank the result has just entered").arg(row.Rank));
             // Keyboard and screen reader start on it.
             ScoreListBox->setCurrentItem(item, RankColumn, QItemSelectionModel::NoUpdate);
         }
     }
     ResultLabel->setText(QString::fromStdString(result_));
     const std::string rules = bindings_.RulesName ? bindings_.RulesName() : std::string();
-    RulesLabel->setText(rules.empty() ? QString() : QString::fromStdString("Rules: " + rules));
+    RulesLabel->setText(
+        rules.empty()
+            ? QString()
+            : tr("Rules: %1", "the rule set the list is for").arg(QString::fromStdString(rules)));
     // The list box is read by the rules it is for.
     ScoreListBox->setAccessibleDescription(RulesLabel->text());
 }
 
 void THiScoresWindow::SetResult(int cash, int rank) {
     markedRank_ = rank;
-    result_ =
-        rank > 0 ? "Your " + std::to_string(cash) + " entered at rank " + std::to_string(rank) + "."
-                 : "Your " + std::to_string(cash) + " did not make the top " +
-                       std::to_string(scores_.MaxCount) + ".";
+    const QString figure = QLocale().toString(cash);
+    result_ = (rank > 0 ? tr("Your %1 entered at rank %2.", "%1 is the cash").arg(figure).arg(rank)
+                        : tr("Your %1 did not make the top %n.", "%1 is the cash", scores_.MaxCount)
+                              .arg(figure))
+                  .toStdString();
 }
 
 void THiScoresWindow::FormShow() {

@@ -21,7 +21,7 @@ esac
 
 PACKAGES=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-svg-dev libpulse-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpulse-dev libjpeg62-turbo-dev libx11-dev libxext-dev libxfixes-dev
     zlib1g-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool openbox xcompmgr x11-apps x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
@@ -34,9 +34,11 @@ if [ -n "${VQ_DEPS_PACKAGES:-}" ]; then
     read -r -a PACKAGES <<<"$VQ_DEPS_PACKAGES"
 fi
 
-# The tests of names matched regardless of case run in a Turkish locale.
-turkish_locale() {
-    locale -a 2>/dev/null | grep -qix 'tr_TR.utf-\?8'
+# The tests of names matched regardless of case run in a Turkish locale; the
+# game in German is played in a German one.
+TEST_LOCALES=(tr_TR de_DE)
+has_locale() {
+    locale -a 2>/dev/null | grep -qix "$1.utf-\?8"
 }
 
 missing=()
@@ -46,20 +48,22 @@ for package in "${PACKAGES[@]}"; do
     fi
 done
 
-generate_turkish_locale() {
-    if ! turkish_locale; then
+generate_test_locales() {
+    local name
+    for name in "${TEST_LOCALES[@]}"; do
+        has_locale "$name" && continue
         if [ "$(id -u)" -ne 0 ]; then
-            echo "The Turkish locale is missing; generate it with:" >&2
-            echo "  sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8" >&2
-            echo "(only the tests of letter case in a Turkish locale need it)" >&2
-            return 0
+            echo "The locale $name.UTF-8 is missing; generate it with:" >&2
+            echo "  sudo localedef -i $name -f UTF-8 $name.UTF-8" >&2
+            echo "(only the tests in that locale need it)" >&2
+            continue
         fi
-        localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
-    fi
+        localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    done
 }
 
 if [ ${#missing[@]} -eq 0 ]; then
-    generate_turkish_locale
+    generate_test_locales
     exit $?
 fi
 
@@ -101,4 +105,4 @@ if [ $dry_run -eq 1 ]; then echo "Would install: ${missing[*]}"; else echo "Inst
 export DEBIAN_FRONTEND=noninteractive
 run_apt update -qq
 run_apt install -y -qq --no-install-recommends "${missing[@]}"
-[ $dry_run -eq 1 ] || generate_turkish_locale
+[ $dry_run -eq 1 ] || generate_test_locales

@@ -5,6 +5,7 @@
 #include "table/CardTableAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -181,7 +182,7 @@ public:
     QString text(QAccessible::Text t) const override {
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty())
-            text = QStringLiteral("Card table");
+            text = QCoreApplication::translate("CardTable", "Card table");
         return text;
     }
     int childCount() const override { return Groups() + Notices() + ShownWidgets().size(); }
@@ -343,8 +344,17 @@ std::vector<TCardTableAccessibility::TShownHand> TCardTableAccessibility::Snapsh
         }
         if (!spoken.empty()) {
             if (!hand.Total.empty())
-                spoken.push_back(hand.Partial ? "shows " + hand.Total : hand.Total);
-            shown.Spoken = hand.Label + ": " + Join(spoken, ", ");
+                spoken.push_back(hand.Partial ? QCoreApplication::translate(
+                                                    "CardTable", "shows %1",
+                                                    "the dealer's face-up total, read aloud")
+                                                    .arg(QString::fromStdString(hand.Total))
+                                                    .toStdString()
+                                              : hand.Total);
+            shown.Spoken =
+                QCoreApplication::translate("CardTable", "%1: %2", "a hand's name, then its cards")
+                    .arg(QString::fromStdString(hand.Label),
+                         QString::fromStdString(Join(spoken, ", ")))
+                    .toStdString();
         }
         hands.push_back(std::move(shown));
     }
@@ -460,7 +470,14 @@ TCardList TCardTable::ShownCards(const TAccessibleHand& hand) const {
 std::string TCardTable::AccessibleHandName(const TAccessibleHand& hand) {
     if (hand.Total.empty())
         return hand.Label;
-    return hand.Label + (hand.Partial ? " shows " : ": ") + hand.Total;
+    const QString label = QString::fromStdString(hand.Label);
+    const QString total = QString::fromStdString(hand.Total);
+    return (hand.Partial ? QCoreApplication::translate("CardTable", "%1 shows %2",
+                                                       "the dealer, then the face-up total")
+                         : QCoreApplication::translate("CardTable", "%1: %2",
+                                                       "a hand's name, then its total"))
+        .arg(label, total)
+        .toStdString();
 }
 
 void TCardTable::Announce(const std::string& text) {

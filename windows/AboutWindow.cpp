@@ -35,7 +35,7 @@ QFont SansSerif11() {
 TAboutWindow::TAboutWindow(QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("AboutWindow");
-    setWindowTitle("About");
+    setWindowTitle(tr("About", "window title"));
     setFixedSize(387, 225);
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
@@ -62,8 +62,8 @@ void TAboutWindow::BuildWidgets() {
         picture.setDevicePixelRatio(2.0);
     }
     HomePageLink->SetTransparentPicture(picture.isNull() ? QImage(ace) : picture);
-    HomePageLink->setToolTip("Visit Our Website!");
-    HomePageLink->setAccessibleName("Ace of diamonds: visit our website");
+    HomePageLink->setToolTip(tr("Visit Our Website!"));
+    HomePageLink->setAccessibleName(tr("Ace of diamonds: visit our website"));
     connect(HomePageLink, &TLinkImage::Clicked, this, &TAboutWindow::HomePageLinkClick);
 
     HomePageLabel = new QLabel(HomePage(), this);
@@ -84,11 +84,12 @@ void TAboutWindow::BuildWidgets() {
     CreditsText->setObjectName("CreditsText");
     CreditsText->setGeometry(1, 1, 231, 151);
     CreditsText->setFont(SansSerif11());
-    CreditsText->SetLines({"Velquarro BlackJack", "version 1.0", "",
-                           "An addicting BlackJack game which includes ",
-                           "custom skins, card decks, and more."});
+    CreditsText->SetLines({tr("Velquarro BlackJack", "the game's name"),
+                           tr("version %1", "the game's version").arg(QStringLiteral("1.0")), "",
+                           tr("An addicting BlackJack game which includes ", "first line"),
+                           tr("custom skins, card decks, and more.", "second line")});
 
-    OkButton = new QPushButton("Ok", this);
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(0, height() - 25, width(), 25);
     connect(OkButton, &QPushButton::clicked, this, &TAboutWindow::OkButtonClick);

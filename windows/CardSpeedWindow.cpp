@@ -11,22 +11,23 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <string>
 
 TCardSpeedWindow::TCardSpeedWindow(ISettingsAccess* settings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
     setObjectName("CardSpeedWindow");
-    setWindowTitle("Card Speed Settings");
+    setWindowTitle(tr("Card Speed Settings"));
     // Not resizable: a window manager that lets a window be resized may also
     // maximise it, which leaves the two controls in a corner of the screen.
-    setFixedSize(216, 131);
+    setFixedSize(MinWidth, 131);
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
 }
 
 void TCardSpeedWindow::BuildWidgets() {
-    OkButton = new QPushButton("Ok", this);
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(56, 80, 89, 25);
     connect(OkButton, &QPushButton::clicked, this, &TCardSpeedWindow::OkButtonClick);
@@ -41,8 +42,11 @@ void TCardSpeedWindow::BuildWidgets() {
     QFont arial("Arial");
     arial.setPixelSize(14);
     SpeedEdit->setFont(arial);
-    SpeedEdit->setAccessibleName("Card speed");
-    SpeedEdit->setAccessibleDescription("1 is the slowest, 30 the fastest; Up and Down change it");
+    SpeedEdit->setAccessibleName(tr("Card speed"));
+    SpeedEdit->setAccessibleDescription(
+        tr("%1 is the slowest, %2 the fastest; Up and Down change it")
+            .arg(SpeedEdit->MinValue())
+            .arg(SpeedEdit->MaxValue()));
     // The bare number says nothing by itself: what it is above it, which way
     // is faster below it.
     const auto caption = [this](const char* name, const QString& text, int top) {
@@ -53,11 +57,10 @@ void TCardSpeedWindow::BuildWidgets() {
         TspSkinData::SetSkinRole(label, "stdLabel");
         return label;
     };
-    SpeedCaption = caption("SpeedCaption", "Card speed", 4);
+    SpeedCaption = caption("SpeedCaption", tr("Card speed"), 4);
     SpeedRange = caption(
         "SpeedRange",
-        QString("%1 = slowest, %2 = fastest").arg(SpeedEdit->MinValue()).arg(SpeedEdit->MaxValue()),
-        48);
+        tr("%1 = slowest, %2 = fastest").arg(SpeedEdit->MinValue()).arg(SpeedEdit->MaxValue()), 48);
 
     // Connected only now: setting up the field is no choice of the player's.
     connect(SpeedEdit, &TTrackEdit::Changed, this, &TCardSpeedWindow::SpeedEditChange);
@@ -82,7 +85,27 @@ void TCardSpeedWindow::FormClose() {
     settings_->SaveValues();
 }
 
+void TCardSpeedWindow::FitToTexts() {
+    // A longer language's caption widens the window; the field and the
+    // button stay in its middle.
+    int wanted = MinWidth;
+    for (QLabel* label : {SpeedCaption, SpeedRange}) {
+        label->ensurePolished();
+        wanted = std::max(wanted, label->fontMetrics().horizontalAdvance(label->text()) + 16);
+    }
+    if (wanted == width())
+        return;
+    setFixedSize(wanted, height());
+    for (QLabel* label : {SpeedCaption, SpeedRange})
+        label->resize(wanted, label->height());
+    const int shift = (wanted - MinWidth) / 2;
+    OkButton->move(56 + shift, OkButton->y());
+    SpeedEdit->move(56 + shift, SpeedEdit->y());
+}
+
 void TCardSpeedWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && SpeedEdit)
+        FitToTexts();
     if (!event->spontaneous())
         Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);

@@ -23,6 +23,8 @@ class TCardSpeedWindow : public TDeferredDialog {
     Q_OBJECT
 
 public:
+    // The window's width in English; a longer language widens it.
+    static constexpr int MinWidth = 216;
     explicit TCardSpeedWindow(ISettingsAccess* settings, QWidget* parent = nullptr);
 
     // The field's value as of its last change in this run; 0 before any.
@@ -41,6 +43,8 @@ signals:
 protected:
     void BuildWidgets() override;
     void showEvent(QShowEvent* event) override;
+    // Widens the window for a longer language's captions.
+    void FitToTexts();
     void keyPressEvent(QKeyEvent* event) override;
 
     TTrackEdit* SpeedEdit = nullptr;

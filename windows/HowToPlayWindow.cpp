@@ -3,6 +3,7 @@
 #include "effects/AnimationEffect.h"
 #include "platform/FileSystem.h"
 #include "platform/SkinData.h"
+#include "platform/Translations.h"
 #include "platform/WindowPlacement.h"
 
 #include <QFrame>
@@ -41,18 +42,27 @@ void SpaceTables(QTextDocument& document) {
 THowToPlayWindow::THowToPlayWindow(QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("HowToPlayWindow");
-    setWindowTitle("How to Play");
+    setWindowTitle(tr("How to Play", "window title"));
     // Not resizable, as the other small windows: the text scrolls instead.
     setFixedSize(480, 420);
 
     Animation = TAnimationEffect::CreateFor(this, etSpin);
 }
 
+std::string THowToPlayWindow::HelpResourceFor(const QString& language) {
+    if (language.isEmpty())
+        return HelpResource;
+    return ":/help/how-to-play." + language.toStdString() + ".md";
+}
+
 QString THowToPlayWindow::HelpMarkdown() {
     QByteArray text;
-    if (Platform::ReadRegularFile(HelpResource, MaxHelpBytes, text) == Platform::TFileRead::frRead)
-        return QString::fromUtf8(text);
-    return "The help text is missing from this build of the game.";
+    // The player's language's copy, else the English text.
+    for (const std::string& resource :
+         {HelpResourceFor(Platform::UiLanguage()), HelpResourceFor({})})
+        if (Platform::ReadRegularFile(resource, MaxHelpBytes, text) == Platform::TFileRead::frRead)
+            return QString::fromUtf8(text);
+    return tr("The help text is missing from this build of the game.");
 }
 
 void THowToPlayWindow::BuildWidgets() {
@@ -77,7 +87,7 @@ void THowToPlayWindow::BuildWidgets() {
     HelpText->setMarkdown(HelpMarkdown()); // GitHub's dialect, tables included
     SpaceTables(*HelpText->document());
 
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(width() - 97, height() - 33, 89, 25);
     CloseButton->setDefault(true); // Enter closes it too

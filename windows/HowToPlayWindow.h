@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QFrame;
 class QPushButton;
 class QTextBrowser;
@@ -28,6 +30,9 @@ public:
     // Where the text comes from.
     static constexpr const char* HelpResource = ":/help/how-to-play.md";
     // The text as Markdown: the resource, or the line that stands for it.
+    // The help text of a language: how-to-play.de.md; "" is English's.
+    static std::string HelpResourceFor(const QString& language);
+    // The help text in the language of the game's translation, else English.
     static QString HelpMarkdown();
 
     QFrame* HelpPanel = nullptr;

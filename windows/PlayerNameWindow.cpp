@@ -18,7 +18,7 @@ TPlayerNameWindow::TPlayerNameWindow(ISettingsAccess* settings, QWidget* parent)
     : TDeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
     setObjectName("PlayerNameWindow");
-    setWindowTitle("Velquarro BlackJack");
+    setWindowTitle(tr("Velquarro BlackJack", "the game's name"));
     setFixedSize(385, 259);
     QPalette green = palette();
     green.setColor(QPalette::Window, QColor(39, 123, 39));
@@ -42,7 +42,7 @@ void TPlayerNameWindow::BuildWidgets() {
     // A missing banner leaves the panel empty; a screen of a higher pixel
     // ratio gets the banner painted at its pixels.
     Banner->setPixmap(Platform::ScreenPicture(":/pictures/banner.jpg", 1, devicePixelRatioF()));
-    Banner->setAccessibleName("Velquarro BlackJack: a fan of cards on green baize");
+    Banner->setAccessibleName(tr("Velquarro BlackJack: a fan of cards on green baize"));
 
     NamePanel = new QFrame(this);
     NamePanel->setObjectName("NamePanel");
@@ -56,23 +56,24 @@ void TPlayerNameWindow::BuildWidgets() {
     QFont arial("Arial");
     arial.setPixelSize(14);
 
-    Prompt = new QLabel("Enter your player name ", NamePanel);
+    const QString prompt = tr("Enter your player name");
+    Prompt = new QLabel(prompt + QLatin1Char(' '), NamePanel);
     Prompt->setObjectName("Prompt");
     TspSkinData::SetSkinRole(Prompt, "stdLabel");
     Prompt->setFont(arial);
     Prompt->adjustSize();
 
-    NameEdit = new QLineEdit("Player", NamePanel);
+    NameEdit = new QLineEdit(tr("Player", "the name offered to a new player"), NamePanel);
     NameEdit->setObjectName("NameEdit");
     NameEdit->setGeometry(112, 26, 153, 18);
     NameEdit->setFont(arial);
-    NameEdit->setAccessibleName("Player name");
+    NameEdit->setAccessibleName(tr("Player name"));
 
     // Centred over the field (the trailing blank of the caption left out).
-    const int textWidth = Prompt->fontMetrics().horizontalAdvance("Enter your player name");
+    const int textWidth = Prompt->fontMetrics().horizontalAdvance(prompt);
     Prompt->move(NameEdit->geometry().center().x() + 1 - textWidth / 2, 8);
 
-    OkButton = new QPushButton("Ok", NamePanel);
+    OkButton = new QPushButton(tr("Ok"), NamePanel);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(1, 98 - 1 - 25, 383, 25);
     OkButton->setDefault(true);

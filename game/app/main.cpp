@@ -9,10 +9,12 @@
 #include "platform/PngReader.h"
 #include "platform/Random.h"
 #include "platform/SessionEnd.h"
+#include "platform/Translations.h"
 #include "platform/UserFolders.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdlib>
@@ -51,7 +53,7 @@ public:
         } catch (const std::exception& error) {
             ShowError(error.what());
         } catch (...) {
-            ShowError("Unexpected error.");
+            ShowError("Unexpected error."); // translated where shown
         }
         return false;
     }
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(Platform::ApplicationTitle);
     // The launcher's name: the desktop shows the game's icon on its windows.
     QGuiApplication::setDesktopFileName(VQ_APPLICATION_ID);
+    // Before any window: every text is made in the player's language.
+    Platform::InstallTranslations(QLocale::system().uiLanguages());
     Platform::InstallPngReader();
     Platform::InstallFonts();
 #ifdef VQ_FIXED_SEED

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+// The names and descriptions are marked for the translation, which the
+// windows that show them look up (RoundText); the rules core has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace Rules {
 
 namespace {
@@ -14,16 +20,23 @@ struct TPresetText {
     const char* description;
 };
 constexpr TPresetText PresetTexts[] = {
-    {TRulePreset::rpClassic, "classic", "Classic",
-     "This game's own: one deck, its own dealer, no split, blackjack pays 3:2"},
-    {TRulePreset::rpSixDeckShoe, "six-deck-shoe", "Six-deck shoe",
-     "6 decks, dealer stands on soft 17, split to 4, late surrender, 3:2"},
-    {TRulePreset::rpEightDeckH17, "eight-deck-h17", "Eight-deck H17",
-     "8 decks, dealer hits soft 17, split to 4, double after split, 3:2"},
-    {TRulePreset::rpSingleDeck65, "single-deck-6-5", "Single deck 6:5",
-     "1 deck, dealer hits soft 17, split once, blackjack pays only 6:5"},
-    {TRulePreset::rpEuropean, "european", "European",
-     "6 decks, no hole card, double on 9 to 11 only, split once, 3:2"},
+    {TRulePreset::rpClassic, "classic", QT_TRANSLATE_NOOP("RuleNames", "Classic"),
+     QT_TRANSLATE_NOOP("RuleNames",
+                       "This game's own: one deck, its own dealer, no split, blackjack pays 3:2")},
+    {TRulePreset::rpSixDeckShoe, "six-deck-shoe", QT_TRANSLATE_NOOP("RuleNames", "Six-deck shoe"),
+     QT_TRANSLATE_NOOP("RuleNames",
+                       "6 decks, dealer stands on soft 17, split to 4, late surrender, 3:2")},
+    {TRulePreset::rpEightDeckH17, "eight-deck-h17",
+     QT_TRANSLATE_NOOP("RuleNames", "Eight-deck H17"),
+     QT_TRANSLATE_NOOP("RuleNames",
+                       "8 decks, dealer hits soft 17, split to 4, double after split, 3:2")},
+    {TRulePreset::rpSingleDeck65, "single-deck-6-5",
+     QT_TRANSLATE_NOOP("RuleNames", "Single deck 6:5"),
+     QT_TRANSLATE_NOOP("RuleNames",
+                       "1 deck, dealer hits soft 17, split once, blackjack pays only 6:5")},
+    {TRulePreset::rpEuropean, "european", QT_TRANSLATE_NOOP("RuleNames", "European"),
+     QT_TRANSLATE_NOOP("RuleNames",
+                       "6 decks, no hole card, double on 9 to 11 only, split once, 3:2")},
 };
 constexpr const char* CustomId = "custom";
 // The name of custom rules: "Custom (6 decks, S17, 3:2)".

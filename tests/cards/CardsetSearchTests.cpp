@@ -195,7 +195,13 @@ TEST_F(CardsetSearch, TypedPathIsTakenAndRememberedOnOk) {
     OnModal([&](QWidget* window) {
         title = window->windowTitle();
         prompt = window->findChild<QLabel*>("Label1")->text();
-        EXPECT_EQ(window->size(), QSize(340, 175));
+        // Its size, wider where the prompt's text needs it (nothing cut off).
+        EXPECT_EQ(window->height(), 175);
+        EXPECT_GE(window->width(), 340);
+        const auto* label = window->findChild<QLabel*>("Label1");
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                  label->contentsRect().width());
+        EXPECT_LE(label->geometry().right(), window->width());
         QTest::keyClicks(window->findChild<QLineEdit*>("Edit1"), QString::fromLocal8Bit(dir));
         QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     });

@@ -4,7 +4,8 @@
 # keyboard focus, is on the screen and reads by no name. With --expect NAME, it
 # also fails unless some object reads exactly NAME. Exits 0 when all is well,
 # 1 when a control is unnamed or an expected name is missing, 2 when the game
-# is not found on the bus. --list prints every focusable control with its name.
+# is not found on the bus. --list prints every focusable control with its name,
+# --dump every object that reads by a name, shown or not.
 import sys
 import time
 
@@ -37,6 +38,7 @@ def find_game(timeout):
 def main():
     expected = []
     listing = "--list" in sys.argv
+    dumping = "--dump" in sys.argv
     args = sys.argv[1:]
     while args:
         if args[0] == "--expect" and len(args) > 1:
@@ -57,6 +59,8 @@ def main():
         except Exception:
             continue
         names.add(name)
+        if dumping and name:
+            print(f"{role}: {name}")
         if not (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING)):
             continue
         focusable += 1

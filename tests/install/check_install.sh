@@ -1,6 +1,7 @@
 #!/bin/bash
 # What `cmake --install` lays out for the desktop: the launcher and the
-# AppStream metadata pass their validators, every icon size is a PNG of that
+# AppStream metadata pass their validators (in every language the game has),
+# the translations lie where the installed game looks, every icon size is a PNG of that
 # size, the scalable icon is well-formed SVG, and the manual page formats and
 # names every file the game keeps for the player.
 #
@@ -28,6 +29,18 @@ desktop-file-validate "$share/applications/$id.desktop" || fail "the launcher do
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metadata does not validate"
 grep -q "^Icon=$id\$" "$share/applications/$id.desktop" || fail "the launcher names another icon"
+# The game's languages: their translations where the installed game looks, the
+# launcher's and the software centre's words in each.
+for language in de fr es; do
+    [ -s "$share/vqblackjack/translations/vqblackjack_$language.qm" ] ||
+        fail "no $language translation in share/vqblackjack/translations"
+    for key in Name Comment; do
+        grep -q "^$key\[$language\]=" "$share/applications/$id.desktop" ||
+            fail "the launcher has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$id.metainfo.xml" ||
+        fail "the AppStream metadata has no $language summary"
+done
 
 for size in 16 24 32 48 64 128 256; do
     png="$share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -4,7 +4,8 @@
 # (nobody, when the test runs as root) with a fresh home. A round is played and
 # the game closed; the settings and the hi-score list must then be in the
 # player's XDG folders, nothing may have been written under the prefix, and a
-# second start must propose the stored name.
+# second start must propose the stored name. A third, with LANG=de_DE.UTF-8,
+# speaks German: the installed translations are found.
 #
 # Usage: e2e_installed.sh <build folder>
 
@@ -46,7 +47,7 @@ find "$WORK/stage" -printf '%p %s %T@\n' | sort >"$WORK/prefix.before"
 # folder, with nothing of ours in the environment.
 start_installed() {
     (cd "$HOME_DIR" && exec env -i PATH="$PREFIX/bin:/usr/bin:/bin" HOME="$HOME_DIR" \
-        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RUNTIME" \
+        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RUNTIME" ${GAME_LANG:+LANG=$GAME_LANG} \
         "${RUN_AS[@]}" vqblackjack >"$WORK/game.log" 2>&1) &
     GAME_PID=$!
 }
@@ -84,4 +85,22 @@ main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "no main wi
 sleep 1
 close_game wm "$main"
 [ "$(grep -c "^Name=$NAME" "$scores")" = 2 ] || fail "the second result is not under the stored name"
+
+# In German the installed game finds its translation in share/vqblackjack.
+if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    log "third start, in German"
+    GAME_LANG=de_DE.UTF-8 start_installed
+    answer_name_window wm ""
+    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "no main window in German"
+    sleep 1
+    focus_window "$main"
+    xdotool key --clearmodifiers alt+F4
+    german=$(find_window "Bestenliste" $SCORES_W $SCORES_H 30) ||
+        fail "the installed game in German shows no window titled Bestenliste"
+    sleep 0.5
+    click_at "$german" 193 228 # "OK"
+    wait_game_exit 30 || fail "the game in German did not end"
+else
+    log "no de_DE.UTF-8 locale: the installed game is not started in German"
+fi
 echo "installed e2e passed"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,5 +25,8 @@ int main(int argc, char** argv) {
                                                      QFileDevice::ExeOwner);
     }
     QApplication app(argc, argv);
+    // Figures as the game writes them in English whatever the machine's
+    // locale; a test of another language sets its own.
+    QLocale::setDefault(QLocale::c());
     return RUN_ALL_TESTS();
 }

@@ -17,11 +17,15 @@
 // --list prints the installed themes.
 
 #include "cards/CardTheme.h"
+#include "platform/ErrorMessage.h"
 #include "platform/Exceptions.h"
+#include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +33,22 @@
 
 namespace {
 
+void Say(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+QString Local(const std::string& text) {
+    return QString::fromLocal8Bit(text);
+}
+
 int Usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]\n"
-                 "       %s --list\n",
-                 program, program);
+    Say(stderr, QCoreApplication::translate(
+                    "ImportDeck",
+                    "usage: %1 THEME [SIZE] [--ratio R] [--progress] [--into FOLDER]\n"
+                    "       %1 --list",
+                    "the command line; keep the words in capitals and the options")
+                    .arg(Local(program)));
     return 2;
 }
 
@@ -43,6 +58,7 @@ int main(int argc, char** argv) {
     // Fonts and painting need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    Platform::InstallTranslations(QLocale::system().uiLanguages());
     std::string wanted, into;
     int size = 71;
     bool sizeGiven = false;
@@ -56,7 +72,9 @@ int main(int argc, char** argv) {
             for (const TCardTheme& theme : ListCardThemes(&skipped))
                 std::printf("%-28s %s\n", theme.id.c_str(), theme.name.c_str());
             for (const std::string& why : skipped)
-                std::fprintf(stderr, "skipped: %s\n", why.c_str());
+                Say(stderr, QCoreApplication::translate("ImportDeck", "skipped: %1",
+                                                        "a card theme left out, and why")
+                                .arg(Local(why)));
             return 0;
         } else if (arg == "--into") {
             if (i + 1 == argc || !into.empty())
@@ -69,7 +87,11 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             ratio = std::strtod(value.c_str(), &end);
             if (value.empty() || !end || *end || !ValidThemeRatio(ratio)) {
-                std::fprintf(stderr, "%s: the pixel ratio is a number from 0.5 to 4\n", argv[0]);
+                Say(stderr,
+                    QCoreApplication::translate(
+                        "ImportDeck", "%1: the pixel ratio is a number from %2 to %3",
+                        "the command's name; the smallest and largest ratio")
+                        .arg(Local(argv[0]), QLocale().toString(0.5), QLocale().toString(4)));
                 return 2;
             }
             ratioGiven = true;
@@ -83,7 +105,9 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             const long value = std::strtol(arg.c_str(), &end, 10);
             if (!end || *end || value < 16 || value > 400) {
-                std::fprintf(stderr, "%s: the size is a card width of 16 to 400 pixels\n", argv[0]);
+                Say(stderr, QCoreApplication::translate(
+                                "ImportDeck", "%1: the size is a card width of 16 to 400 pixels")
+                                .arg(Local(argv[0])));
                 return 2;
             }
             size = static_cast<int>(value);
@@ -106,9 +130,12 @@ int main(int argc, char** argv) {
             if (installed.name == wanted)
                 theme = installed;
     if (!theme) {
-        std::fprintf(stderr, "%s: no card theme called %s; see --list\n", argv[0], wanted.c_str());
+        Say(stderr,
+            QCoreApplication::translate("ImportDeck", "%1: no card theme called %2; see --list")
+                .arg(Local(argv[0]), Local(wanted)));
         if (!why.empty())
-            std::fprintf(stderr, "%s: %s\n", argv[0], why.c_str());
+            Say(stderr,
+                QStringLiteral("%1: %2").arg(Local(argv[0]), Platform::TranslatedMessage(why)));
         return 1;
     }
     try {
@@ -125,10 +152,14 @@ int main(int argc, char** argv) {
             folder = CachedThemeDeck(*theme, size, TThemeCacheUse::tcReuse, ratio, progress);
         else
             ConvertCardTheme(*theme, into, size, ratio, progress);
-        std::printf("%s (%s) -> %s in %lld ms\n", theme->name.c_str(), theme->id.c_str(),
-                    folder.c_str(), static_cast<long long>(clock.elapsed()));
+        Say(stdout, QCoreApplication::translate("ImportDeck", "%1 (%2) -> %3 in %4 ms",
+                                                "a theme's name, its folder name, the deck "
+                                                "folder written and the time it took")
+                        .arg(Local(theme->name), Local(theme->id), Local(folder))
+                        .arg(clock.elapsed()));
     } catch (const Exception& error) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        Say(stderr, QStringLiteral("%1: %2").arg(Local(argv[0]),
+                                                 Platform::TranslatedMessage(error.what())));
         return 1;
     }
     return 0;
