@@ -1246,7 +1246,7 @@ void TMainForm::ShowHandTotals() {
         label->setVisible(shown);
     };
     show(DealerHandLabel, RoundText::DealerHand(hands_), hands_.Dealer.Cards);
-    // After a split each hand's label lies below it instead.
+    // After a split each hand's label lies above it instead.
     const bool split = !hands_.Split.empty();
     show(PlayerHandLabel, split ? std::string() : RoundText::PlayerHand(hands_.Player),
          hands_.Player.Cards);
@@ -1395,7 +1395,7 @@ void TMainForm::ShowVerdict(const std::string& text) {
 void TMainForm::ShowShoe(int decks, int dealt, int cardCount, int cutAt) {
     const std::string text = RoundText::Shoe(decks, dealt, cardCount, cutAt);
     ShoeLabel->setText(QString::fromStdString(text));
-    // Wider to the left for a longer line, its right edge below the stack's.
+    // Wider to the left for a longer line, its right edge above the stack's.
     ShoeLabel->ensurePolished();
     const QRect place = TableSize::LogicalGeometry(ShoeLabel);
     const int width = std::max(ShoeWidth, LogicalTextWidth(ShoeLabel, ShoeLabel->text()) +

@@ -87,7 +87,7 @@ public:
     // The hands' totals beside the cards: wider only for a longer text.
     static constexpr int HandLabelWidth = 124;
     // The casino rules' labels at their English widths: a split hand's, the
-    // shoe's (its right edge below the stack's) and the insurance question's.
+    // shoe's (its right edge above the stack's) and the insurance question's.
     static constexpr int SplitLabelWidth = 110;
     static constexpr int ShoeWidth = 190;
     static constexpr int ShoeRight = 462 + ShoeWidth;
@@ -266,7 +266,7 @@ public:
     QLabel* InsuranceQuestion = nullptr;
     QPushButton* InsureBtn = nullptr;
     QPushButton* DeclineInsuranceBtn = nullptr;
-    // The shoe's cards dealt and its cut card, below the stack; shown with a shoe.
+    // The shoe's cards dealt and its cut card, above the stack; shown with a shoe.
     QLabel* ShoeLabel = nullptr;
     QFrame* TablePanel = nullptr;
     TCardTable* CardTable = nullptr;
@@ -294,7 +294,7 @@ public:
     // The totals beside the hands, on the table's right of the cards.
     QLabel* DealerHandLabel = nullptr;
     QLabel* PlayerHandLabel = nullptr;
-    // After a split, each hand's total and bet below it (the hand played marked).
+    // After a split, each hand's total and bet above it (the hand played marked).
     static constexpr int MaxSplitHands = 4;
     QLabel* SplitHandLabels[MaxSplitHands] = {};
     TAdvicePanel* AdvicePanel = nullptr; // shown during the player's turn with AdviceItem checked

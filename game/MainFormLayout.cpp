@@ -9,6 +9,7 @@
 #include "game/MainForm.h"
 
 #include "game/AdvicePanel.h"
+#include "game/BlackjackRound.h"
 #include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/TableSize.h"
@@ -484,9 +485,10 @@ void TMainForm::BuildControls() {
         total->hide();
     }
 
-    // Below each split hand: its total and its bet.
+    // Above each split hand (below lies the advice panel): its total and its bet.
     for (int i = 0; i < MaxSplitHands; ++i) {
-        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0, 323, SplitLabelWidth, 19);
+        QLabel* label = Make<QLabel>(TablePanel, "SplitHandLabel", 0,
+                                     TBlackjackRound::PlayerRowY - 22, SplitLabelWidth, 19);
         label->setObjectName(QStringLiteral("SplitHandLabel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setAlignment(Qt::AlignCenter);
@@ -495,8 +497,9 @@ void TMainForm::BuildControls() {
         label->hide();
         SplitHandLabels[i] = label;
     }
-    // The shoe, below the stack.
-    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", ShoeRight - ShoeWidth, 358, ShoeWidth, 19);
+    // The shoe, above the stack (clear of its top card, as high as a deck's).
+    ShoeLabel = Make<QLabel>(TablePanel, "ShoeLabel", ShoeRight - ShoeWidth,
+                             TBlackjackRound::DeckY - 30, ShoeWidth, 19);
     ShoeLabel->setAlignment(Qt::AlignCenter);
     ShoeLabel->setAutoFillBackground(true);
     TspSkinData::SetSkinRole(ShoeLabel, "framedLabel");

@@ -32,7 +32,7 @@ std::string PlayerHand(const Rules::THandValue& hand);
 std::string DealerHand(const TRoundHands& hands);
 // The cheat panel's figure: "12", or hard and soft, "7 / 17"; empty for no cards.
 std::string CheatTotal(const Rules::THandValue& hand);
-// A split hand's label below it: "soft 18 · $10", the hand being played
+// A split hand's label above it: "soft 18 · $10", the hand being played
 // marked "▶ 18 · $10", a surrendered one "Surrendered".
 std::string SplitHand(const TShownHand& hand, bool active);
 // The question on the table when the dealer shows an ace; empty for ioNone.

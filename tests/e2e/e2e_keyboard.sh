@@ -16,6 +16,15 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/x11_helpers.sh"
 
+# Waits up to 10 s for the window to hold the keyboard focus.
+wait_focus() {
+    local id=$1 end=$((SECONDS + 10))
+    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.1
+    done
+}
+
 # Waits up to 5 s for a line in the program folder's Settings.ini: the game
 # stores a setting as it changes, a loaded machine a little later.
 wait_setting() {
@@ -124,6 +133,9 @@ run_mode() {
     sleep 0.5
     wait_setting "$folder" "DeckBack=2" || fail "$mode: Escape in the deck window changed the deck"
 
+    # The keys go back to the main window once the deck window has gone; a
+    # loaded machine may take a moment to give it the focus.
+    wait_focus "$main" || fail "$mode: the focus did not come back from the deck window"
     log "$mode: Ctrl+H"
     xdotool key ctrl+h
     window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: Ctrl+H opened no Hi Scores window"

@@ -270,6 +270,14 @@ TEST_F(RulesCommandsTest, TheAdviceShowsThePlaysOfTheRulesAsTheEngineValuesThem)
     shows(panel.HitLabel, "Hit", advice->Hit);
     shows(panel.DoubleDownLabel, "Double Down", advice->DoubleDown);
     EXPECT_FALSE(panel.SurrenderLabel->isVisible()) << "no surrender after a split";
+    // The panel lies over the table: it covers neither the split hands' lines
+    // nor the shoe's.
+    const QRect covered = panel.geometry();
+    for (const QLabel* line : {MainForm->SplitHandLabels[0], MainForm->SplitHandLabels[1],
+                               static_cast<QLabel*>(MainForm->ShoeLabel)}) {
+        ASSERT_TRUE(line->isVisible()) << line->objectName().toStdString();
+        EXPECT_FALSE(covered.intersects(line->geometry())) << line->objectName().toStdString();
+    }
 }
 
 } // namespace
