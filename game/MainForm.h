@@ -89,6 +89,10 @@ public:
     // The casino rules' labels at their English widths: a split hand's, the
     // shoe's (its right edge above the stack's) and the insurance question's.
     static constexpr int SplitLabelWidth = 110;
+    // The bet field and its arrows in the information panel, moved right by
+    // as much as a longer caption needs (FitToTexts).
+    static constexpr int BetEditLeft = 32;
+    static constexpr int BetArrowsLeft = 93;
     static constexpr int ShoeWidth = 190;
     static constexpr int ShoeRight = 462 + ShoeWidth;
     static constexpr int InsuranceQuestionWidth = 254;

@@ -415,7 +415,7 @@ void TMainForm::BuildControls() {
     MarkSpokenByNeighbour(CashCaption);
     MarkSpokenByNeighbour(DollarSign);
     BetLabel = MakeLabel(InfoPanel, "BetLabel", tr("Bet", "caption of the bet field"), 8, 56);
-    BetEdit = Make<QSpinBox>(InfoPanel, "BetEdit", 32, 56, 57, 18);
+    BetEdit = Make<QSpinBox>(InfoPanel, "BetEdit", BetEditLeft, 56, 57, 18);
     BetEdit->setRange(INT_MIN, INT_MAX);
     BetEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     BetEdit->setReadOnly(true);
@@ -428,7 +428,7 @@ void TMainForm::BuildControls() {
         tr("Between rounds: Up and Down, + and - move the bet by 5, Page Up and Page Down by 25"));
     BetEdit->setValue(10);
     BetLabel->setBuddy(BetEdit);
-    BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", 93, 52, 17, 25);
+    BetArrows = Make<TUpDownArrows>(InfoPanel, "BetArrows", BetArrowsLeft, 52, 17, 25);
     connect(BetArrows, &TUpDownArrows::UpButtonClick, this, &TMainForm::BetUpClick);
     connect(BetArrows, &TUpDownArrows::DownButtonClick, this, &TMainForm::BetDownClick);
     CashPicture = MakePicture(InfoPanel, "CashPicture", ":/pictures/cash.png", 136, 32);
@@ -574,6 +574,13 @@ void TMainForm::FitToTexts() {
     };
 
     PlaceCommandButtons();
+
+    // The bet's caption beside its field: a longer caption moves the field and
+    // its arrows right, into the room before the bank notes.
+    const int betShift = std::max(0, TableSize::LogicalGeometry(BetLabel).x() +
+                                         textWidth(BetLabel, BetLabel->text()) + 4 - BetEditLeft);
+    place(BetEdit, BetEditLeft + betShift, TableSize::LogicalGeometry(BetEdit).width());
+    place(BetArrows, BetArrowsLeft + betShift, TableSize::LogicalGeometry(BetArrows).width());
 
     // The status bar from the right: the games played, the sound switch, and
     // the failed saves' panel in what is left.

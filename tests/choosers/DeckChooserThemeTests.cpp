@@ -86,7 +86,9 @@ TEST_F(DeckChooserThemeTest, AThemeIsConvertedBesideTheWindowWithItsProgressThen
         ++turns;
         turnsWhileConverting += form.Converting();
     });
-    timer.start(10);
+    // A timer of no interval turns at every pass of the event loop: however
+    // quick the conversion, a blocked window would give it no turn at all.
+    timer.start(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Converting(); }, 60000));
     EXPECT_GE(turnsWhileConverting, 5) << turns;
 

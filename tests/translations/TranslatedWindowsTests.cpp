@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -228,6 +229,11 @@ TEST_P(TranslatedWindows, MainWindowMenusAndARound) {
     ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
     ASSERT_TRUE(WaitFor([] { return !MainForm->AdvicePanel->AdvicePending(); }));
     Check(MainForm, "main window in a round");
+    // The bet's caption ends before its field begins.
+    const QLabel* caption = MainForm->BetLabel;
+    EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()),
+              MainForm->BetEdit->x())
+        << caption->text().toStdString();
     MainForm->HoldBtn->click();
     QCoreApplication::processEvents();
     Check(MainForm, "main window after the round");
