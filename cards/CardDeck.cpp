@@ -511,3 +511,21 @@ void TCardDeck::LoadImages() {
     CardHeight = BackImage.LogicalHeight();
     paintedStyle_ = std::move(painted);
 }
+
+bool ArrangeByPoints(TCardDeck& deck, const std::vector<int>& places,
+                     const std::vector<int>& points) {
+    const auto placed = [&places](std::size_t count, int slot) {
+        return std::find(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(count),
+                         slot) != places.begin() + static_cast<std::ptrdiff_t>(count);
+    };
+    for (std::size_t i = 0; i < places.size() && i < points.size(); ++i) {
+        int from = 1;
+        while (from <= deck.CardCount &&
+               (CardPoints(*deck.Cards[from]) != points[i] || placed(i, from)))
+            ++from;
+        if (from > deck.CardCount)
+            return false;
+        std::swap(deck.Cards[places[i]], deck.Cards[from]);
+    }
+    return true;
+}

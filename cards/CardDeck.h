@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 class TCardTable;
@@ -123,3 +124,10 @@ private:
 
 // The file name of a card's face picture: rank digits, suit letter, ".bmp" (07d.bmp).
 std::string FaceFileName(TCardSuit suit, TCardValue value);
+
+// Arranged deals (the drill, the seeded build's first deal, tests): puts at
+// each slot of places a card of the points at the same index (1 an ace), taken
+// from the slots not placed before it. False when the deck holds no such card
+// left; the slots placed so far keep their cards.
+bool ArrangeByPoints(TCardDeck& deck, const std::vector<int>& places,
+                     const std::vector<int>& points);

@@ -682,18 +682,9 @@ bool TBlackjackRound::DealDrill(int first, int second, int up) {
     // The deal order: player, face-down card, player, up card; without a hole
     // card player, up card, player (the dealer's second card comes later).
     const bool hole = nextRules_.HoleCard == Rules::THoleCard::hcPeek;
-    const int places[] = {1, 3, hole ? 4 : 2};
-    const int points[] = {first, second, up};
-    for (int i = 0; i < 3; ++i) {
-        int from = places[i];
-        while (from <= deck.CardCount && (CardPoints(*deck.Cards[from]) != points[i] ||
-                                          std::find(places, places + i, from) != places + i))
-            ++from;
-        if (from > deck.CardCount) {
-            ShuffleAndPlace();
-            return false;
-        }
-        std::swap(deck.Cards[places[i]], deck.Cards[from]);
+    if (!ArrangeByPoints(deck, {1, 3, hole ? 4 : 2}, {first, second, up})) {
+        ShuffleAndPlace();
+        return false;
     }
     // The face-down card (random, as the rest) gives the dealer no blackjack:
     // such a round would be settled at the deal.

@@ -28,6 +28,7 @@
 #include "game/GameController.h"
 #include "table/CardTable.h"
 
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -116,16 +117,9 @@ void ArrangeFirstDeal(TMainForm& game, const std::string& arranged) {
         TCardTable* table = game.CardTable;
         TCardDeck& deck = *table->CardDeck();
         table->ResetTable();
-        int slot = 1;
-        for (const int wanted : points) {
-            int from = slot;
-            while (from <= deck.CardCount && CardPoints(*deck.Cards[from]) != wanted)
-                ++from;
-            if (from > deck.CardCount)
-                break;
-            std::swap(deck.Cards[slot], deck.Cards[from]);
-            ++slot;
-        }
+        std::vector<int> places(points.size());
+        std::iota(places.begin(), places.end(), 1);
+        ArrangeByPoints(deck, places, points); // as far as the deck has the cards
         table->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
     });
     poll->start(50);

@@ -54,15 +54,7 @@ void TinyTableTest::Arrange(const std::vector<int>& places, const std::vector<in
                             std::mt19937* random) {
     table_->GatherDeck();
     TCardDeck& deck = Deck();
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        int from = 1;
-        while (from <= deck.CardCount &&
-               (CardPoints(*deck.Cards[from]) != points[i] ||
-                std::find(places.begin(), places.begin() + i, from) != places.begin() + i))
-            ++from;
-        ASSERT_LE(from, deck.CardCount) << "no card of " << points[i] << " points left";
-        std::swap(deck.Cards[places[i]], deck.Cards[from]);
-    }
+    ASSERT_TRUE(ArrangeByPoints(deck, places, points)) << "the deck lacks a card asked for";
     if (random) {
         std::vector<int> free;
         for (int s = 1; s <= deck.CardCount; ++s)

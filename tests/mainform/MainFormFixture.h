@@ -3,6 +3,7 @@
 // through its controls on the offscreen platform (MainFormTest), and the
 // helpers that click, press keys and answer the modal windows.
 
+#include "cards/CardDeck.h"
 #include "game/AdvicePanel.h"
 #include "game/BlackjackRound.h"
 #include "game/GameController.h"
@@ -63,6 +64,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <sstream>
 
 namespace MainFormTesting {
@@ -134,6 +136,17 @@ inline void PressOkOnNextModal(std::string* seenName = nullptr) {
 
 class MainFormTest : public ::testing::Test {
 protected:
+    // The next cards of the game's stack get these points (1 an ace), in the
+    // dealing order: player, hole card, player, up card, then each card drawn.
+    static void ArrangeNext(const std::vector<int>& points) {
+        TCardTable* table = MainForm->CardTable;
+        table->ResetTable();
+        std::vector<int> places(points.size());
+        std::iota(places.begin(), places.end(), 1);
+        ASSERT_TRUE(ArrangeByPoints(*table->CardDeck(), places, points))
+            << "the deck lacks a card asked for";
+        table->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
+    }
     void SetUp() override {
         ASSERT_TRUE(programDir.isValid());
         FreshProgramState();

@@ -25,23 +25,6 @@ protected:
         StartGame();
         ASSERT_TRUE(WaitFor([] { return !MainForm->Game().CommandRunning(); }));
     }
-    // The next cards of the stack get these points (1 an ace), in the dealing
-    // order: player, hole card, player, up card, then each card drawn.
-    void ArrangeNext(const std::vector<int>& points) {
-        TCardTable* table = MainForm->CardTable;
-        TCardDeck& deck = *table->CardDeck();
-        table->ResetTable();
-        int slot = 1;
-        for (const int wanted : points) {
-            int from = slot;
-            while (from <= deck.CardCount && CardPoints(*deck.Cards[from]) != wanted)
-                ++from;
-            ASSERT_LE(from, deck.CardCount) << "no card of " << wanted << " left";
-            std::swap(deck.Cards[slot], deck.Cards[from]);
-            ++slot;
-        }
-        table->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
-    }
     static void Run(QPushButton* button) {
         ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
         button->click();

@@ -21,24 +21,6 @@ constexpr std::chrono::seconds DrillPoolWait{180};
 
 class TrainerFormTest : public MainFormTest {
 protected:
-    // The next cards of the stack get these points (1 an ace), in the dealing
-    // order: player, hole card, player, up card, then each card drawn.
-    void ArrangeNext(const std::vector<int>& points) {
-        TCardTable* table = MainForm->CardTable;
-        TCardDeck& deck = *table->CardDeck();
-        table->ResetTable();
-        int slot = 1;
-        for (const int wanted : points) {
-            int from = slot;
-            while (from <= deck.CardCount && CardPoints(*deck.Cards[from]) != wanted)
-                ++from;
-            ASSERT_LE(from, deck.CardCount) << "no card of " << wanted << " points left";
-            std::swap(deck.Cards[slot], deck.Cards[from]);
-            ++slot;
-        }
-        table->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
-    }
-
     void SwitchPractice(bool on) {
         ASSERT_NE(MainForm->PracticeItem->isChecked(), on);
         Trigger("PracticeItem");
