@@ -30,9 +30,8 @@ double CostTop(double highest) {
 
 } // namespace
 
-TAccuracyChart::TAccuracyChart(QWidget* parent) : QWidget(parent) {
+TAccuracyChart::TAccuracyChart(QWidget* parent) : TChartSheet(parent) {
     setObjectName("AccuracyChart");
-    setMinimumSize(320, 160);
 }
 
 void TAccuracyChart::SetAccuracy(const std::vector<TAccuracyPoint>& points) {
@@ -41,22 +40,11 @@ void TAccuracyChart::SetAccuracy(const std::vector<TAccuracyPoint>& points) {
 }
 
 void TAccuracyChart::paintEvent(QPaintEvent*) {
-    drawnTexts_.clear();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Arial");
-    font.setPixelSize(11);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
+    StartSheet(painter);
     const auto text = [&](const QRect& box, int flags, const QString& value) {
-        painter.setPen(QColor::fromRgb(Ink));
-        painter.drawText(box, flags, value);
-        drawnTexts_.push_back({metrics.boundingRect(box, flags, value), value});
+        DrawText(painter, box, flags, value);
     };
-
-    painter.fillRect(rect(), QColor::fromRgb(Sheet));
-    painter.setPen(QColor::fromRgb(Ink));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     int decisions = 0;
     double highestCost = 0;

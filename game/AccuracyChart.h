@@ -5,14 +5,12 @@
 // block on the left. Like the cash chart it draws itself on a light sheet of
 // its own, so it reads the same in every skin.
 
+#include "game/ChartSheet.h"
 #include "game/DecisionLog.h"
-
-#include <QString>
-#include <QWidget>
 
 #include <vector>
 
-class TAccuracyChart : public QWidget {
+class TAccuracyChart : public TChartSheet {
     Q_OBJECT
 public:
     explicit TAccuracyChart(QWidget* parent = nullptr);
@@ -20,15 +18,6 @@ public:
     void SetAccuracy(const std::vector<TAccuracyPoint>& points);
     const std::vector<TAccuracyPoint>& Accuracy() const { return points_; }
 
-    // Each text the last paint drew, in widget coordinates (for checking).
-    struct TDrawnText {
-        QRect Box;
-        QString Text;
-    };
-    const std::vector<TDrawnText>& DrawnTexts() const { return drawnTexts_; }
-
-    static constexpr QRgb Sheet = 0xfffbfbf5;
-    static constexpr QRgb Ink = 0xff202020;
     static constexpr QRgb ShareLine = 0xff1f4fbf;
     static constexpr QRgb CostLine = 0xffb00000;
 
@@ -37,5 +26,4 @@ protected:
 
 private:
     std::vector<TAccuracyPoint> points_;
-    std::vector<TDrawnText> drawnTexts_;
 };

@@ -35,9 +35,8 @@ TAmount CeilTo(TAmount value, TAmount step) {
 
 } // namespace
 
-TCashChart::TCashChart(QWidget* parent) : QWidget(parent) {
+TCashChart::TCashChart(QWidget* parent) : TChartSheet(parent) {
     setObjectName("CashChart");
-    setMinimumSize(320, 160);
 }
 
 void TCashChart::SetHistory(const std::deque<TCashPoint>& history) {
@@ -46,22 +45,11 @@ void TCashChart::SetHistory(const std::deque<TCashPoint>& history) {
 }
 
 void TCashChart::paintEvent(QPaintEvent*) {
-    drawnTexts_.clear();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Arial");
-    font.setPixelSize(11);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
+    StartSheet(painter);
     const auto text = [&](const QRect& box, int flags, const QString& value, QRgb color) {
-        painter.setPen(QColor::fromRgb(color));
-        painter.drawText(box, flags, value);
-        drawnTexts_.push_back({metrics.boundingRect(box, flags, value), value});
+        DrawText(painter, box, flags, value, color);
     };
-
-    painter.fillRect(rect(), QColor::fromRgb(Sheet));
-    painter.setPen(QColor::fromRgb(Ink));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     const int count = static_cast<int>(history_.size());
     text(QRect(8, 4, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,

@@ -3,30 +3,19 @@
 // their labels and a mark at each bankruptcy. It draws itself on a light
 // sheet of its own, so it reads the same in every skin.
 
+#include "game/ChartSheet.h"
 #include "game/GameStatistics.h"
-
-#include <QString>
-#include <QWidget>
 
 #include <deque>
 #include <vector>
 
-class TCashChart : public QWidget {
+class TCashChart : public TChartSheet {
     Q_OBJECT
 public:
     explicit TCashChart(QWidget* parent = nullptr);
 
     void SetHistory(const std::deque<TCashPoint>& history);
 
-    // Each text the last paint drew, in widget coordinates (for checking).
-    struct TDrawnText {
-        QRect Box;
-        QString Text;
-    };
-    const std::vector<TDrawnText>& DrawnTexts() const { return drawnTexts_; }
-
-    static constexpr QRgb Sheet = 0xfffbfbf5;
-    static constexpr QRgb Ink = 0xff202020;
     static constexpr QRgb Line = 0xff1f4fbf;
     static constexpr QRgb Bankruptcy = 0xffb00000;
 
@@ -35,5 +24,4 @@ protected:
 
 private:
     std::deque<TCashPoint> history_;
-    std::vector<TDrawnText> drawnTexts_;
 };
