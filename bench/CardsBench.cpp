@@ -3,6 +3,8 @@
 // plain memcpy, and the same two passes through QPainter's raster operations.
 
 #include "cards/CardDeck.h"
+#include "cards/DeckPainter.h"
+#include "cards/GeneratedDecks.h"
 #include "cards/PictureLoad.h"
 #include "platform/FileSystem.h"
 
@@ -43,8 +45,8 @@ void BM_LoadImagesStandard(benchmark::State& state) {
 BENCHMARK(BM_LoadImagesStandard)->Unit(benchmark::kMillisecond);
 
 // The deck a table makes on a screen of ratio 2 (the argument, in halves):
-// the files read, then every picture painted at twice the size, both on the
-// loading threads.
+// the files read and the stack's pictures painted at the ratio on the loading
+// threads, then one face painted as it is first shown.
 void BM_LoadImagesStandardAtRatio(benchmark::State& state) {
     static ProgramFolder folder;
     TCardDeck deck(nullptr, nullptr, static_cast<double>(state.range(0)) / 2);
@@ -54,6 +56,21 @@ void BM_LoadImagesStandardAtRatio(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadImagesStandardAtRatio)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// What a face costs the first time its card is shown on a screen of ratio 2
+// (the argument, in halves): painted from the deck's style at the ratio.
+void BM_PaintFaceAtRatio(benchmark::State& state) {
+    const DeckPainter painter(
+        ScaledStyle(GeneratedDeckStyles().front(), static_cast<double>(state.range(0)) / 2));
+    int card = 0;
+    for (auto _ : state) {
+        ++card;
+        const QImage face =
+            painter.Face(static_cast<TCardSuit>(card % 4), static_cast<TCardValue>(card % 13));
+        benchmark::DoNotOptimize(face.constBits());
+    }
+}
+BENCHMARK(BM_PaintFaceAtRatio)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The same picture files read on 1, 2 and 4 threads.
 void BM_LoadPicturesStandard(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -421,38 +422,41 @@ void TCardDeck::LoadImages() {
             PaintedStyleOf(deckName_, mask, pictures[0], first.Suit, first.Value);
         if (style) {
             painted = ScaledStyle(*style, pixelRatio_);
-            // Painted on the loading threads, as the files were read: a
-            // deck's sixty pictures at twice the size are most of what a
-            // start on such a screen costs.
-            const DeckPainter painter(*painted);
-            std::vector<std::function<QImage()>> paints;
-            for (int f = 0; f < faceCount; ++f)
-                paints.push_back(
-                    [&painter, suit = faceCards[f]->Suit, value = faceCards[f]->Value] {
-                        return painter.Face(suit, value);
-                    });
-            for (int b = 0; b + 1 < BottomImageCount; ++b)
-                paints.push_back([&painter, b] { return painter.Bottom(b); });
-            paints.push_back([&painter] { return painter.Shade(); });
-            paints.push_back([&painter] { return painter.Mask(); });
-            paints.push_back([&painter] { return painter.ShadowBottom(); });
-            paints.push_back([&painter] { return painter.ShadowRight(); });
-            if (BackCount >= 1)
-                paints.push_back([&painter] { return painter.Back(1); });
+            // A deck's sixty pictures at twice the size are most of what a
+            // start on such a screen costs, in time and in memory. What the
+            // stack shows at once (its back, mask and shadows) is painted on
+            // the loading threads, as the files were read; the faces and the
+            // empty places are promised, painted when a card or a place is
+            // first shown: most of a game's cards are not, for many rounds.
+            const auto painter = std::make_shared<const DeckPainter>(*painted);
             const double ratio = pixelRatio_;
+            const auto promised = [&](std::function<QImage(const DeckPainter&)> paint) {
+                return TBitmap::Promised(
+                    painted->width, painted->height, ratio,
+                    [painter, paint = std::move(paint)] { return paint(*painter); });
+            };
+            for (int f = 0; f < faceCount; ++f)
+                pictures[f] = promised([suit = faceCards[f]->Suit, value = faceCards[f]->Value](
+                                           const DeckPainter& p) { return p.Face(suit, value); });
+            for (int b = 0; b + 1 < BottomImageCount; ++b)
+                bottoms[b] = promised([b](const DeckPainter& p) { return p.Bottom(b); });
+            bottoms[BottomImageCount - 1] =
+                promised([](const DeckPainter& p) { return p.Shade(); });
+            std::vector<std::function<QImage()>> paints{
+                [&] { return painter->Mask(); },
+                [&] { return painter->ShadowBottom(); },
+                [&] { return painter->ShadowRight(); },
+            };
+            if (BackCount >= 1)
+                paints.push_back([&] { return painter->Back(1); });
             std::vector<TBitmap> made = MakePictures(static_cast<int>(paints.size()), [&](int i) {
                 return AtRatio(paints[static_cast<size_t>(i)](), ratio);
             });
-            size_t at = 0;
-            for (int f = 0; f < faceCount; ++f)
-                pictures[f] = std::move(made[at++]);
-            for (TBitmap& bottom : bottoms)
-                bottom = std::move(made[at++]);
-            mask = std::move(made[at++]);
-            shadowBottom = std::move(made[at++]);
-            shadowRight = std::move(made[at++]);
+            mask = std::move(made[0]);
+            shadowBottom = std::move(made[1]);
+            shadowRight = std::move(made[2]);
             if (BackCount >= 1)
-                back = std::move(made[at++]);
+                back = std::move(made[3]);
         } else {
             // The mask by whole or nearest pixels: it must stay black and white.
             TBitmap sharpMask;

@@ -400,6 +400,10 @@ void TMainForm::FormActivate() {
 
     if (PlayerNameWindow) {
         PlayerNameWindow->exec();
+        // Asked once: what it holds (its banner and its own frame at the
+        // screen's pixels, some 2.5 MB at ratio 2) goes with it.
+        PlayerNameWindow->deleteLater();
+        PlayerNameWindow = nullptr;
         // Without a window manager (and under some Wayland compositors)
         // nothing gives the focus back when the name window goes: the keys
         // would go nowhere until the table is clicked. Without one the

@@ -246,6 +246,7 @@ public:
     THowToPlayWindow* HowToPlayWindow = nullptr;
     THiScoresWindow* HiScoresWindow = nullptr;
     TCardSpeedWindow* CardSpeedWindow = nullptr;
+    // Asked at the start and let go once answered (null from then on).
     TPlayerNameWindow* PlayerNameWindow = nullptr;
     TRulesWindow* RulesWindow = nullptr;
 

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 
+#include <QByteArray>
 #include <QFile>
 
 #include <algorithm>
@@ -295,12 +296,78 @@ void TBitmap::SetSize(int width, int height) {
     height_ = height;
 }
 
+TBitmap TBitmap::Promise(int width, int height, double ratio,
+                         std::function<std::vector<std::uint32_t>()> paint) {
+    TBitmap bitmap;
+    if (width <= 0 || height <= 0)
+        return bitmap;
+    bitmap.pixels_ = std::make_shared<TPixels>();
+    bitmap.pixels_->paint = std::move(paint);
+    bitmap.pixels_->painted.store(false, std::memory_order_release);
+    bitmap.width_ = width;
+    bitmap.height_ = height;
+    bitmap.SetRatio(ratio);
+    return bitmap;
+}
+
+TBitmap TBitmap::Promised(int width, int height, double ratio, std::function<QImage()> paint) {
+    return Promise(width, height, ratio, [width, height, paint = std::move(paint)] {
+        // Whatever size the painter gave, the bitmap keeps the size it promised.
+        const QImage rgb = paint().convertToFormat(QImage::Format_RGB32);
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xff000000u);
+        const int w = std::min(width, rgb.width()), h = std::min(height, rgb.height());
+        for (int y = 0; y < h; ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+            std::uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+            for (int x = 0; x < w; ++x)
+                row[x] = line[x] | 0xff000000u;
+        }
+        return pixels;
+    });
+}
+
+TBitmap TBitmap::Packed() const {
+    if (Empty() || !Painted())
+        return *this;
+    const size_t count = static_cast<size_t>(width_) * height_;
+    // The quickest packing: a stack's saves are packed each time it is laid.
+    QByteArray packed =
+        qCompress(reinterpret_cast<const uchar*>(Data()), static_cast<qsizetype>(count * 4), 1);
+    packed.squeeze(); // made with room for the pixels unpacked
+    return Promise(width_, height_, ratio_, [packed, count] {
+        const QByteArray bytes = qUncompress(packed);
+        std::vector<std::uint32_t> pixels(count, 0xff000000u);
+        std::memcpy(pixels.data(), bytes.constData(),
+                    std::min(count * 4, static_cast<size_t>(bytes.size())));
+        return pixels;
+    });
+}
+
+bool TBitmap::Painted() const {
+    return !pixels_ || pixels_->painted.load(std::memory_order_acquire);
+}
+
+void TBitmap::Keep() const {
+    TPixels& pixels = *pixels_;
+    const std::lock_guard<std::mutex> lock(pixels.painting);
+    if (pixels.painted.load(std::memory_order_relaxed))
+        return;
+    pixels.data = pixels.paint();
+    pixels.data.resize(static_cast<size_t>(width_) * height_, 0xff000000u);
+    pixels.paint = nullptr; // what it held (a painter, the packed bytes) is not needed again
+    pixels.painted.store(true, std::memory_order_release);
+}
+
 std::uint32_t* TBitmap::Own() {
     if (!pixels_)
         return nullptr;
-    if (pixels_.use_count() > 1)
-        pixels_ = std::make_shared<std::vector<std::uint32_t>>(*pixels_);
-    return pixels_->data();
+    if (pixels_.use_count() > 1) {
+        auto own = std::make_shared<TPixels>();
+        own->data.assign(Data(), Data() + static_cast<size_t>(width_) * height_);
+        pixels_ = std::move(own);
+    }
+    Data(); // a promise is painted before it is drawn on
+    return pixels_->data.data();
 }
 
 bool TBitmap::operator==(const TBitmap& other) const {
@@ -308,19 +375,20 @@ bool TBitmap::operator==(const TBitmap& other) const {
         return false;
     if (pixels_ == other.pixels_ || Empty())
         return true;
-    return *pixels_ == *other.pixels_;
+    return std::equal(Data(), Data() + static_cast<size_t>(width_) * height_, other.Data());
 }
 
 void TBitmap::Fill(TColor color) {
     if (Empty())
         return;
-    if (pixels_.use_count() > 1) {
-        // Nothing of the shared pixels is kept: no copy of them is needed.
+    if (pixels_.use_count() > 1 || !Painted()) {
+        // Nothing of the shared or promised pixels is kept: they need no copy
+        // and no painting.
         Take(
             std::vector<std::uint32_t>(static_cast<size_t>(width_) * height_, ColorToPixel(color)));
         return;
     }
-    std::fill(pixels_->begin(), pixels_->end(), ColorToPixel(color));
+    std::fill(pixels_->data.begin(), pixels_->data.end(), ColorToPixel(color));
 }
 
 TColor TBitmap::PixelColor(int x, int y) const {
@@ -444,14 +512,15 @@ void TBitmap::Whole(RasterOp op, int dx, int dy, const TBitmap& src) {
 }
 
 void TBitmap::Grab(const TBitmap& src, int sx, int sy, int w, int h) {
-    // Shared pixels that are what the grab would give stay shared.
-    if (pixels_.use_count() > 1 && Holds(src, sx, sy, w, h))
+    // Shared pixels that are what the grab would give stay shared (packed
+    // ones are not unpacked to find out).
+    if (pixels_.use_count() > 1 && Painted() && Holds(src, sx, sy, w, h))
         return;
     ratio_ = src.ratio_;
     const int dw = Device(w), dh = Device(h), left = Device(sx), top = Device(sy);
-    if (pixels_.use_count() > 1 && left >= 0 && top >= 0 && left + dw <= src.width_ &&
-        top + dh <= src.height_) {
-        // Every pixel is replaced: the shared ones need no copy first.
+    if ((pixels_.use_count() > 1 || !Painted()) && left >= 0 && top >= 0 &&
+        left + dw <= src.width_ && top + dh <= src.height_) {
+        // Every pixel is replaced: shared or packed ones need no copy first.
         pixels_.reset();
         width_ = height_ = 0;
     }

@@ -18,11 +18,17 @@
 // A copy shares the pixels of the bitmap it was made from until either is
 // drawn on (copy on write): a deck's faces handed to its cards, or the saves
 // of a stack's cards that hold the same pixels, are kept once.
+//
+// A bitmap may be promised: its size and ratio known at once, its pixels
+// painted the first time anything reads them, once for it and all its copies.
 
 #include <QImage>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,19 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(int width, int height);
+    // A bitmap of width x height pixels at ratio whose pixels are paint's
+    // picture (fitted to that size), painted on whichever thread first reads
+    // them. A generated deck's faces at a higher ratio are kept so: a card's
+    // face costs its memory once the card is shown.
+    static TBitmap Promised(int width, int height, double ratio, std::function<QImage()> paint);
+    // A copy whose pixels are kept compressed until they are first read:
+    // for pictures kept long and seldom read, such as the saves beneath a
+    // stack's cards (most of them a card's back, which packs to a few per
+    // cent). Copies of it share the one packing.
+    TBitmap Packed() const;
+    // Whether the pixels are there: false only for a promise or a packing
+    // not read yet.
+    bool Painted() const;
 
     // The size in pixels (device pixels).
     int Width() const { return width_; }
@@ -139,17 +158,38 @@ private:
                      int sy, int sw, int sh);
     void Logical(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w, int h);
     void Whole(RasterOp op, int dx, int dy, const TBitmap& src);
+    // The pixels, or the promise of them until they are first read.
+    struct TPixels {
+        std::vector<std::uint32_t> data;
+        // Set while promised: makes width x height pixels.
+        std::function<std::vector<std::uint32_t>()> paint;
+        std::atomic<bool> painted{true};
+        std::mutex painting;
+    };
+    // A bitmap of this size and ratio whose pixels paint makes when first read.
+    static TBitmap Promise(int width, int height, double ratio,
+                           std::function<std::vector<std::uint32_t>()> paint);
+    // Paints a promise's pixels unless another thread did so first.
+    void Keep() const;
+
     // The pixels to read, and to write (no longer shared once it returns).
-    const std::uint32_t* Data() const { return pixels_ ? pixels_->data() : nullptr; }
+    const std::uint32_t* Data() const {
+        if (!pixels_)
+            return nullptr;
+        if (!pixels_->painted.load(std::memory_order_acquire))
+            Keep();
+        return pixels_->data.data();
+    }
     std::uint32_t* Own();
     void Take(std::vector<std::uint32_t> pixels) {
-        pixels_ = std::make_shared<std::vector<std::uint32_t>>(std::move(pixels));
+        pixels_ = std::make_shared<TPixels>();
+        pixels_->data = std::move(pixels);
     }
 
     int width_ = 0;
     int height_ = 0;
     double ratio_ = 1.0;
-    std::shared_ptr<std::vector<std::uint32_t>> pixels_; // null while there are none
+    std::shared_ptr<TPixels> pixels_; // null while there are none
 };
 
 // Converts between TColor (0x00BBGGRR) and a pixel (0xffRRGGBB).

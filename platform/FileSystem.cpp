@@ -174,7 +174,9 @@ TFileRead ReadResource(const std::string& path, std::size_t maxBytes, Buffer& co
         return TFileRead::frMissing;
     if (!file.open(QIODevice::ReadOnly))
         return TFileRead::frFailed;
-    QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+    // A resource knows its size: no room is made for more than it holds.
+    const qint64 wanted = std::min(static_cast<qint64>(maxBytes), file.size()) + 1;
+    QByteArray bytes = file.read(wanted);
     if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
         if (!start)
             return TFileRead::frTooBig;

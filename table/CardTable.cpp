@@ -171,22 +171,26 @@ QRect TCardTable::CardRect(const TCard* card) const {
 }
 
 void TCardTable::DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save,
-                          const TCard* below) {
+                          TStackSaves* stack) {
     if (save && card->Drawn)
         return;
     card->X = x;
     card->Y = y;
     TBitmap& picture = Picture();
-    if (save) {
+    const int w = deck->CardWidth, h = deck->CardHeight;
+    if (save && stack) {
         // A card laid at the place of the one below it, on that card drawn the
         // same way over the same pixels, covers what that card's save holds
         // (drawing a picture twice gives what drawing it once did): the two
         // saves are one bitmap. Compared, not assumed, so the pixels are
         // always those grabbed.
-        if (below && below->SavedBackground.Holds(picture, x, y, deck->CardWidth, deck->CardHeight))
-            card->SavedBackground = below->SavedBackground;
-        else
-            card->SavedBackground.Grab(picture, x, y, deck->CardWidth, deck->CardHeight);
+        if (stack->packed.Empty() || !stack->grabbed.Holds(picture, x, y, w, h)) {
+            stack->grabbed.Grab(picture, x, y, w, h);
+            stack->packed = stack->grabbed.Packed();
+        }
+        card->SavedBackground = stack->packed;
+    } else if (save) {
+        card->SavedBackground.Grab(picture, x, y, w, h);
     }
     picture.And(x, y, deck->MaskImage);
     picture.Or(x, y, card->FaceUp ? card->FaceImage : deck->BackImage);
@@ -427,13 +431,12 @@ void TCardTable::PlaceDeck(int x, int y, TCardDeck* deck) {
     if (deck->CardsLeft() <= 0)
         return;
     int offset = 0;
-    const TCard* below = nullptr;
+    TStackSaves stack;
     for (int i = deck->CardCount; i >= deck->DealtCount + 1; --i) {
         TCard* card = deck->Cards[i].get();
-        DrawCard(card, x + offset, y + offset, deck, true, below);
+        DrawCard(card, x + offset, y + offset, deck, true, &stack);
         BlitRect(x + offset, y + offset, deck->CardWidth, deck->CardHeight);
         card->Drawn = true;
-        below = card;
         if (i % placeDeckOffset_ == 0)
             --offset;
     }

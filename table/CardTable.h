@@ -316,11 +316,20 @@ private:
 
     friend class TCardTableState; // reads and restores the stored state
 
-    // Card primitives on the table picture.
-    // below: the card of the stack drawn just before, whose save this card's
-    // shares when it holds the same pixels (most cards of a stack do).
+    // The saves of a stack being laid: the last one grabbed, to compare the
+    // next card's place with, and its packing, which the cards keep. A save
+    // is read only when its card is lifted off the stack, the top one at a
+    // time; a card whose place holds what the one below it covers (most of a
+    // stack's) shares that card's save.
+    struct TStackSaves {
+        TBitmap grabbed;
+        TBitmap packed;
+    };
+
+    // Card primitives on the table picture. stack: the saves of the stack
+    // this card is laid on, when it is one of a stack's.
     void DrawCard(TCard* card, int x, int y, TCardDeck* deck, bool save,
-                  const TCard* below = nullptr);
+                  TStackSaves* stack = nullptr);
     void LiftCard(TCard* card);
     void Lift(TCard* card); // LiftCard and clear Drawn, for a drawn card
     void BlitRect(int x, int y, int width, int height);

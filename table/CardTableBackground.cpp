@@ -214,13 +214,12 @@ void TCardTable::RelayerCards() {
         const TCard* bottom = deck->Cards[deck->CardCount].get();
         if (bottom->State != 0 || !bottom->Drawn)
             return;
-        const TCard* below = nullptr;
+        TStackSaves stack;
         for (int i = deck->CardCount; i >= deck->DealtCount + 1; --i) {
             TCard* card = deck->Cards[i].get();
             card->Drawn = false; // the fresh background does not hold it
-            DrawCard(card, card->X, card->Y, deck, true, below);
+            DrawCard(card, card->X, card->Y, deck, true, &stack);
             card->Drawn = true;
-            below = card;
         }
     });
 }

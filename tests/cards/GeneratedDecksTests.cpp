@@ -188,15 +188,30 @@ TEST(GeneratedDecks, AtAHigherPixelRatioEveryPictureIsPaintedAtTheCardSizeTimesT
     EXPECT_EQ(deck.CardHeight, 96);
     EXPECT_EQ(deck.CardBack(), 3);
 
+    // What the stack shows is painted at once; the faces and the empty places
+    // when first shown, one painting for every card of a face.
+    EXPECT_TRUE(deck.BackImage.Painted() && deck.MaskImage.Painted() &&
+                deck.ShadowRight.Painted() && deck.ShadowBottom.Painted());
+    for (int i = 1; i <= deck.CardCount; ++i)
+        EXPECT_FALSE(deck.Cards[i]->FaceImage.Painted()) << "card " << i;
+    for (const TBitmap& bottom : deck.BottomImages)
+        EXPECT_FALSE(bottom.Painted());
+
     const DeckStyle style = ScaledStyle(GeneratedDeckStyles().front(), 2);
     const DeckPainter painter(style);
     const TCard& card = *deck.Cards[5];
+    TCard twin(nullptr);
+    twin.Assign(card); // a shoe's second deck holds its cards so
+    EXPECT_EQ(card.FaceImage.LogicalWidth(), 71);
+    EXPECT_FALSE(twin.FaceImage.Painted());
     TBitmap expected;
     expected.Assign(painter.Face(card.Suit, card.Value));
     EXPECT_EQ(card.FaceImage.Width(), 142);
     EXPECT_EQ(card.FaceImage.Ratio(), 2.0);
     EXPECT_TRUE(card.FaceImage.Width() == expected.Width() &&
                 card.FaceImage.AsImage() == expected.AsImage());
+    EXPECT_TRUE(twin.FaceImage.Painted() && twin.FaceImage.SharesPixels(card.FaceImage));
+    EXPECT_FALSE(deck.Cards[6]->FaceImage.Painted());
     expected.Assign(painter.Back(3));
     EXPECT_TRUE(deck.BackImage.AsImage() == expected.AsImage());
     expected.Assign(painter.Mask());

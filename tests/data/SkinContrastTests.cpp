@@ -618,9 +618,11 @@ TEST_P(SkinLegibility, TrainerVerdictAccuracyChartAndMissedPositions) {
 }
 
 TEST_P(SkinLegibility, SmallWindows) {
-    Show(MainForm->PlayerNameWindow);
-    ExpectLegible(MainForm->PlayerNameWindow, "player name");
-    MainForm->PlayerNameWindow->hide();
+    // The game's own went once it was answered: one made as the game makes it.
+    TPlayerNameWindow nameWindow(&MainForm->Game().SettingsAccess(), MainForm);
+    Show(&nameWindow);
+    ExpectLegible(&nameWindow, "player name");
+    nameWindow.hide();
 
     Show(MainForm->CardSpeedWindow);
     ExpectLegible(MainForm->CardSpeedWindow, "card speed");
@@ -874,10 +876,11 @@ TEST_P(SkinLegibility, FocusShowsAsARingOnEveryKindOfControl) {
     ExpectFocusRing(MainForm->BetEdit, "main window, bet");
     ExpectFocusRing(MainForm->SoundCombo, "main window, sound");
 
-    Show(MainForm->PlayerNameWindow);
-    ExpectFocusRing(MainForm->PlayerNameWindow->NameEdit, "player name, name");
-    ExpectFocusRing(MainForm->PlayerNameWindow->OkButton, "player name, OK");
-    MainForm->PlayerNameWindow->hide();
+    TPlayerNameWindow nameWindow(&MainForm->Game().SettingsAccess(), MainForm);
+    Show(&nameWindow);
+    ExpectFocusRing(nameWindow.NameEdit, "player name, name");
+    ExpectFocusRing(nameWindow.OkButton, "player name, OK");
+    nameWindow.hide();
 
     Show(MainForm->CardSpeedWindow);
     auto* speed = MainForm->CardSpeedWindow->findChild<TTrackEdit*>("SpeedEdit");

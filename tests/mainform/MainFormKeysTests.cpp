@@ -236,15 +236,23 @@ TEST_F(MainFormTest, TheKeysStartOnTheDealButtonAfterTheNameWindow) {
     OpenGameWindows({.StoreFile = StoreFile(), .ProgramDir = programDir.path().toStdString()});
     MainForm->SoundCombo->setFocus();
     QWidget* focusInNameWindow = nullptr;
-    TestSupport::OnNextModal([&focusInNameWindow](QWidget* modal) {
+    QWidget* nameEdit = nullptr;
+    TestSupport::OnNextModal([&](QWidget* modal) {
         auto* nameWindow = qobject_cast<TPlayerNameWindow*>(modal);
         ASSERT_NE(nameWindow, nullptr);
         focusInNameWindow = nameWindow->focusWidget();
+        nameEdit = nameWindow->NameEdit;
         QTest::keyClick(nameWindow->NameEdit, Qt::Key_Return);
     });
     MainForm->show();
     ASSERT_TRUE(WaitFor([] { return MainForm->StartupDone(); }));
-    EXPECT_EQ(focusInNameWindow, MainForm->PlayerNameWindow->NameEdit);
+    EXPECT_EQ(focusInNameWindow, nameEdit);
+    // Asked once, the window is let go with what it holds.
+    EXPECT_EQ(MainForm->PlayerNameWindow, nullptr);
+    EXPECT_TRUE(WaitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return MainForm->findChild<TPlayerNameWindow*>() == nullptr;
+    }));
     EXPECT_EQ(MainForm->focusWidget(), MainForm->DealBtn);
 }
 
@@ -355,8 +363,9 @@ TEST_F(MainFormTest, EveryControlReadsByItsNameAndTheCashAsOneLine) {
     EXPECT_EQ(AccessibleName(rounds), "Rounds played, this game: " + rounds->text());
     MainForm->StatisticsWindow->close();
 
-    // The player-name window and its banner, shown again.
-    TPlayerNameWindow* nameWindow = MainForm->PlayerNameWindow;
+    // The player-name window and its banner (the game's went once answered).
+    TPlayerNameWindow nameWindowShown(&MainForm->Game().SettingsAccess(), MainForm);
+    TPlayerNameWindow* nameWindow = &nameWindowShown;
     nameWindow->show();
     EXPECT_EQ(UnnamedControls(nameWindow), std::vector<std::string>());
     EXPECT_FALSE(AccessibleName(nameWindow->Banner).isEmpty());

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -294,4 +297,79 @@ TEST(BitmapSharing, HoldsSaysWhetherAGrabWouldChangeAnythingAndAHeldGrabStaysSha
     TBitmap other = table;
     other.SetRatio(2);
     EXPECT_FALSE(save.Holds(other, 0, 0, 5, 5));
+}
+
+TEST(BitmapPromise, PaintedOnceWhenFirstReadForEveryCopyOnAnyThreadAndFittedToItsSize) {
+    const QImage picture = Numbered(30, 24, 5).ToImage(); // narrower than promised
+    std::atomic<int> paintings{0};
+    const TBitmap promised = TBitmap::Promised(40, 20, 2.0, [&] {
+        ++paintings;
+        return picture;
+    });
+    EXPECT_EQ(promised.Width(), 40);
+    EXPECT_EQ(promised.LogicalWidth(), 20);
+    EXPECT_EQ(promised.Ratio(), 2.0);
+    EXPECT_FALSE(promised.Painted());
+
+    // Filled, a copy needs nothing painted; copied, the others wait.
+    TBitmap filled = promised;
+    filled.Fill(0x123456);
+    TBitmap drawn = promised;
+    const TBitmap kept = promised;
+    EXPECT_EQ(paintings, 0);
+    EXPECT_FALSE(kept.Painted());
+
+    std::vector<std::thread> readers;
+    std::vector<std::uint32_t> read(4);
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&, t] { read[t] = kept.Pixel(3, 2); });
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(promised.Painted());
+    for (std::uint32_t pixel : read)
+        EXPECT_EQ(pixel, Numbered(30, 24, 5).Pixel(3, 2));
+    // The picture's part that fits, and black where it gives nothing.
+    const TBitmap source = Numbered(30, 24, 5);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(kept.Pixel(x, y), x < 30 ? source.Pixel(x, y) : 0xff000000u) << x << "," << y;
+    EXPECT_EQ(filled.Pixel(39, 19), ColorToPixel(0x123456));
+
+    // Drawn on, a copy leaves the others as painted.
+    drawn.SetPixel(0, 0, 0);
+    EXPECT_EQ(drawn.Pixel(0, 0), 0xff000000u);
+    EXPECT_EQ(kept.Pixel(0, 0), source.Pixel(0, 0));
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST(BitmapPacking, APackingReadsAsThePixelsPackedAndAGrabOverItKeepsWhatLiesOffTheTable) {
+    TBitmap save = Numbered(10, 9, 4);
+    save.SetRatio(1.5);
+    const TBitmap packed = save.Packed();
+    EXPECT_FALSE(packed.Painted());
+    EXPECT_EQ(packed.Width(), 10);
+    EXPECT_EQ(packed.Ratio(), 1.5);
+    const TBitmap copy = packed;
+    EXPECT_TRUE(copy.SharesPixels(packed));
+    EXPECT_TRUE(copy == save);
+    EXPECT_TRUE(packed.Painted());
+
+    // A grab inside the table replaces every pixel; one off its edge keeps
+    // what the save held there.
+    const TBitmap table = Numbered(40, 30, 7), plain = Numbered(10, 9, 4);
+    for (const int at : {5, -3}) {
+        TBitmap grabbed = plain.Packed();
+        grabbed.Grab(table, at, at, 10, 9);
+        TBitmap wanted = plain;
+        wanted.Grab(table, at, at, 10, 9);
+        EXPECT_TRUE(grabbed == wanted) << at;
+    }
+    EXPECT_EQ(Numbered(10, 9, 4).Pixel(0, 0), [&] {
+        TBitmap offTheTable = plain.Packed();
+        offTheTable.Grab(table, -3, -3, 10, 9);
+        return offTheTable.Pixel(0, 0);
+    }());
+    // Nothing to pack gives nothing packed.
+    EXPECT_TRUE(TBitmap().Packed().Empty());
 }

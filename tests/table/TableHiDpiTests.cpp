@@ -93,7 +93,7 @@ TEST_F(TableHiDpiTest, CardCoversItsPlaceInDevicePixelsAndLiftsCleanly) {
     EXPECT_TRUE(table_->TableImage() == fresh);
 }
 
-TEST_F(TableHiDpiTest, StackSharesItsCardsSavesYetEachHoldsWhatItCoveredAndLiftsToIt) {
+TEST_F(TableHiDpiTest, StackSharesAndPacksItsCardsSavesYetEachHoldsWhatItCoveredAndLiftsToIt) {
     // Laid as the game lays its shoe: a pixel up and left every 7 cards.
     table_->SetPlaceDeckOffset(7);
     const int count = Deck().CardCount, x = 40, y = 30;
@@ -113,6 +113,9 @@ TEST_F(TableHiDpiTest, StackSharesItsCardsSavesYetEachHoldsWhatItCoveredAndLifts
     }
     table_->PlaceDeck(x, y);
     EXPECT_TRUE(table_->TableImage() == after[1]);
+    // Kept packed until read, as a card is lifted.
+    for (int i = 1; i <= count; ++i)
+        EXPECT_FALSE(Card(i)->SavedBackground.Painted()) << "card " << i;
     std::vector<const TBitmap*> kept;
     for (int i = 1; i <= count; ++i) {
         const TBitmap& save = Card(i)->SavedBackground;

@@ -454,8 +454,10 @@ TEST_P(TranslatedWindows, StatisticsAndSmallWindows) {
     Check(MainForm->StatisticsWindow, "statistics");
     MainForm->StatisticsWindow->hide();
 
+    // The game's name window went once it was answered: one made as the game makes it.
+    TPlayerNameWindow nameWindow(&MainForm->Game().SettingsAccess(), MainForm);
     for (QWidget* window :
-         std::initializer_list<QWidget*>{MainForm->PlayerNameWindow, MainForm->CardSpeedWindow,
+         std::initializer_list<QWidget*>{&nameWindow, MainForm->CardSpeedWindow,
                                          MainForm->AboutWindow, MainForm->HowToPlayWindow}) {
         Show(window);
         Check(window, window->objectName().toStdString());
