@@ -1,7 +1,8 @@
 # What reaches the X server, measured from outside the program:
 #   vq_bare_window  a bare Qt window of the game's shape, the start-up floor;
 #   vq_firstframe   times a program's first painted frame (scripts/bench-startup.sh);
-#   vq_screenwatch  grabs the screen where the cards move (scripts/deal-pacing.sh);
+#   vq_screenwatch  grabs the screen where the cards move (scripts/deal-pacing.sh)
+#                   and where a window's outline animation ends (e2e_table_size);
 #   vq_wakelatency  how late a sleeping thread wakes, beside it under load.
 add_executable(vq_bare_window ${CMAKE_CURRENT_LIST_DIR}/startup/BareWindow.cpp)
 target_link_libraries(vq_bare_window PRIVATE Qt6::Widgets)

@@ -1,5 +1,6 @@
 // Watches a rectangle of the X screen at a high rate and reports when its
-// pixels change: the measuring eye of the deal and memory scripts.
+// pixels change: the measuring eye of the deal and memory scripts, and of
+// the end-to-end test that watches a window's outline animation.
 //
 //   screenwatch deal X Y W H  BX BY BW BH  GAMEPID XPID  -- command...
 //     Runs the command (the click on Deal), then grabs the region X Y W H about
@@ -12,6 +13,12 @@
 //     in the deal it came.
 //   screenwatch settle X Y W H QUIET_MS TIMEOUT_MS
 //     Waits until the region has not changed for QUIET_MS.
+//   screenwatch outlines X Y W H TIMEOUT_MS -- command...
+//     Grabs the region, runs the command (what opens a small window), then
+//     grabs it as often as it can for TIMEOUT_MS. The outline animations
+//     invert what they cover: whenever the pixels that are the exact inverse
+//     of the first grab change, prints one line, "count left top width
+//     height": how many there are and their bounds, in screen pixels.
 //
 // Built as build/bench/vq_screenwatch.
 
@@ -23,7 +30,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +81,14 @@ public:
         Changed();
         return previous_;
     }
+    // The pixels of a 32-bit screen as last grabbed, row after row.
+    const std::uint32_t* Pixels() const {
+        return reinterpret_cast<const std::uint32_t*>(previous_.data());
+    }
+    int Stride() const { return image_->bytes_per_line / 4; }
+    int Width() const { return image_->width; }
+    int Height() const { return image_->height; }
+    bool ThirtyTwoBits() const { return image_->bits_per_pixel == 32; }
 
 private:
     Display* display_;
@@ -192,6 +209,57 @@ int Settle(Display* display, char** argv, int argc) {
     }
 }
 
+int Outlines(Display* display, char** argv, int argc) {
+    if (argc < 9 || std::strcmp(argv[7], "--") != 0)
+        return 64;
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
+    Grabber region(display, x, y, std::atoi(argv[4]), std::atoi(argv[5]));
+    const double timeout = std::atof(argv[6]);
+    if (!region.ThirtyTwoBits()) {
+        std::fprintf(stderr, "screenwatch: the screen has no 32-bit pixels\n");
+        return 69;
+    }
+    region.Changed();
+    const std::vector<std::uint32_t> first(
+        region.Pixels(), region.Pixels() + static_cast<size_t>(region.Stride()) * region.Height());
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[8], argv + 8);
+        _exit(127);
+    }
+    const Clock::time_point start = Clock::now();
+    std::string last;
+    while (Ms(Clock::now() - start) < timeout) {
+        if (!region.Changed())
+            continue;
+        const std::uint32_t* now = region.Pixels();
+        long count = 0;
+        int left = region.Width(), top = region.Height(), right = -1, bottom = -1;
+        for (int row = 0; row < region.Height(); ++row) {
+            const size_t at = static_cast<size_t>(row) * region.Stride();
+            for (int column = 0; column < region.Width(); ++column) {
+                if (((now[at + column] ^ first[at + column]) & 0xffffffu) != 0xffffffu)
+                    continue;
+                ++count;
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+        }
+        if (count == 0)
+            continue;
+        const std::string line = std::to_string(count) + " " + std::to_string(x + left) + " " +
+                                 std::to_string(y + top) + " " + std::to_string(right - left + 1) +
+                                 " " + std::to_string(bottom - top + 1);
+        if (line != last)
+            std::printf("%s\n", line.c_str());
+        last = line;
+    }
+    waitpid(child, nullptr, 0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +272,8 @@ int main(int argc, char** argv) {
         return Deal(display, argv, argc);
     if (argc > 1 && std::strcmp(argv[1], "settle") == 0)
         return Settle(display, argv, argc);
-    std::fprintf(stderr, "usage: screenwatch deal|settle ...\n");
+    if (argc > 1 && std::strcmp(argv[1], "outlines") == 0)
+        return Outlines(display, argv, argc);
+    std::fprintf(stderr, "usage: screenwatch deal|settle|outlines ...\n");
     return 64;
 }

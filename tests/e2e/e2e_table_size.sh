@@ -6,11 +6,14 @@
 # button row and status bar lie below it, a round deals cards where they
 # belong in device pixels, and the small windows' outline animation is drawn
 # around their real frame (what the window manager's frame extents add
-# included). The screen is kept in pictures of its device pixels.
+# included): the name window is placed on the frame reported, and the About
+# window's animation, watched on the screen, ends on its frame. The screen
+# is kept in pictures of its device pixels.
 #
 # Usage: e2e_table_size.sh <program folder> [scale2-wm|scale2-nowm|size150-wm|size150-nowm ...]
-# With SKIN=<name> (Casino, HighContrast, MetalGreen, Midnight) the game wears
-# that skin; KEEP_E2E=1 keeps the pictures.
+# SCREENWATCH=<vq_screenwatch> watches the outline (without it that check is
+# left out, and said so). With SKIN=<name> (Casino, HighContrast, MetalGreen,
+# Midnight) the game wears that skin; KEEP_E2E=1 keeps the pictures.
 
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -49,6 +52,40 @@ frame_of() {
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '=,')
     [ -n "$extents" ] && read -r l r t b <<<"$extents"
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+ABOUT_W=387 ABOUT_H=225
+
+# Opens Help > About with the screen watched around its middle and checks
+# that the last outline of its animation is the window's frame: every
+# pixel of the frame's edges inverted and nothing else, the right and bottom
+# edge a pixel beyond the frame (an outline goes through its corners).
+check_about_outline() {
+    local mode=$1 main=$2 small=$3 sw=$4 sh=$5
+    if [ -z "${SCREENWATCH:-}" ]; then
+        log "$mode: the outline animation is not watched (no SCREENWATCH)"
+        return 0
+    fi
+    local aw=$((ABOUT_W * small)) ah=$((ABOUT_H * small))
+    local rw=$((aw + 160)) rh=$((ah + 160))
+    local rx=$(((sw - rw) / 2)) ry=$(((sh - rh) / 2))
+    focus_window "$main"
+    click_at "$main" "$(dev 133)" "$(dev 10)" # Options, then Right to Help
+    wait_popup_menus 1 5 || fail "$mode: the Options menu did not open"
+    sleep 0.1
+    "$SCREENWATCH" outlines $rx $ry $rw $rh 2000 -- xdotool key Right a \
+        >"$WORK/$mode/outlines" || fail "$mode: the screen watcher failed"
+    local about
+    about=$(find_window "About" $aw $ah 10) || fail "$mode: no ${aw}x${ah} About window"
+    local fx fy fw fh
+    read -r fx fy fw fh <<<"$(frame_of "$about")"
+    awk -v x="$fx" -v y="$fy" -v w=$((fw + 1)) -v h=$((fh + 1)) \
+        '$1 == 2 * (w + h) - 4 && $2 == x && $3 == y && $4 == w && $5 == h { found = 1 }
+         END { exit !found }' "$WORK/$mode/outlines" ||
+        fail "$mode: no outline on the About window's frame ${fw}x${fh}+${fx}+${fy}; seen (count x y w h): $(tail -3 "$WORK/$mode/outlines" | tr '\n' ';')"
+    focus_window "$about"
+    xdotool key Escape
+    wait_window_gone "About" $aw $ah 10 || fail "$mode: About stays"
 }
 
 run_mode() {
@@ -140,11 +177,16 @@ run_mode() {
     sleep 3
     import -window root "$WORK/$mode/round.png" 2>/dev/null
 
+    # The small windows keep their size at a table size; at ratio 2 their
+    # sides are twice as long.
+    local small=1
+    [ "$FACTOR" = 2 ] && small=2
+    check_about_outline "$mode" "$main" $small "$sw" "$sh"
+
     # Play > Exit by its key; the Hi Scores window's Ok at its device place.
     focus_window "$main"
     xdotool key --clearmodifiers ctrl+q
-    local scores small=1
-    [ "$FACTOR" = 2 ] && small=2
+    local scores
     scores=$(find_window "Hi Scores" $((SCORES_W * small)) $((SCORES_H * small)) 30) ||
         fail "$mode: no Hi Scores window"
     sleep 0.5
