@@ -59,7 +59,9 @@ ABOUT_W=387 ABOUT_H=225
 # Opens Help > About with the screen watched around its middle and checks
 # that the last outline of its animation is the window's frame: every
 # pixel of the frame's edges inverted and nothing else, the right and bottom
-# edge a pixel beyond the frame (an outline goes through its corners).
+# edge a pixel beyond the frame (an outline goes through its corners). That
+# outline shows for a few milliseconds: a watcher that a busy machine kept
+# from seeing it gets two more showings.
 check_about_outline() {
     local mode=$1 main=$2 small=$3 sw=$4 sh=$5
     if [ -z "${SCREENWATCH:-}" ]; then
@@ -69,23 +71,26 @@ check_about_outline() {
     local aw=$((ABOUT_W * small)) ah=$((ABOUT_H * small))
     local rw=$((aw + 160)) rh=$((ah + 160))
     local rx=$(((sw - rw) / 2)) ry=$(((sh - rh) / 2))
-    focus_window "$main"
-    click_at "$main" "$(dev 133)" "$(dev 10)" # Options, then Right to Help
-    wait_popup_menus 1 5 || fail "$mode: the Options menu did not open"
-    sleep 0.1
-    "$SCREENWATCH" outlines $rx $ry $rw $rh 2000 -- xdotool key Right a \
-        >"$WORK/$mode/outlines" || fail "$mode: the screen watcher failed"
-    local about
-    about=$(find_window "About" $aw $ah 10) || fail "$mode: no ${aw}x${ah} About window"
-    local fx fy fw fh
-    read -r fx fy fw fh <<<"$(frame_of "$about")"
-    awk -v x="$fx" -v y="$fy" -v w=$((fw + 1)) -v h=$((fh + 1)) \
-        '$1 == 2 * (w + h) - 4 && $2 == x && $3 == y && $4 == w && $5 == h { found = 1 }
-         END { exit !found }' "$WORK/$mode/outlines" ||
-        fail "$mode: no outline on the About window's frame ${fw}x${fh}+${fx}+${fy}; seen (count x y w h): $(tail -3 "$WORK/$mode/outlines" | tr '\n' ';')"
-    focus_window "$about"
-    xdotool key Escape
-    wait_window_gone "About" $aw $ah 10 || fail "$mode: About stays"
+    local try about fx fy fw fh
+    for try in 1 2 3; do
+        focus_window "$main"
+        click_at "$main" "$(dev 133)" "$(dev 10)" # Options, then Right to Help
+        wait_popup_menus 1 5 || fail "$mode: the Options menu did not open"
+        sleep 0.1
+        "$SCREENWATCH" outlines $rx $ry $rw $rh 2000 -- xdotool key Right a \
+            >"$WORK/$mode/outlines.$try" || fail "$mode: the screen watcher failed"
+        about=$(find_window "About" $aw $ah 10) || fail "$mode: no ${aw}x${ah} About window"
+        read -r fx fy fw fh <<<"$(frame_of "$about")"
+        focus_window "$about"
+        xdotool key Escape
+        wait_window_gone "About" $aw $ah 10 || fail "$mode: About stays"
+        awk -v x="$fx" -v y="$fy" -v w=$((fw + 1)) -v h=$((fh + 1)) \
+            '$1 == 2 * (w + h) - 4 && $2 == x && $3 == y && $4 == w && $5 == h { found = 1 }
+             END { exit !found }' "$WORK/$mode/outlines.$try" && return 0
+        log "$mode: showing $try: no outline on the frame; seen (count x y w h):" \
+            "$(tail -3 "$WORK/$mode/outlines.$try" | tr '\n' ';')"
+    done
+    fail "$mode: no outline on the About window's frame ${fw}x${fh}+${fx}+${fy}"
 }
 
 run_mode() {
