@@ -53,15 +53,16 @@ void TAboutWindow::BuildWidgets() {
     HomePageLink->setObjectName("HomePageLink");
     HomePageLink->setGeometry(24, 24, 79, 123);
     // A missing picture leaves an empty (still clickable) place. On a screen
-    // of a higher pixel ratio the card painted at twice the pixels: its
-    // transparent colour stays one colour, which a smooth scaling would blend.
+    // of a higher pixel ratio the card painted at twice the pixels, scaled to
+    // the screen's once its transparent colour is see-through.
     const QString ace = ":/pictures/aceofdiamonds.bmp";
+    const double ratio = devicePixelRatioF();
     QImage picture;
-    if (devicePixelRatioF() > 1.0) {
+    if (ratio > 1.0) {
         picture = QImage(Platform::DoubleSizeName(ace));
         picture.setDevicePixelRatio(2.0);
     }
-    HomePageLink->SetTransparentPicture(picture.isNull() ? QImage(ace) : picture);
+    HomePageLink->SetTransparentPicture(picture.isNull() ? QImage(ace) : picture, ratio);
     HomePageLink->setToolTip(tr("Visit Our Website!"));
     HomePageLink->setAccessibleName(tr("Ace of diamonds: visit our website"));
     connect(HomePageLink, &TLinkImage::Clicked, this, &TAboutWindow::HomePageLinkClick);

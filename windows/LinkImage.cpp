@@ -7,7 +7,7 @@ TLinkImage::TLinkImage(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void TLinkImage::SetTransparentPicture(const QImage& picture) {
+void TLinkImage::SetTransparentPicture(const QImage& picture, double deviceRatio) {
     if (picture.isNull()) {
         clear();
         return;
@@ -20,9 +20,17 @@ void TLinkImage::SetTransparentPicture(const QImage& picture) {
             if (line[x] == key)
                 line[x] = 0;
     }
-    setPixmap(QPixmap::fromImage(shown));
     // A picture of a higher pixel ratio takes its logical size.
-    resize(picture.deviceIndependentSize().toSize());
+    const QSize logical = picture.deviceIndependentSize().toSize();
+    if (deviceRatio > 0 && deviceRatio != picture.devicePixelRatio()) {
+        const QSize device(qRound(logical.width() * deviceRatio),
+                           qRound(logical.height() * deviceRatio));
+        shown = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(deviceRatio);
+    }
+    setPixmap(QPixmap::fromImage(shown));
+    resize(logical);
 }
 
 void TLinkImage::mousePressEvent(QMouseEvent* event) {

@@ -11,8 +11,12 @@ public:
     explicit TLinkImage(QWidget* parent = nullptr);
 
     // Shows the picture with the colour of its bottom-left pixel see-through,
-    // and takes its size; a null picture leaves the control empty.
-    void SetTransparentPicture(const QImage& picture);
+    // and takes its size (logical, at the picture's ratio); a null picture
+    // leaves the control empty. On a screen of another ratio (deviceRatio,
+    // 0 for the picture's own) it is scaled smoothly to the screen's pixels
+    // once its colour is see-through, so its edges blend into what lies
+    // behind and not into that colour.
+    void SetTransparentPicture(const QImage& picture, double deviceRatio = 0);
 
 signals:
     void Clicked();

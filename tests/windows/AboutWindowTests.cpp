@@ -209,6 +209,40 @@ TEST(AboutTest, LinkPictureTakesItsSizeAndSeesThroughItsCornerColour) {
     EXPECT_TRUE(link.pixmap().isNull());
 }
 
+// A card painted at twice the pixels on a screen of ratio 1.5: scaled to the
+// screen's pixels, its see-through colour stays see-through and only its
+// edge blends; at its own ratio, and at 1 without a ratio given, as it is.
+TEST(AboutTest, LinkPictureOnAScreenOfAnotherRatioIsScaledSmoothlyAfterItsColourIsSeeThrough) {
+    QImage twice(40, 20, QImage::Format_RGB32);
+    twice.fill(qRgb(0, 128, 0));
+    for (int y = 5; y < 15; ++y) // its sides between two of the screen's pixels
+        for (int x = 9; x < 31; ++x)
+            twice.setPixel(x, y, qRgb(255, 0, 0));
+    twice.setDevicePixelRatio(2.0);
+    TLinkImage link;
+    link.SetTransparentPicture(twice, 1.5);
+    EXPECT_EQ(link.size(), QSize(20, 10));
+    const QImage shown = link.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown.size(), QSize(30, 15));
+    EXPECT_EQ(shown.devicePixelRatio(), 1.5);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(15, 7), qRgb(255, 0, 0));
+    // The edge is part red, part see-through, never the green it stood on.
+    bool blended = false;
+    for (int x = 0; x < shown.width(); ++x) {
+        const QRgb p = shown.pixel(x, 7);
+        EXPECT_EQ(qGreen(p), 0) << x;
+        blended = blended || (qAlpha(p) > 0 && qAlpha(p) < 255);
+    }
+    EXPECT_TRUE(blended);
+
+    for (const double ratio : {2.0, 0.0}) {
+        link.SetTransparentPicture(twice, ratio);
+        EXPECT_EQ(link.pixmap().size(), QSize(40, 20)) << ratio;
+        EXPECT_EQ(link.size(), QSize(20, 10)) << ratio;
+    }
+}
+
 } // namespace
 
 #include "AboutWindowTests.moc"
