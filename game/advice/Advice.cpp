@@ -1,12 +1,12 @@
 #include "game/advice/Advice.h"
 
+#include "game/advice/DealerHands.h"
 #include "game/advice/Memo.h"
 #include "game/advice/RulesAdvice.h"
 #include "game/rules/Rules.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Advice {
@@ -32,125 +32,9 @@ using Detail::TMemo;
 using Rules::DealerDraws;
 using Rules::SettledTotal;
 
-// Every way the dealer can finish after a given up card and face-down card,
-// when the stack cannot run out: the sets of cards drawn, each with the number
-// of drawing orders that end exactly there. All orders of one set are equally
-// likely, so a set's chance for any unseen cards is that number times one
-// product of falling counts; sorted sets share their prefixes, so walking them
-// in order costs one multiplication per set, and a set whose cards are not
-// all among the unseen ones rules out every set that extends it.
-struct TDealerSet {
-    int parent;               // the set less its last card; -1 for none drawn
-    int end;                  // the index after the sets that extend this one
-    std::uint8_t rank;        // the last card
-    std::uint8_t nth;         // how many of that rank the set holds
-    std::uint8_t drawn;       // how many cards the set holds
-    std::int8_t settled = -1; // the settled total when the dealer finishes on the set
-    double orders = 0;        // drawing orders that end on the set
-};
-struct TDealerHands {
-    std::vector<TDealerSet> sets;    // sorted, so a set comes after its prefixes
-    std::array<bool, 22> finishes{}; // the settled totals some set finishes on
-};
-
-// The sets in sorted order, each followed by those that extend it (the order
-// the sums of the odds keep). Only sets the dealer finishes on and their
-// prefixes are kept: a prefix of a finishing set is at most 16, as it lies
-// within the set less its last card, which the dealer drew to.
-class TDealerHandsFinder {
-public:
-    TDealerHandsFinder(int upPoints, int holeRank)
-        : aceInOpening_(upPoints == 1 || holeRank == Ace), opening_(upPoints + holeRank + 1) {}
-
-    TDealerHands Find() {
-        counts_.fill(0);
-        Visit(-1, 0, opening_);
-        return std::move(hands_);
-    }
-
-private:
-    // Sets of at most 26 points: five bits a value.
-    static std::uint64_t Key(const TCounts& counts) {
-        std::uint64_t key = 0;
-        for (int r = 0; r < RankCount; ++r)
-            key |= static_cast<std::uint64_t>(counts[r]) << Shift(r);
-        return key;
-    }
-    int Total(const TCounts& counts) const {
-        int total = opening_;
-        for (int r = 0; r < RankCount; ++r)
-            total += counts[r] * (r + 1);
-        return total;
-    }
-    // The drawing orders of these cards in which the dealer draws before each.
-    double Orders(TCounts& counts) {
-        const std::uint64_t key = Key(counts);
-        if (key == 0)
-            return 1;
-        if (const auto known = orders_.find(key); known != orders_.end())
-            return known->second;
-        double orders = 0;
-        for (int r = 0; r < RankCount; ++r) {
-            if (counts[r] == 0)
-                continue;
-            --counts[r];
-            if (DealerDraws(Total(counts), aceInOpening_))
-                orders += Orders(counts);
-            ++counts[r];
-        }
-        orders_.emplace(key, orders);
-        return orders;
-    }
-    void Visit(int parent, int lowest, int total) {
-        const int at = static_cast<int>(hands_.sets.size());
-        int drawn = 0;
-        for (int count : counts_)
-            drawn += count;
-        TDealerSet set{parent, 0, 0, 0, static_cast<std::uint8_t>(drawn)};
-        if (parent >= 0) {
-            set.rank = static_cast<std::uint8_t>(lowest);
-            set.nth = static_cast<std::uint8_t>(counts_[lowest]);
-        }
-        if (!DealerDraws(total, aceInOpening_)) {
-            const double orders = Orders(counts_);
-            if (orders > 0) {
-                set.settled = static_cast<std::int8_t>(
-                    SettledTotal(total, aceInOpening_ || counts_[Ace] > 0));
-                set.orders = orders;
-                hands_.finishes[set.settled] = true;
-            }
-        }
-        hands_.sets.push_back(set);
-        if (total <= 16)
-            for (int r = parent >= 0 ? lowest : 0; r < RankCount; ++r) {
-                ++counts_[r];
-                Visit(at, r, total + r + 1);
-                --counts_[r];
-            }
-        if (set.settled < 0 && static_cast<int>(hands_.sets.size()) == at + 1)
-            hands_.sets.pop_back(); // neither a finish nor a prefix of one
-        else
-            hands_.sets[at].end = static_cast<int>(hands_.sets.size());
-    }
-
-    const bool aceInOpening_;
-    const int opening_;
-    TCounts counts_{};
-    std::unordered_map<std::uint64_t, double> orders_;
-    TDealerHands hands_;
-};
-
-// By up card (points less one) and face-down card; found once, on first use.
-const std::array<std::array<TDealerHands, RankCount>, RankCount>& DealerHands() {
-    static const auto all = [] {
-        std::array<std::array<TDealerHands, RankCount>, RankCount> hands;
-        for (int up = 0; up < RankCount; ++up)
-            for (int hole = 0; hole < RankCount; ++hole)
-                hands[up][hole] = TDealerHandsFinder(up + 1, hole).Find();
-        return hands;
-    }();
-    return all;
-}
+using Detail::DealerHands;
+using Detail::TDealerHands;
+using Detail::TDealerSet;
 
 // The dealer's finishing odds as the solver keeps them. When the stack cannot
 // run out before the dealer is done, the dealer finishes on 17 to 21 or busts
@@ -213,7 +97,8 @@ public:
             const bool ace = up_ == 1 || r == Ace;
             Take(r);
             if constexpr (TLay::StackLasts)
-                AddDealerHands(odds, weight, DealerHands()[up_ - 1][r]);
+                AddDealerHands(odds, weight,
+                               DealerHands(Rules::TDealerRule::drClassic)[up_ - 1][r]);
             else
                 AddDealerDraws(odds, weight, up_ + r + 1, ace, ace);
             PutBack(r);

@@ -1,11 +1,11 @@
 #include "game/advice/RulesAdvice.h"
 
+#include "game/advice/DealerHands.h"
 #include "game/advice/Memo.h"
 #include "game/rules/Rules.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // The engine of every rule set. It counts as the Classic engine in Advice.cpp
@@ -39,140 +39,9 @@ constexpr int KeyBits = 6 + 5 * (RankCount - 1); // 51
 constexpr int MaxCount = 32;
 constexpr int MaxTens = 128;
 
-bool DealerDraws(const TRules& rules, int hard, bool hasAce, bool aceInOpening) {
-    return Rules::DealerDraws(rules, THandValue{hard, hasAce, 0}, aceInOpening);
-}
-
-// The dealer's finishing sets, as in Advice.cpp, for a rule set's dealer.
-struct TDealerSet {
-    int parent;
-    int end;
-    std::uint8_t rank;
-    std::uint8_t nth;
-    std::uint8_t drawn;
-    std::int8_t settled = -1;
-    double orders = 0;
-};
-struct TDealerHands {
-    std::vector<TDealerSet> sets;
-    std::array<bool, 22> finishes{};
-};
-
-class TDealerHandsFinder {
-public:
-    TDealerHandsFinder(const TRules& rules, int upPoints, int holeRank)
-        : rules_(rules), aceInOpening_(upPoints == 1 || holeRank == Ace),
-          opening_(upPoints + holeRank + 1) {}
-
-    TDealerHands Find() {
-        counts_.fill(0);
-        Visit(-1, 0, opening_);
-        return std::move(hands_);
-    }
-
-private:
-    static std::uint64_t Key(const TCounts& counts) {
-        std::uint64_t key = 0;
-        for (int r = 0; r < RankCount; ++r)
-            key |= static_cast<std::uint64_t>(counts[r]) << (5 * r);
-        return key;
-    }
-    int Total(const TCounts& counts) const {
-        int total = opening_;
-        for (int r = 0; r < RankCount; ++r)
-            total += counts[r] * (r + 1);
-        return total;
-    }
-    bool Draws(int total, const TCounts& counts) const {
-        return DealerDraws(rules_, total, aceInOpening_ || counts[Ace] > 0, aceInOpening_);
-    }
-    double Orders(TCounts& counts) {
-        const std::uint64_t key = Key(counts);
-        if (key == 0)
-            return 1;
-        if (const auto known = orders_.find(key); known != orders_.end())
-            return known->second;
-        double orders = 0;
-        for (int r = 0; r < RankCount; ++r) {
-            if (counts[r] == 0)
-                continue;
-            --counts[r];
-            if (Draws(Total(counts), counts))
-                orders += Orders(counts);
-            ++counts[r];
-        }
-        orders_.emplace(key, orders);
-        return orders;
-    }
-    void Visit(int parent, int lowest, int total) {
-        const int at = static_cast<int>(hands_.sets.size());
-        int drawn = 0;
-        for (int count : counts_)
-            drawn += count;
-        TDealerSet set{parent, 0, 0, 0, static_cast<std::uint8_t>(drawn)};
-        if (parent >= 0) {
-            set.rank = static_cast<std::uint8_t>(lowest);
-            set.nth = static_cast<std::uint8_t>(counts_[lowest]);
-        }
-        if (!Draws(total, counts_)) {
-            const double orders = Orders(counts_);
-            if (orders > 0) {
-                set.settled = static_cast<std::int8_t>(
-                    SettledTotal(total, aceInOpening_ || counts_[Ace] > 0));
-                set.orders = orders;
-                hands_.finishes[set.settled] = true;
-            }
-        }
-        hands_.sets.push_back(set);
-        if (total <= 16) // every dealer draws on a hard 16 or less only
-            for (int r = parent >= 0 ? lowest : 0; r < RankCount; ++r) {
-                ++counts_[r];
-                Visit(at, r, total + r + 1);
-                --counts_[r];
-            }
-        if (set.settled < 0 && static_cast<int>(hands_.sets.size()) == at + 1)
-            hands_.sets.pop_back();
-        else
-            hands_.sets[at].end = static_cast<int>(hands_.sets.size());
-    }
-
-    const TRules rules_;
-    const bool aceInOpening_;
-    const int opening_;
-    TCounts counts_{};
-    std::unordered_map<std::uint64_t, double> orders_;
-    TDealerHands hands_;
-};
-
-using TDealerTable = std::array<std::array<TDealerHands, RankCount>, RankCount>;
-
-TDealerTable FindDealerHands(Rules::TDealerRule rule) {
-    TRules rules;
-    rules.Dealer = rule;
-    TDealerTable hands;
-    for (int up = 0; up < RankCount; ++up)
-        for (int hole = 0; hole < RankCount; ++hole)
-            hands[up][hole] = TDealerHandsFinder(rules, up + 1, hole).Find();
-    return hands;
-}
-
-// Each dealer's sets, found on first use.
-const TDealerTable& DealerHands(Rules::TDealerRule rule) {
-    switch (rule) {
-    case Rules::TDealerRule::drStandsSoft17: {
-        static const TDealerTable hands = FindDealerHands(rule);
-        return hands;
-    }
-    case Rules::TDealerRule::drHitsSoft17: {
-        static const TDealerTable hands = FindDealerHands(rule);
-        return hands;
-    }
-    case Rules::TDealerRule::drClassic:
-        break;
-    }
-    static const TDealerTable hands = FindDealerHands(Rules::TDealerRule::drClassic);
-    return hands;
-}
+using Detail::DealerHands;
+using Detail::TDealerHands;
+using Detail::TDealerSet;
 
 // The dealer's finishing odds: as in Advice.cpp, with one more slot, last,
 // for a blackjack (only without a hole card).
@@ -413,7 +282,7 @@ private:
     }
 
     void AddDealerDraws(TOdds& odds, double weight, int total, bool aceInOpening, bool hasAce) {
-        if (left_ == 0 || !DealerDraws(rules_, total, hasAce, aceInOpening)) {
+        if (left_ == 0 || !Rules::DealerDraws(rules_, THandValue{total, hasAce, 0}, aceInOpening)) {
             odds[TLay::Slot(SettledTotal(total, hasAce))] += weight;
             return;
         }
