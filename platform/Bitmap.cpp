@@ -275,6 +275,20 @@ std::vector<std::uint32_t> DecodeBmp(const QByteArray& data, const BmpInfo& info
     return pixels;
 }
 
+// An RGB32 picture's pixels, opaque, in a width x height bitmap: what lies
+// outside the picture black.
+std::vector<std::uint32_t> OpaquePixels(const QImage& rgb, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xff000000u);
+    const int w = std::min(width, rgb.width()), h = std::min(height, rgb.height());
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+        std::uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < w; ++x)
+            row[x] = line[x] | 0xff000000u;
+    }
+    return pixels;
+}
+
 } // namespace
 
 TBitmap::TBitmap(int width, int height) {
@@ -313,16 +327,7 @@ TBitmap TBitmap::Promise(int width, int height, double ratio,
 TBitmap TBitmap::Promised(int width, int height, double ratio, std::function<QImage()> paint) {
     return Promise(width, height, ratio, [width, height, paint = std::move(paint)] {
         // Whatever size the painter gave, the bitmap keeps the size it promised.
-        const QImage rgb = paint().convertToFormat(QImage::Format_RGB32);
-        std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xff000000u);
-        const int w = std::min(width, rgb.width()), h = std::min(height, rgb.height());
-        for (int y = 0; y < h; ++y) {
-            const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-            std::uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
-            for (int x = 0; x < w; ++x)
-                row[x] = line[x] | 0xff000000u;
-        }
-        return pixels;
+        return OpaquePixels(paint().convertToFormat(QImage::Format_RGB32), width, height);
     });
 }
 
@@ -410,11 +415,12 @@ inline void CombineRow(std::uint32_t* __restrict d, const std::uint32_t* __restr
     for (; x < w; ++x)
         d[x] = op(d[x], s[x]);
 }
-} // namespace
 
-void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w,
-                      int h) {
-    // Clip the source rectangle to the source, then the destination to this bitmap.
+// Clips a w x h rectangle from (sx, sy) of a source of srcW x srcH pixels onto
+// (dx, dy) of a destination of dstW x dstH: to the source, then to the
+// destination. False when nothing of it is left.
+bool ClipRects(int& dx, int& dy, int& sx, int& sy, int& w, int& h, int srcW, int srcH, int dstW,
+               int dstH) {
     if (sx < 0) {
         dx -= sx;
         w += sx;
@@ -425,8 +431,8 @@ void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, i
         h += sy;
         sy = 0;
     }
-    w = std::min(w, src.width_ - sx);
-    h = std::min(h, src.height_ - sy);
+    w = std::min(w, srcW - sx);
+    h = std::min(h, srcH - sy);
     if (dx < 0) {
         sx -= dx;
         w += dx;
@@ -437,9 +443,15 @@ void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, i
         h += dy;
         dy = 0;
     }
-    w = std::min(w, width_ - dx);
-    h = std::min(h, height_ - dy);
-    if (w <= 0 || h <= 0)
+    w = std::min(w, dstW - dx);
+    h = std::min(h, dstH - dy);
+    return w > 0 && h > 0;
+}
+} // namespace
+
+void TBitmap::Combine(RasterOp op, int dx, int dy, const TBitmap& src, int sx, int sy, int w,
+                      int h) {
+    if (!ClipRects(dx, dy, sx, sy, w, h, src.width_, src.height_, width_, height_))
         return;
     if (&src == this && op != RasterOp::Copy) {
         // ANDing or ORing a bitmap with an overlapping part of itself would read
@@ -538,19 +550,9 @@ bool TBitmap::Holds(const TBitmap& src, int sx, int sy, int w, int h) const {
     sy = src.Device(sy);
     w = width_;
     h = height_;
-    if (sx < 0) {
-        dx -= sx;
-        w += sx;
-        sx = 0;
-    }
-    if (sy < 0) {
-        dy -= sy;
-        h += sy;
-        sy = 0;
-    }
-    w = std::min(w, src.width_ - sx);
-    h = std::min(h, src.height_ - sy);
-    for (int i = 0; i < h && w > 0; ++i)
+    if (!ClipRects(dx, dy, sx, sy, w, h, src.width_, src.height_, width_, height_))
+        return true;
+    for (int i = 0; i < h; ++i)
         if (std::memcmp(Row(dy + i) + dx, src.Row(sy + i) + sx, static_cast<size_t>(w) * 4) != 0)
             return false;
     return true;
@@ -708,13 +710,7 @@ QImage TBitmap::AsImage() const {
 
 void TBitmap::Assign(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(rgb.width()) * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            pixels[static_cast<size_t>(y) * rgb.width() + x] = line[x] | 0xff000000u;
-    }
-    Take(std::move(pixels));
+    Take(OpaquePixels(rgb, rgb.width(), rgb.height()));
     width_ = rgb.width();
     height_ = rgb.height();
     SetRatio(image.devicePixelRatio());
