@@ -256,19 +256,11 @@ void TBlackjackRound::DealPlayerCard() {
     THand& hand = Active();
     if (phase_ == phPlayerTurn && hand.SplitAces && !rules_.HitSplitAces)
         return;
-    TCard* card = table_.DealCard();
-    if (!card) {
+    if (!DrawToActive()) {
         // The stack is used up: the hand stays as it is.
         StopDrawingWhenDeckIsEmpty();
         return;
     }
-    RoundCards.push_back(card);
-    table_.MoveCard(card, NextCardX(hand), PlayerRowY);
-    table_.TurnOverCard(card);
-    Play(TRoundSound::rsCard);
-    hand.Cards.push_back(card);
-    hand.Value = Rules::AddCard(hand.Value, CardPoints(*card));
-    MirrorActiveHand();
     doubleDownAllowed_ = false;
     display_.EnableDoubleDown(false);
     if (phase_ == phPlayerTurn) {
@@ -290,11 +282,11 @@ void TBlackjackRound::DealPlayerCard() {
         StopDrawingWhenDeckIsEmpty();
 }
 
-void TBlackjackRound::DealToActive() {
+TCard* TBlackjackRound::DrawToActive() {
     THand& hand = Active();
     TCard* card = table_.DealCard();
     if (!card)
-        return;
+        return nullptr;
     RoundCards.push_back(card);
     table_.MoveCard(card, NextCardX(hand), PlayerRowY);
     table_.TurnOverCard(card);
@@ -302,7 +294,12 @@ void TBlackjackRound::DealToActive() {
     hand.Cards.push_back(card);
     hand.Value = Rules::AddCard(hand.Value, CardPoints(*card));
     MirrorActiveHand();
-    ReportHands();
+    return card;
+}
+
+void TBlackjackRound::DealToActive() {
+    if (DrawToActive())
+        ReportHands();
 }
 
 void TBlackjackRound::DealDealerCard(bool faceUp) {

@@ -184,6 +184,9 @@ private:
     // The active hand is played out: the next one, or the dealer.
     void NextHand();
     void FinishPlayerTurn();
+    // A card from the stack to the active hand, face up (null when the stack
+    // is used up); DealToActive also reports the hands.
+    TCard* DrawToActive();
     void DealToActive();
     // Where the next card of a hand lies.
     int NextCardX(const THand& hand) const;
