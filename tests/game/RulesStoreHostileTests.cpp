@@ -108,111 +108,46 @@ TEST_F(RulesStoreTest, AnUnknownRuleSetIsClassic) {
 TEST_F(RulesStoreTest, ADamagedOptionGivesItsClassicValueAndLeavesTheOthers) {
     const TRules base = SomeCustom();
     const TRules classic = Rules::ClassicRules;
+    // The stored set with one option changed.
+    const auto with = [&base](const auto& change) {
+        TRules r = base;
+        change(r);
+        return r;
+    };
     const struct {
         const char* name;
         std::string value;
         TRules expected;
     } cases[] = {
         // Decks not offered: one deck.
-        {Settings::RuleDecks, "3",
-         [&] {
-             TRules r = base;
-             r.Decks = classic.Decks;
-             return r;
-         }()},
-        {Settings::RuleDecks, "-6",
-         [&] {
-             TRules r = base;
-             r.Decks = classic.Decks;
-             return r;
-         }()},
+        {Settings::RuleDecks, "3", with([&](TRules& r) { r.Decks = classic.Decks; })},
+        {Settings::RuleDecks, "-6", with([&](TRules& r) { r.Decks = classic.Decks; })},
         {Settings::RuleDecks, "99999999999999999999",
-         [&] {
-             TRules r = base;
-             r.Decks = classic.Decks;
-             return r;
-         }()},
-        {Settings::RuleDecks, "6 decks",
-         [&] {
-             TRules r = base;
-             r.Decks = classic.Decks;
-             return r;
-         }()},
+         with([&](TRules& r) { r.Decks = classic.Decks; })},
+        {Settings::RuleDecks, "6 decks", with([&](TRules& r) { r.Decks = classic.Decks; })},
         // A cut card beyond the shoe's: the standard one of the decks.
         {Settings::RulePenetration, "100",
-         [&] {
-             TRules r = base;
-             r.PenetrationPercent = Rules::StandardPenetration(base.Decks);
-             return r;
-         }()},
+         with([&](TRules& r) { r.PenetrationPercent = Rules::StandardPenetration(base.Decks); })},
         {Settings::RulePenetration, "-75",
-         [&] {
-             TRules r = base;
-             r.PenetrationPercent = Rules::StandardPenetration(base.Decks);
-             return r;
-         }()},
+         with([&](TRules& r) { r.PenetrationPercent = Rules::StandardPenetration(base.Decks); })},
         {Settings::RulePenetration, "",
-         [&] {
-             TRules r = base;
-             r.PenetrationPercent = Rules::StandardPenetration(base.Decks);
-             return r;
-         }()},
-        {Settings::RuleDealer, "S18",
-         [&] {
-             TRules r = base;
-             r.Dealer = classic.Dealer;
-             return r;
-         }()},
-        {Settings::RuleHoleCard, "maybe",
-         [&] {
-             TRules r = base;
-             r.HoleCard = classic.HoleCard;
-             return r;
-         }()},
-        {Settings::RuleBlackjack, "7:5",
-         [&] {
-             TRules r = base;
+         with([&](TRules& r) { r.PenetrationPercent = Rules::StandardPenetration(base.Decks); })},
+        {Settings::RuleDealer, "S18", with([&](TRules& r) { r.Dealer = classic.Dealer; })},
+        {Settings::RuleHoleCard, "maybe", with([&](TRules& r) { r.HoleCard = classic.HoleCard; })},
+        {Settings::RuleBlackjack, "7:5", with([&](TRules& r) {
              r.BlackjackBonusNumerator = classic.BlackjackBonusNumerator;
              r.BlackjackBonusDenominator = classic.BlackjackBonusDenominator;
-             return r;
-         }()},
-        {Settings::RuleBlackjack, "1:0",
-         [&] {
-             TRules r = base;
+         })},
+        {Settings::RuleBlackjack, "1:0", with([&](TRules& r) {
              r.BlackjackBonusNumerator = classic.BlackjackBonusNumerator;
              r.BlackjackBonusDenominator = classic.BlackjackBonusDenominator;
-             return r;
-         }()},
-        {Settings::RuleDoubleOn, "8-11",
-         [&] {
-             TRules r = base;
-             r.DoubleOn = classic.DoubleOn;
-             return r;
-         }()},
-        {Settings::RuleMaxHands, "5",
-         [&] {
-             TRules r = base;
-             r.MaxHands = classic.MaxHands;
-             return r;
-         }()},
-        {Settings::RuleMaxHands, "0",
-         [&] {
-             TRules r = base;
-             r.MaxHands = classic.MaxHands;
-             return r;
-         }()},
+         })},
+        {Settings::RuleDoubleOn, "8-11", with([&](TRules& r) { r.DoubleOn = classic.DoubleOn; })},
+        {Settings::RuleMaxHands, "5", with([&](TRules& r) { r.MaxHands = classic.MaxHands; })},
+        {Settings::RuleMaxHands, "0", with([&](TRules& r) { r.MaxHands = classic.MaxHands; })},
         {Settings::RuleResplitAces, "yes",
-         [&] {
-             TRules r = base;
-             r.ResplitAces = classic.ResplitAces;
-             return r;
-         }()},
-        {Settings::RuleInsurance, "2",
-         [&] {
-             TRules r = base;
-             r.Insurance = classic.Insurance;
-             return r;
-         }()},
+         with([&](TRules& r) { r.ResplitAces = classic.ResplitAces; })},
+        {Settings::RuleInsurance, "2", with([&](TRules& r) { r.Insurance = classic.Insurance; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
