@@ -9,6 +9,7 @@
 #include "game/advice/HouseEdge.h"
 #include "game/advice/PresetHouseEdge.h"
 #include "tests/game/BruteForceRound.h"
+#include "tests/game/PointHands.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,7 @@ using Advice::TCounts;
 using Advice::TPosition;
 using Rules::TRules;
 
-TCounts Cards(std::initializer_list<int> points) {
-    TCounts counts{};
-    for (int p : points)
-        ++counts[p - 1];
-    return counts;
-}
+using PointHands::Cards;
 
 TRules With(const std::function<void(TRules&)>& change) {
     TRules rules;

@@ -3,6 +3,7 @@
 // and against the slower card-by-card count on a whole deck.
 
 #include "game/advice/Advice.h"
+#include "tests/game/PointHands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ namespace {
 using Advice::TCounts;
 using Advice::TPosition;
 
-// Counts from card points (1 for an ace, 10 for tens and faces).
-TCounts Cards(std::initializer_list<int> points) {
-    TCounts counts{};
-    for (int p : points)
-        ++counts[p - 1];
-    return counts;
-}
+using PointHands::Cards;
 
 TPosition Position(std::initializer_list<int> unseen, int total, bool ace, int up,
                    bool canDouble = true) {

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "scores/ScoreList.h"
 #include "table/CardTable.h"
+#include "tests/game/PointHands.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -488,13 +489,7 @@ TEST_F(RoundTest, ArrangedDealsSettleAsTheRulesSay) {
     }
 }
 
-// A hand of these points (1 for an ace), as the round counts it.
-Rules::THandValue HandOf(const std::vector<int>& points) {
-    Rules::THandValue hand;
-    for (const int p : points)
-        hand = Rules::AddCard(hand, p);
-    return hand;
-}
+using PointHands::HandOf;
 
 TEST(RoundTextTest, HandsAreWordedAsPlayersReadThem) {
     const struct {

@@ -94,9 +94,7 @@ protected:
     TRulesDisplay shown_;
 };
 
-TRules Preset(TRulePreset preset) {
-    return Rules::RulesOf(preset);
-}
+using Rules::RulesOf;
 
 TRules With(TRules rules, void (*change)(TRules&)) {
     change(rules);
@@ -104,9 +102,9 @@ TRules With(TRules rules, void (*change)(TRules&)) {
 }
 
 TEST_F(RulesRoundTest, ArrangedDealsSettleByTheirRules) {
-    const TRules shoe = Preset(TRulePreset::rpSixDeckShoe); // S17, DAS, 4 hands, surrender
-    const TRules h17 = Preset(TRulePreset::rpEightDeckH17);
-    const TRules european = Preset(TRulePreset::rpEuropean);
+    const TRules shoe = RulesOf(TRulePreset::rpSixDeckShoe); // S17, DAS, 4 hands, surrender
+    const TRules h17 = RulesOf(TRulePreset::rpEightDeckH17);
+    const TRules european = RulesOf(TRulePreset::rpEuropean);
     const TRules resplitAces = With(shoe, [](TRules& r) { r.ResplitAces = true; });
     const TRules oneToOne = With(shoe, [](TRules& r) { r.BlackjackBonusNumerator = 0; });
     // With a hole card: player, hole card, player, up card, then every card
@@ -148,7 +146,7 @@ TEST_F(RulesRoundTest, ArrangedDealsSettleByTheirRules) {
         {"even money declined: 3 to 2", shoe, {1, 9, 10, 1}, {Decline}, +15, 1},
         {"even money declined against blackjack: a push", shoe, {1, 10, 10, 1}, {Decline}, 0, 1},
         {"surrender", shoe, {10, 10, 6, 9}, {Surrender}, -5, 1},
-        {"6 to 5", Preset(TRulePreset::rpSingleDeck65), {1, 10, 10, 7}, {}, +12, 1},
+        {"6 to 5", RulesOf(TRulePreset::rpSingleDeck65), {1, 10, 10, 7}, {}, +12, 1},
         {"1 to 1", oneToOne, {1, 10, 10, 7}, {}, +10, 1},
         {"the dealer stands on a soft 17", shoe, {10, 1, 8, 6, 4}, {Hold}, +10, 1},
         {"the dealer hits a soft 17", h17, {10, 1, 8, 6, 4}, {Hold}, -10, 1},
@@ -189,9 +187,9 @@ TEST_F(RulesRoundTest, ArrangedDealsSettleByTheirRules) {
 }
 
 TEST_F(RulesRoundTest, TheAdviceSeesTheHandInPlayOnItsRules) {
-    const TRules shoe = Preset(TRulePreset::rpSixDeckShoe);
-    const TRules h17 = Preset(TRulePreset::rpEightDeckH17);
-    const TRules european = Preset(TRulePreset::rpEuropean);
+    const TRules shoe = RulesOf(TRulePreset::rpSixDeckShoe);
+    const TRules h17 = RulesOf(TRulePreset::rpEightDeckH17);
+    const TRules european = RulesOf(TRulePreset::rpEuropean);
     // The position built by hand from the cards the player has seen (every
     // card dealt but the face-down one) against the one the advice is asked.
     const struct {
@@ -316,7 +314,7 @@ TEST_F(RulesRoundTest, TheAdviceSeesTheHandInPlayOnItsRules) {
 
 TEST_F(RulesRoundTest, TheCommandsFollowTheRulesAndTheHand) {
     // A pair of eights against a 7: Split and Surrender open, and Double.
-    StartWith(Preset(TRulePreset::rpSixDeckShoe), {8, 10, 8, 7, 3, 10, 10});
+    StartWith(RulesOf(TRulePreset::rpSixDeckShoe), {8, 10, 8, 7, 3, 10, 10});
     round_->DealRound();
     EXPECT_TRUE(shown_.split);
     EXPECT_TRUE(shown_.surrender);
@@ -342,7 +340,7 @@ TEST_F(RulesRoundTest, TheCommandsFollowTheRulesAndTheHand) {
     EXPECT_EQ(shown_.hands.Split[1].Value.Hard, 18);
 
     // Without double after split, and on a hand that was hit.
-    StartWith(Preset(TRulePreset::rpSingleDeck65), {8, 10, 8, 7, 3, 10, 10});
+    StartWith(RulesOf(TRulePreset::rpSingleDeck65), {8, 10, 8, 7, 3, 10, 10});
     round_->DealRound();
     EXPECT_FALSE(shown_.surrender);
     round_->Split();
@@ -361,7 +359,7 @@ TEST_F(RulesRoundTest, TheCommandsFollowTheRulesAndTheHand) {
     EXPECT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
 
     // Insurance is asked before the turn; the plays wait for the answer.
-    StartWith(Preset(TRulePreset::rpSixDeckShoe), {10, 9, 8, 1});
+    StartWith(RulesOf(TRulePreset::rpSixDeckShoe), {10, 9, 8, 1});
     round_->DealRound();
     EXPECT_EQ(shown_.offer, TInsuranceOffer::ioInsurance);
     EXPECT_EQ(round_->Phase(), TBlackjackRound::phInsurance);
@@ -371,7 +369,7 @@ TEST_F(RulesRoundTest, TheCommandsFollowTheRulesAndTheHand) {
     round_->DeclineInsurance();
     EXPECT_EQ(shown_.offer, TInsuranceOffer::ioNone);
     EXPECT_EQ(round_->Phase(), TBlackjackRound::phPlayerTurn);
-    StartWith(Preset(TRulePreset::rpSixDeckShoe), {1, 9, 10, 1});
+    StartWith(RulesOf(TRulePreset::rpSixDeckShoe), {1, 9, 10, 1});
     round_->DealRound();
     EXPECT_EQ(shown_.offer, TInsuranceOffer::ioEvenMoney);
 }
@@ -379,7 +377,7 @@ TEST_F(RulesRoundTest, TheCommandsFollowTheRulesAndTheHand) {
 TEST_F(RulesRoundTest, NewRulesWaitForTheNextDeal) {
     StartWith(Rules::ClassicRules, {8, 10, 8, 7});
     round_->DealRound();
-    round_->SetRules(Preset(TRulePreset::rpSixDeckShoe));
+    round_->SetRules(RulesOf(TRulePreset::rpSixDeckShoe));
     round_->Split();
     EXPECT_EQ(round_->HandCount(), 1) << "the round goes on by the rules it began with";
     round_->Hold();
@@ -387,7 +385,7 @@ TEST_F(RulesRoundTest, NewRulesWaitForTheNextDeal) {
     shown_.statuses.clear();
     round_->DealRound();
     EXPECT_EQ(Deck().CardCount, 6 * 52);
-    EXPECT_EQ(round_->PlayRules(), Preset(TRulePreset::rpSixDeckShoe));
+    EXPECT_EQ(round_->PlayRules(), RulesOf(TRulePreset::rpSixDeckShoe));
     // The new shoe came shuffled: the deal began with a reshuffle.
     ASSERT_FALSE(shown_.statuses.empty());
     EXPECT_EQ(shown_.statuses[0], TRoundStatus::rsReshuffling);
@@ -418,7 +416,7 @@ TEST_F(RulesRoundTest, TheShoeIsReshuffledAtTheCutCard) {
 }
 
 TEST_F(RulesRoundTest, EightDecksMakeAShoeOf416Cards) {
-    round_->SetRules(Preset(TRulePreset::rpEightDeckH17));
+    round_->SetRules(RulesOf(TRulePreset::rpEightDeckH17));
     round_->StartNewGame();
     ASSERT_EQ(Deck().CardCount, 8 * 52);
     int aces = 0;
@@ -456,7 +454,7 @@ TEST_F(RulesRoundTest, AShoeWhosePicturesNoLongerLoadLeavesTheDeckAsItWas) {
     // A face gone from the card set since the game started.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(
         Platform::PathJoin(Deck().DeckDir(), FaceFileName(csHeart, cvQueen)))));
-    round_->SetRules(Preset(TRulePreset::rpSixDeckShoe));
+    round_->SetRules(RulesOf(TRulePreset::rpSixDeckShoe));
     EXPECT_ANY_THROW(round_->DealRound());
     EXPECT_EQ(round_->Phase(), TBlackjackRound::phBetweenRounds);
     EXPECT_EQ(Deck().CardCount, 52);
@@ -479,13 +477,13 @@ TEST_F(RulesRoundTest, TheStatisticsCountTheSettlementsWinnerNotTheTotals) {
     } cases[] = {
         // 16 against 16 would be a push.
         {"surrendered",
-         Preset(TRulePreset::rpSixDeckShoe),
+         RulesOf(TRulePreset::rpSixDeckShoe),
          {10, 10, 6, 6},
          {Surrender},
          TRoundRecord::rrLost},
         // The first hand's 18 against 19 would be a loss; the second's soft 20 wins.
         {"split even",
-         Preset(TRulePreset::rpSixDeckShoe),
+         RulesOf(TRulePreset::rpSixDeckShoe),
          {8, 10, 8, 9, 10, 1, 1},
          {Split, Hold, Hit, Hold},
          TRoundRecord::rrPushed},

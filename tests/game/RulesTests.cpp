@@ -2,6 +2,7 @@
 // settlement's payouts.
 
 #include "game/rules/Rules.h"
+#include "tests/game/PointHands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,7 @@ namespace {
 
 using namespace Rules;
 
-THandValue HandOf(std::initializer_list<int> points) {
-    THandValue hand;
-    for (int p : points)
-        hand = AddCard(hand, p);
-    return hand;
-}
+using PointHands::HandOf;
 
 TEST(RulesTest, HandsAreValuedAsTheSettlementCountsThem) {
     const struct {

@@ -13,18 +13,6 @@ namespace {
 
 using namespace MainFormTesting;
 
-// The letter a text's "&" marks, lower case; none when it has none.
-QChar Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return text[i + 1].toLower();
-        ++i; // "&&" is a plain "&"
-    }
-    return {};
-}
-
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
@@ -132,7 +120,7 @@ TEST_F(MainFormTest, EveryMenuTitleAndItemHasItsOwnMnemonicAndEveryShortcutIsOne
     // The menu titles and the buttons answer Alt with their letter in one window.
     std::map<QChar, QString> windowLetters;
     const auto note = [&windowLetters](const QString& text) {
-        const QChar letter = Mnemonic(text);
+        const QChar letter = TestSupport::MnemonicLetter(text);
         EXPECT_FALSE(letter.isNull()) << text.toStdString();
         const auto [place, added] = windowLetters.emplace(letter, text);
         EXPECT_TRUE(added) << text.toStdString() << " and " << place->second.toStdString();
@@ -146,7 +134,7 @@ TEST_F(MainFormTest, EveryMenuTitleAndItemHasItsOwnMnemonicAndEveryShortcutIsOne
         for (QAction* item : menu->actions()) {
             if (item->isSeparator())
                 continue;
-            const QChar letter = Mnemonic(item->text());
+            const QChar letter = TestSupport::MnemonicLetter(item->text());
             EXPECT_FALSE(letter.isNull()) << item->text().toStdString();
             const auto [place, added] = letters.emplace(letter, item->text());
             EXPECT_TRUE(added) << item->text().toStdString() << " and "

@@ -107,4 +107,15 @@ void OnNextModal(std::function<void(QWidget*)> action) {
     timer->start();
 }
 
+QChar MnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text[i + 1].toLower();
+        ++i; // "&&" is a plain "&"
+    }
+    return {};
+}
+
 } // namespace TestSupport

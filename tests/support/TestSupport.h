@@ -2,6 +2,8 @@
 // Helpers shared by the tests: temporary folders, a working directory switched
 // for one test, and the card sets the build generates.
 
+#include <QChar>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -67,5 +69,9 @@ void WriteFile(const std::string& path, const std::string& content);
 
 // Runs action on the next modal dialog that opens, from the event loop, once.
 void OnNextModal(std::function<void(class QWidget*)> action);
+
+// The letter a caption's "&" marks, lower case ("&&" is a plain "&"); none
+// when it has none.
+QChar MnemonicLetter(const QString& text);
 
 } // namespace TestSupport

@@ -160,7 +160,6 @@ protected:
     // languages must fit their controls.
     void Check(QWidget* window, const std::string& what) {
         const bool pseudo = GetParam().Name == "pseudo";
-        const bool fits = true;
         const auto read = [&](const QString& text, const std::string& where) {
             if (pseudo && Untranslated(text))
                 ADD_FAILURE() << what << ": " << where << " reads English: \"" << text.toStdString()
@@ -182,8 +181,6 @@ protected:
                 int need = 0; // the widest of its lines
                 for (const QString& line : shown.split('\n'))
                     need = std::max(need, label->fontMetrics().horizontalAdvance(line));
-                if (!fits)
-                    continue;
                 EXPECT_LE(need, label->contentsRect().width())
                     << what << ": " << name << " cuts off \"" << shown.toStdString() << "\" ("
                     << need << " pixels in " << label->contentsRect().width() << ")";
@@ -197,18 +194,14 @@ protected:
                     continue;
                 read(button->text(), name);
                 const int need = button->fontMetrics().horizontalAdvance(Plain(button->text()));
-                if (fits) {
-                    EXPECT_LE(need + 6, button->width())
-                        << what << ": " << name << " cuts off \"" << button->text().toStdString()
-                        << "\" (" << need + 6 << " pixels in " << button->width() << ")";
-                }
+                EXPECT_LE(need + 6, button->width())
+                    << what << ": " << name << " cuts off \"" << button->text().toStdString()
+                    << "\" (" << need + 6 << " pixels in " << button->width() << ")";
             } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                 for (int i = 0; i < combo->count(); ++i)
                     read(combo->itemText(i), name + " item");
-                if (fits) {
-                    EXPECT_LE(combo->minimumSizeHint().width(), combo->width())
-                        << what << ": " << name << " is too narrow for its items";
-                }
+                EXPECT_LE(combo->minimumSizeHint().width(), combo->width())
+                    << what << ": " << name << " is too narrow for its items";
             } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
                 for (int column = 0; column < tree->columnCount(); ++column)
                     read(tree->headerItem()->text(column), name + " heading");
@@ -277,10 +270,6 @@ TEST_P(TranslatedWindows, EveryRoundSentenceFitsItsLabel) {
 // The underlined letters: Alt with one reaches one menu or button, and in a
 // menu each letter one item, in every language.
 TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
-    const auto key = [](const QString& text) {
-        const qsizetype at = QString(text).replace("&&", "__").indexOf('&');
-        return at < 0 || at + 1 >= text.size() ? QChar() : text[at + 1].toLower();
-    };
     // A table with every command of the casino rules in the menu and the row.
     Rules::TRules rules = Rules::RulesOf(Rules::TRulePreset::rpSixDeckShoe);
     rules.Insurance = true;
@@ -288,7 +277,7 @@ TEST_P(TranslatedWindows, KeysOfMenusAndButtonsAreApart) {
     ChangeRulesAnsweringHiScores(rules);
     std::map<QChar, QString> alt;
     const auto take = [&](std::map<QChar, QString>& taken, const QString& text) {
-        const QChar letter = key(text);
+        const QChar letter = TestSupport::MnemonicLetter(text);
         if (GetParam().Name != "pseudo") {
             EXPECT_FALSE(letter.isNull()) << text.toStdString() << " has no key";
         }
