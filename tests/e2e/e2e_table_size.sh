@@ -36,26 +36,6 @@ screen_pixel() {
         grep -v '^#' | grep -Eo '#[0-9A-F]{6}' | head -1
 }
 
-# The client area of a window on the screen: "x y width height".
-client_of() {
-    local info
-    info=$(xwininfo -id "$1")
-    echo "$(awk '/Absolute upper-left X/{print $4}' <<<"$info")" \
-        "$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")" \
-        "$(awk '/^  Width/{print $2}' <<<"$info")" "$(awk '/^  Height/{print $2}' <<<"$info")"
-}
-
-# The frame of a window: its client area grown by the frame extents.
-frame_of() {
-    local x y w h l=0 r=0 t=0 b=0 extents
-    read -r x y w h <<<"$(client_of "$1")"
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '=,')
-    [ -n "$extents" ] && read -r l r t b <<<"$extents"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-
-ABOUT_W=387 ABOUT_H=225
-
 # Opens Help > About with the screen watched around its middle and checks
 # that the last outline of its animation is the window's frame: every
 # pixel of the frame's edges inverted and nothing else, the right and bottom

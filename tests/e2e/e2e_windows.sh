@@ -23,20 +23,6 @@ MODES=("$@")
 use_work_folder vq-e2e-windows
 
 SPEED_W=216 SPEED_H=131
-ABOUT_W=387 ABOUT_H=225
-
-# Prints a window's frame as "left top width height": its client area on the
-# screen grown by the window manager's frame extents (none without one).
-frame_of() {
-    local id=$1 x y w h l=0 r=0 t=0 b=0 extents
-    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print $4}')
-    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/{print $4}')
-    w=$(xwininfo -id "$id" | awk '/^  Width/{print $2}')
-    h=$(xwininfo -id "$id" | awk '/^  Height/{print $2}')
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '=,')
-    [ -n "$extents" ] && read -r l r t b <<<"$extents"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
 
 # The window's frame lies in the middle of the main window's frame (to the
 # pixel of rounding), unless that would leave the screen; it is inside the

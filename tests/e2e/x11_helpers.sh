@@ -181,6 +181,7 @@ wait_game_exit() {
 MAIN_W=662 MAIN_H=529
 NAME_W=385 NAME_H=259
 SCORES_W=386 SCORES_H=244
+ABOUT_W=387 ABOUT_H=225
 
 # Ends the game the way a player does (the window manager's close, or Play →
 # Exit without one), answers the Hi Scores window and waits for a clean exit.
@@ -250,6 +251,24 @@ start_to_main_window() {
     answer_name_window "$mode" "$typed"
     MAIN_WINDOW=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) ||
         fail "$mode: no main window"
+}
+
+# The client area of a window on the screen: "x y width height".
+client_of() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X/{print $4}' <<<"$info")" \
+        "$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")" \
+        "$(awk '/^  Width/{print $2}' <<<"$info")" "$(awk '/^  Height/{print $2}' <<<"$info")"
+}
+
+# The frame of a window: its client area grown by the frame extents.
+frame_of() {
+    local x y w h l=0 r=0 t=0 b=0 extents
+    read -r x y w h <<<"$(client_of "$1")"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '=,')
+    [ -n "$extents" ] && read -r l r t b <<<"$extents"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 # --- Menus and pictures --------------------------------------------------------
