@@ -171,12 +171,7 @@ run_mode() {
     grep -qx "Rules=six-deck-shoe" "$folder/Settings.ini" || fail "$mode: the rules chosen were not stored"
 
     log "$mode: Ctrl+Q"
-    xdotool key ctrl+q
-    window=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$mode: Ctrl+Q showed no Hi Scores window"
-    sleep 0.5
-    xdotool key Return
-    wait_game_exit 30 || fail "$mode: the game did not end"
-    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
+    quit_by_keys "$mode"
 
     grep -q "^Name=$NAME" "$folder/Topscores.scr" || fail "$mode: the result is not in Topscores.scr"
     local score

@@ -52,14 +52,7 @@ play() {
     sleep 4
     /usr/bin/python3 "$HERE/atspi_names.py" --dump >"$WORK/$language/names.txt" 2>&1 ||
         fail "$language: the main window read badly: $(cat "$WORK/$language/names.txt")"
-    xdotool key ctrl+q
-    local scores
-    scores=$(find_window "$scores_title" $SCORES_W $SCORES_H 30) ||
-        fail "$language: Ctrl+Q showed no window titled \"$scores_title\""
-    sleep 0.5
-    xdotool key Return
-    wait_game_exit 30 || fail "$language: the game did not end"
-    [ "$GAME_EXIT" = 0 ] || fail "$language: the game ended with code $GAME_EXIT"
+    quit_by_keys "$language" "$scores_title"
     stop_x
 }
 

@@ -65,13 +65,7 @@ run() {
         sleep 3
     done
 
-    xdotool key ctrl+q
-    local scores
-    scores=$(find_window "Hi Scores" $SCORES_W $SCORES_H 30) || fail "$run: Ctrl+Q showed no Hi Scores window"
-    sleep 0.5
-    xdotool key Return
-    wait_game_exit 30 || fail "$run: the game did not end"
-    [ "$GAME_EXIT" = 0 ] || fail "$run: the game ended with code $GAME_EXIT"
+    quit_by_keys "$run"
     local score
     # The six-deck shoe keeps a list of its own; Classic's is untouched.
     [ ! -e "$folder/Topscores.scr" ] || fail "$run: the six-deck game wrote to Classic's list"

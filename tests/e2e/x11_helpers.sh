@@ -203,6 +203,19 @@ close_game() {
     [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
 }
 
+# Ends the game by keys alone: Ctrl+Q, then Return on the Hi Scores window
+# (its title given in another language), and waits for a clean exit.
+quit_by_keys() {
+    local mode=$1 title=${2:-Hi Scores}
+    xdotool key ctrl+q
+    find_window "$title" $SCORES_W $SCORES_H 30 >/dev/null ||
+        fail "$mode: Ctrl+Q showed no window titled \"$title\""
+    sleep 0.5
+    xdotool key Return
+    wait_game_exit 30 || fail "$mode: the game did not end"
+    [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
+}
+
 # Answers the player-name window at start-up, typing a name or (empty) taking
 # the one proposed.
 answer_name_window() {
