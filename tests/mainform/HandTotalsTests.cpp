@@ -15,24 +15,6 @@ using namespace MainFormTesting;
 
 class HandTotalsTest : public MainFormTest {
 protected:
-    // The next cards of the stack get these ranks, in the dealing order:
-    // player, hole card, player, dealer's up card, then each card drawn.
-    void ArrangeNext(const std::vector<TCardValue>& order) {
-        TCardTable* table = MainForm->CardTable;
-        TCardDeck& deck = *table->CardDeck();
-        table->ResetTable();
-        int slot = 1;
-        for (const TCardValue value : order) {
-            int from = slot;
-            while (from <= deck.CardCount && deck.Cards[from]->Value != value)
-                ++from;
-            ASSERT_LE(from, deck.CardCount) << "no card of rank " << int(value) << " left";
-            std::swap(deck.Cards[slot], deck.Cards[from]);
-            ++slot;
-        }
-        table->PlaceDeck(TBlackjackRound::DeckX, TBlackjackRound::DeckY);
-    }
-
     std::string Dealer() const { return MainForm->DealerHandLabel->text().toStdString(); }
     std::string Player() const { return MainForm->PlayerHandLabel->text().toStdString(); }
 
@@ -66,8 +48,8 @@ TEST_F(HandTotalsTest, TotalsFollowEachCardAndMatchTheSettlement) {
     StartGame("Ann");
     const struct {
         const char* name;
-        std::vector<TCardValue> cards;
-        bool hit; // once, then hold
+        std::vector<int> cards; // points, 1 an ace
+        bool hit;               // once, then hold
         const char* playerDealt;
         const char* dealerDealt;
         const char* playerSettled;
@@ -75,7 +57,7 @@ TEST_F(HandTotalsTest, TotalsFollowEachCardAndMatchTheSettlement) {
         const char* lastHand;
     } rounds[] = {
         {"hard hand, dealer busts",
-         {cvTen, cvSix, cvTwo, cvNine, cvFive, cvTen},
+         {10, 6, 2, 9, 5, 10},
          true,
          "12",
          "Dealer shows 9",
@@ -83,7 +65,7 @@ TEST_F(HandTotalsTest, TotalsFollowEachCardAndMatchTheSettlement) {
          "Dealer Bust 25",
          "Last Hand: Ann won!"},
         {"soft hand pushes at 17",
-         {cvAce, cvSeven, cvSix, cvTen},
+         {1, 7, 6, 10},
          false,
          "soft 17",
          "Dealer shows 10",
@@ -91,7 +73,7 @@ TEST_F(HandTotalsTest, TotalsFollowEachCardAndMatchTheSettlement) {
          "Dealer 17",
          "Last Hand: Push at 17"},
         {"blackjack turns the hole card at once",
-         {cvAce, cvNine, cvKing, cvSeven},
+         {1, 9, 10, 7},
          false,
          "Blackjack",
          "Dealer 16",
@@ -99,7 +81,7 @@ TEST_F(HandTotalsTest, TotalsFollowEachCardAndMatchTheSettlement) {
          "Dealer 16",
          "Last Hand: Ann won!"},
         {"player busts",
-         {cvTen, cvSeven, cvSix, cvNine, cvQueen},
+         {10, 7, 6, 9, 10},
          true,
          "16",
          "Dealer shows 9",
@@ -138,7 +120,7 @@ TEST_F(HandTotalsTest, TheSettingHidesAndRestoresTheTotalsAndIsStored) {
     StartGame("Ann");
     EXPECT_TRUE(MainForm->HandTotalsItem->isCheckable());
     EXPECT_TRUE(MainForm->HandTotalsItem->isChecked());
-    ArrangeNext({cvTen, cvSix, cvTwo, cvNine});
+    ArrangeNext({10, 6, 2, 9});
     MainForm->DealBtn->click();
     ASSERT_EQ(Player(), "12");
 
@@ -156,7 +138,7 @@ TEST_F(HandTotalsTest, TheSettingHidesAndRestoresTheTotalsAndIsStored) {
     DeleteGameWindows();
     StartGame("Ann");
     EXPECT_FALSE(MainForm->HandTotalsItem->isChecked());
-    ArrangeNext({cvTen, cvSix, cvTwo, cvNine});
+    ArrangeNext({10, 6, 2, 9});
     MainForm->DealBtn->click();
     EXPECT_TRUE(MainForm->PlayerHandLabel->isHidden());
     Trigger("HandTotalsItem");
@@ -170,7 +152,7 @@ TEST_F(HandTotalsTest, TheSettingHidesAndRestoresTheTotalsAndIsStored) {
 TEST_F(HandTotalsTest, TheHiddenCheatPanelHoldsNothingAScreenReaderFinds) {
     StartGame("Ann");
     // A hole card of seven: hard 8 / soft 18 only the cheat panel tells.
-    ArrangeNext({cvAce, cvSeven, cvSix, cvAce});
+    ArrangeNext({1, 7, 6, 1});
     MainForm->DealBtn->click();
     ASSERT_EQ(MainForm->Round().Phase(), TBlackjackRound::phPlayerTurn);
     ASSERT_EQ(Dealer(), "Dealer shows an ace");
