@@ -155,10 +155,8 @@ void TCardDeck::SetPixelRatio(double ratio) {
         const TCardBack back = cardBack_;
         if (IsThemeDeckName(deckName_)) {
             // A theme's pictures at this ratio come from its cache of it.
-            const auto theme = FindCardTheme(ThemeIdOf(deckName_));
-            if (!theme)
-                throw EFOpenError("Cannot open file " + deckName_ + "/index.desktop");
-            CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcReuse, pixelRatio_);
+            CachedThemeDeck(ThemeOfDeck(deckName_), ThemeCardWidth, TThemeCacheUse::tcReuse,
+                            pixelRatio_);
         }
         LoadImages();
         if (back > 1) {
@@ -301,9 +299,7 @@ void TCardDeck::SetDeckName(const TDeckName& value) {
     if (IsThemeDeckName(value)) {
         // A card theme of the desktop: converted into the cache once, then a
         // folder like any other. One that is gone fails as a missing picture.
-        theme = FindCardTheme(ThemeIdOf(value));
-        if (!theme)
-            throw EFOpenError("Cannot open file " + value + "/index.desktop");
+        theme = ThemeOfDeck(value);
         CachedThemeDeck(*theme, ThemeCardWidth, TThemeCacheUse::tcReuse, pixelRatio_);
     } else if (!Platform::DirectoryExists(Platform::PathJoin(CardsetsDir, value))) {
         return;

@@ -291,6 +291,13 @@ std::optional<TCardTheme> FindCardTheme(const std::string& id) {
     return std::nullopt;
 }
 
+TCardTheme ThemeOfDeck(const std::string& deckName) {
+    auto theme = FindCardTheme(ThemeIdOf(deckName));
+    if (!theme)
+        throw EFOpenError("Cannot open file " + deckName + "/index.desktop");
+    return std::move(*theme);
+}
+
 bool ValidThemeRatio(double ratio) {
     return ratio >= 0.5 && ratio <= 4;
 }

@@ -37,6 +37,10 @@ std::optional<TCardTheme> ReadCardTheme(const std::string& dir, std::string* err
 // skipped.
 std::vector<TCardTheme> ListCardThemes(std::vector<std::string>* skipped = nullptr);
 std::optional<TCardTheme> FindCardTheme(const std::string& id);
+// The installed theme a theme deck's name stands for. Raises EFOpenError
+// "Cannot open file <name>/index.desktop" when there is none, as for a deck
+// whose file is missing.
+TCardTheme ThemeOfDeck(const std::string& deckName);
 
 // The width of the cards of the game's theme decks, as the built-in decks.
 constexpr int ThemeCardWidth = 71;

@@ -236,9 +236,7 @@ void TMainForm::TellLostSaves() {
 
 void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
     // A theme that has gone fails at once, as a deck whose file is missing.
-    const auto theme = FindCardTheme(ThemeIdOf(deckName));
-    if (!theme)
-        throw EFOpenError("Cannot open file " + deckName + "/index.desktop");
+    const TCardTheme theme = ThemeOfDeck(deckName);
     StopThemeDeckPreparation();
     pendingThemeDeck_ = deckName;
     pendingThemeBack_ = back;
@@ -246,7 +244,7 @@ void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
     themeWorkerCancel_ = false;
     // At the pixels of the screen the table is on, which the deck loads at.
     const double ratio = CardTable->CardDeck()->PixelRatio();
-    themeWorker_ = std::thread([this, serial, ratio, theme = *theme] {
+    themeWorker_ = std::thread([this, serial, ratio, theme] {
         WatchThemeImportCancel(&themeWorkerCancel_);
         std::string refusal;
         try {

@@ -106,12 +106,7 @@ for speed in "${SPEEDS[@]}"; do
         fi
         # shellcheck disable=SC2086
         "$WATCH" settle $table 700 20000 || fail "the table does not come to rest"
-        # A bankruptcy is told before the list: Return presses the notice's Ok.
-        notice=$(xdotool search --onlyvisible --name '^VQ BlackJack$' 2>/dev/null | head -1)
-        if [ -n "$notice" ]; then
-            xdotool key Return
-            sleep 1
-        fi
+        dismiss_bankruptcy_notice
         scores=$(xdotool search --onlyvisible --name '^Hi Scores$' 2>/dev/null | head -1)
         if [ -n "$scores" ]; then
             click_at "$scores" 193 208 # "Ok" after a bankruptcy

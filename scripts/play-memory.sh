@@ -84,12 +84,7 @@ for round in $(seq 1 "$ROUNDS"); do
     settle
     xdotool mousemove --window "$main" 569 480 click 1 # "H&old" (nothing after a blackjack)
     settle
-    # A bankruptcy is told before the list: Return presses the notice's Ok.
-    notice=$(xdotool search --onlyvisible --name '^VQ BlackJack$' 2>/dev/null | head -1)
-    if [ -n "$notice" ]; then
-        xdotool key Return
-        sleep 1
-    fi
+    dismiss_bankruptcy_notice
     if scores=$(xdotool search --onlyvisible --name '^Hi Scores$' 2>/dev/null | head -1) &&
         [ -n "$scores" ]; then
         click_at "$scores" 193 208 # "Ok" after a bankruptcy

@@ -11,7 +11,7 @@ namespace Advice {
 inline constexpr double PresetHouseEdgePercent[Rules::RulePresetCount] = {
     -0.524538, // Classic
     0.330884,  // Six-deck shoe
-    0.645032,  // Eight decks, H17
+    0.645032,  // Eight-deck H17
     1.514721,  // Single deck 6:5
     0.661190,  // European
 };

@@ -203,6 +203,17 @@ close_game() {
     [ "$GAME_EXIT" = 0 ] || fail "$mode: the game ended with code $GAME_EXIT"
 }
 
+# A bankruptcy is told before the Hi Scores list: Return presses the
+# notice's Ok, when it is showing.
+dismiss_bankruptcy_notice() {
+    local notice
+    notice=$(xdotool search --onlyvisible --name '^VQ BlackJack$' 2>/dev/null | head -1)
+    if [ -n "$notice" ]; then
+        xdotool key Return
+        sleep 1
+    fi
+}
+
 # Ends the game by keys alone: Ctrl+Q, then Return on the Hi Scores window
 # (its title given in another language), and waits for a clean exit.
 quit_by_keys() {

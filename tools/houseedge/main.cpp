@@ -7,6 +7,7 @@
 
 #include "game/advice/Advice.h"
 #include "game/advice/HouseEdge.h"
+#include "game/rules/RuleNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +15,6 @@
 #include <string>
 
 namespace {
-
-const char* const Names[] = {"Classic", "Six-deck shoe", "Eight decks, H17", "Single deck 6:5",
-                             "European"};
 
 int Table(bool header) {
     double edges[Rules::RulePresetCount];
@@ -36,9 +34,11 @@ int Table(bool header) {
     for (int p = 0; p < Rules::RulePresetCount; ++p) {
         const auto preset = static_cast<Rules::TRulePreset>(p);
         if (header) // the comments lined up as the formatter lines them
-            std::printf("    %-*s // %s\n", static_cast<int>(widest), figures[p].c_str(), Names[p]);
+            std::printf("    %-*s // %s\n", static_cast<int>(widest), figures[p].c_str(),
+                        Rules::PresetName(preset).c_str());
         else
-            std::printf("%-18s %6d %+9.4f%%\n", Names[p], Rules::RulesOf(preset).Decks, edges[p]);
+            std::printf("%-18s %6d %+9.4f%%\n", Rules::PresetName(preset).c_str(),
+                        Rules::RulesOf(preset).Decks, edges[p]);
     }
     if (header)
         std::printf("%s", Advice::PresetHouseEdgeHeaderBottom);
