@@ -7,7 +7,6 @@
 #include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
-#include "cards/ThemeImport.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -176,48 +175,21 @@ bool TCardDeckForm::ConvertUnlessCached(const std::string& deckName) {
     // One conversion at a time: the one the player has moved on from goes.
     StopConversion();
     convertingDeck_ = deckName;
-    const int serial = ++conversionSerial_;
-    cancelConversion_ = false;
     ConversionProgress->setFormat(tr(ConvertingFormat).arg(QString::fromStdString(theme->name)));
     ConversionProgress->setRange(0, 0); // busy until the importer's first picture
     ConversionProgress->show();
-    converter_ = std::thread([this, serial, ratio, theme = *theme] {
-        WatchThemeImportCancel(&cancelConversion_);
-        std::string error;
-        try {
-            CachedThemeDeck(
-                theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio,
-                [this, serial](int done, int total) {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, serial, done, total] { ConversionProgressed(serial, done, total); },
-                        Qt::QueuedConnection);
-                });
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "Card theme " + theme.name + ": refused";
-        }
-        // Dropped with the window when it has gone first (its destructor
-        // waits for this thread).
-        QMetaObject::invokeMethod(
-            this, [this, serial, error] { ConversionFinished(serial, error); },
-            Qt::QueuedConnection);
-    });
+    conversion_.Start(
+        {*theme}, ratio, [this](int done, int total) { ConversionProgressed(done, total); },
+        [this](const std::string& error) { ConversionFinished(error); });
     return true;
 }
 
-void TCardDeckForm::ConversionProgressed(int serial, int done, int total) {
-    if (serial != conversionSerial_ || !Converting())
-        return;
+void TCardDeckForm::ConversionProgressed(int done, int total) {
     ConversionProgress->setRange(0, total);
     ConversionProgress->setValue(done);
 }
 
-void TCardDeckForm::ConversionFinished(int serial, const std::string& error) {
-    if (serial != conversionSerial_ || !Converting())
-        return;
-    converter_.join();
+void TCardDeckForm::ConversionFinished(const std::string& error) {
     const std::string converted = convertingDeck_;
     convertingDeck_.clear();
     ConversionProgress->hide();
@@ -237,10 +209,9 @@ void TCardDeckForm::ConversionFinished(int serial, const std::string& error) {
 }
 
 void TCardDeckForm::StopConversion() {
-    if (!converter_.joinable())
+    if (!conversion_.Running())
         return;
-    cancelConversion_ = true;
-    converter_.join();
+    conversion_.Stop();
     convertingDeck_.clear();
     acceptWhenConverted_ = false;
     if (ConversionProgress)

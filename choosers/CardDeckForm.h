@@ -10,12 +10,12 @@
 // the preview follows when it is done, and a deck taken meanwhile is taken
 // when it is done. Closing the window otherwise abandons the conversion.
 
+#include "cards/ThemeConversion.h"
+
 #include <QDialog>
 #include <QStringList>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 class QListWidget;
@@ -54,7 +54,7 @@ public:
     // The conversion's progress, shown while a theme is converted.
     QProgressBar* ConversionProgress;
     // Whether a theme is being converted now.
-    bool Converting() const { return converter_.joinable(); }
+    bool Converting() const { return conversion_.Running(); }
     // The preview table, until the window closes; none when it could not be made.
     TCardTable* PreviewTable() const { return preview_; }
 
@@ -77,16 +77,14 @@ private:
     // it is in the cache already (or gone: its error comes from the deck);
     // whether it is being converted.
     bool ConvertUnlessCached(const std::string& deckName);
-    void ConversionProgressed(int serial, int done, int total);
-    void ConversionFinished(int serial, const std::string& error);
+    void ConversionProgressed(int done, int total);
+    void ConversionFinished(const std::string& error);
     // Abandons a conversion still running and waits for its thread.
     void StopConversion();
     double PreviewRatio() const;
 
-    std::thread converter_;
-    std::atomic<bool> cancelConversion_{false};
+    TThemeConversion conversion_{this};
     std::string convertingDeck_;
-    int conversionSerial_ = 0;
     // OK was given while the selected theme was converted.
     bool acceptWhenConverted_ = false;
 

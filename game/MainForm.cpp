@@ -8,7 +8,6 @@
 #include "cards/CardDeck.h"
 #include "cards/CardTheme.h"
 #include "cards/CardsetSearch.h"
-#include "cards/ThemeImport.h"
 #include "choosers/DeckChoosers.h"
 #include "choosers/DeckPathForm.h"
 #include "data/DataResources.h"
@@ -237,32 +236,15 @@ void TMainForm::TellLostSaves() {
 void TMainForm::PrepareThemeDeck(const std::string& deckName, int back) {
     // A theme that has gone fails at once, as a deck whose file is missing.
     const TCardTheme theme = ThemeOfDeck(deckName);
-    StopThemeDeckPreparation();
     pendingThemeDeck_ = deckName;
     pendingThemeBack_ = back;
-    const int serial = ++themeSerial_;
-    themeWorkerCancel_ = false;
     // At the pixels of the screen the table is on, which the deck loads at.
-    const double ratio = CardTable->CardDeck()->PixelRatio();
-    themeWorker_ = std::thread([this, serial, ratio, theme] {
-        WatchThemeImportCancel(&themeWorkerCancel_);
-        std::string refusal;
-        try {
-            CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio);
-        } catch (const std::exception& error) {
-            refusal = error.what();
-        } catch (...) {
-            refusal = "Card theme " + theme.name + ": refused";
-        }
-        // Dropped when the window has gone first.
-        QMetaObject::invokeMethod(
-            this, [this, serial, refusal] { ThemeDeckPrepared(serial, refusal); },
-            Qt::QueuedConnection);
-    });
+    themeConversion_.Start({theme}, CardTable->CardDeck()->PixelRatio(), {},
+                           [this](const std::string& refusal) { ThemeDeckPrepared(refusal); });
 }
 
-void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
-    if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_.empty())
+void TMainForm::ThemeDeckPrepared(const std::string& refusal) {
+    if (shutDown_ || pendingThemeDeck_.empty())
         return;
     const std::string deckName = pendingThemeDeck_;
     if (!refusal.empty()) {
@@ -272,8 +254,8 @@ void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
     }
     // After the command running now (the start-up, a round's deal), as a deck
     // chosen in the deck window is.
-    RunCommand([this, serial, deckName] {
-        if (shutDown_ || serial != themeSerial_ || pendingThemeDeck_ != deckName)
+    RunCommand([this, serial = themeConversion_.Serial(), deckName] {
+        if (shutDown_ || serial != themeConversion_.Serial() || pendingThemeDeck_ != deckName)
             return;
         pendingThemeDeck_.clear();
         TCardDeck* deck = CardTable->CardDeck();
@@ -284,10 +266,7 @@ void TMainForm::ThemeDeckPrepared(int serial, const std::string& refusal) {
 }
 
 void TMainForm::StopThemeDeckPreparation() {
-    if (!themeWorker_.joinable())
-        return;
-    themeWorkerCancel_ = true;
-    themeWorker_.join();
+    themeConversion_.Stop();
 }
 
 int TMainForm::RunFileDialog(QFileDialog* dialog) {

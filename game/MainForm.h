@@ -13,6 +13,7 @@
 // The program's standing windows are created together by
 // CreateStandingWindows, in the order the game relies on.
 
+#include "cards/ThemeConversion.h"
 #include "game/ProgramPlaces.h"
 #include "game/RoundDisplay.h"
 #include "game/Trainer.h"
@@ -447,7 +448,7 @@ private:
     // ready, unless the player chose another deck meanwhile. A refusal is
     // told on the status bar.
     void PrepareThemeDeck(const std::string& deckName, int back);
-    void ThemeDeckPrepared(int serial, const std::string& refusal);
+    void ThemeDeckPrepared(const std::string& refusal);
     void StopThemeDeckPreparation();
 
     TGameController* game_ = nullptr; // a child of the window
@@ -477,9 +478,7 @@ private:
     int shownTableSize_ = 100;
     std::string pendingThemeDeck_; // the theme deck being prepared, if any
     int pendingThemeBack_ = 1;
-    int themeSerial_ = 0; // which preparation a result belongs to
-    std::thread themeWorker_;
-    std::atomic<bool> themeWorkerCancel_{false};
+    TThemeConversion themeConversion_{this};
 };
 
 // Creates the main window and, in this order, its About, How to Play, Hi

@@ -6,6 +6,7 @@
 // redrawn where they overlap, and turned over with a folding animation.
 
 #include "cards/CardDeck.h"
+#include "cards/ThemeConversion.h"
 #include "platform/Bitmap.h"
 #include "platform/JpegImage.h"
 #include "table/Backdrop.h"
@@ -18,14 +19,12 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 enum TAlign { alNone, alClient };
@@ -367,7 +366,7 @@ private:
     // pictures (drawn scaled) while the theme is converted on a thread; it
     // takes the new ratio when that is done (ThemesConverted).
     void FollowPixelRatio();
-    void ThemesConverted(int serial, double ratio, const std::string& error);
+    void ThemesConverted(double ratio, const std::string& error);
     // Abandons a conversion for a ratio change still running, and waits for it.
     void StopThemeConversion();
     // A new background (and the cards relaid on it) is owed: drawn at once on
@@ -391,10 +390,8 @@ private:
 
     std::unique_ptr<TCardDeck> cardDeck_;
     TCardDeck* secondDeck_ = nullptr;
-    std::thread themeWorker_; // converts the decks' themes for a new ratio
-    std::atomic<bool> themeWorkerCancel_{false};
-    int themeSerial_ = 0;
-    TBitmap tableImage_; // read and drawn on through Picture()
+    TThemeConversion themeConversion_{this}; // the decks' themes for a new ratio
+    TBitmap tableImage_;                     // read and drawn on through Picture()
     double viewScale_ = 1.0;
     QSize logicalSize_; // the logical size while the view scale is not 1
     bool pictureOwed_ = false;

@@ -5,7 +5,6 @@
 #include "table/CardTable.h"
 
 #include "cards/CardTheme.h"
-#include "cards/ThemeImport.h"
 
 #include "platform/AsciiCase.h"
 #include "platform/ErrorMessage.h"
@@ -364,34 +363,16 @@ void TCardTable::FollowPixelRatio() {
             }
         deck->SetPixelRatio(ratio);
     });
-    if (!themes.empty()) {
-        StopThemeConversion();
-        const int serial = ++themeSerial_;
-        themeWorkerCancel_ = false;
-        themeWorker_ = std::thread([this, serial, ratio, themes] {
-            WatchThemeImportCancel(&themeWorkerCancel_);
-            std::string error;
-            try {
-                for (const TCardTheme& theme : themes)
-                    CachedThemeDeck(theme, ThemeCardWidth, TThemeCacheUse::tcReuse, ratio);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-            // Dropped with the table when it has gone first (its destructor
-            // waits for this thread).
-            QMetaObject::invokeMethod(
-                this, [this, serial, ratio, error] { ThemesConverted(serial, ratio, error); },
-                Qt::QueuedConnection);
-        });
-    }
+    if (!themes.empty())
+        themeConversion_.Start(
+            std::move(themes), ratio, {},
+            [this, ratio](const std::string& error) { ThemesConverted(ratio, error); });
     RebuildBackground();
 }
 
-void TCardTable::ThemesConverted(int serial, double ratio, const std::string& error) {
-    if (serial != themeSerial_ || !themeWorker_.joinable())
-        return;
-    themeWorker_.join();
-    // No error may leave through the event loop: the player is told instead.
+void TCardTable::ThemesConverted(double ratio,
+                                 const std::string& error) { // No error may leave through the event
+                                                             // loop: the player is told instead.
     try {
         if (!error.empty())
             throw ECardTableError(error);
@@ -407,10 +388,7 @@ void TCardTable::ThemesConverted(int serial, double ratio, const std::string& er
 }
 
 void TCardTable::StopThemeConversion() {
-    if (!themeWorker_.joinable())
-        return;
-    themeWorkerCancel_ = true;
-    themeWorker_.join();
+    themeConversion_.Stop();
 }
 
 bool TCardTable::event(QEvent* event) {
