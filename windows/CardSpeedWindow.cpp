@@ -104,12 +104,15 @@ void TCardSpeedWindow::FitToTexts() {
 }
 
 void TCardSpeedWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous() && SpeedEdit)
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
+    if (SpeedEdit)
         FitToTexts();
-    if (!event->spontaneous())
-        Platform::PrepareDialog(this, parentWidget());
+    Platform::PrepareDialog(this, parentWidget());
     QDialog::showEvent(event);
-    if (!event->spontaneous() && SpeedEdit) {
+    if (SpeedEdit) {
         shownSpeed_ = SpeedEdit->Value();
         shownChosen_ = ChosenSpeed;
     }
