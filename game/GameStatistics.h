@@ -132,7 +132,6 @@ public:
     // plays since the last save (or the start) counted from zero, and their
     // cash history.
     const TFigures& Unsaved() const { return unsaved_; }
-    const TFigures& UnsavedPractice() const { return unsavedPractice_; }
     const std::deque<TCashPoint>& UnsavedHistory() const { return unsavedHistory_; }
     // The all-time figures and the history become those of file, a text as
     // Format gives, with the unsaved rounds counted after its own. False, and

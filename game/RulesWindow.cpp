@@ -85,9 +85,6 @@ constexpr int ColumnWidth = 268;
 // The column an option's combo box lies in.
 constexpr const char* ColumnProperty = "vqRulesColumn";
 
-// The blackjack payouts offered, as the bonus's share of the bet.
-constexpr std::pair<int, int> Payouts[] = {{1, 2}, {1, 5}, {0, 1}};
-
 QString Plain(QString text) {
     text.remove(QRegularExpression("&(?!&)"));
     return text;
@@ -303,7 +300,7 @@ void TRulesWindow::OptionChange() {
     }
     rules.Dealer = static_cast<Rules::TDealerRule>(DealerCombo->currentIndex());
     rules.HoleCard = static_cast<Rules::THoleCard>(HoleCardCombo->currentIndex());
-    const auto payout = Payouts[std::max(0, BlackjackCombo->currentIndex())];
+    const auto payout = Rules::BlackjackPayouts[std::max(0, BlackjackCombo->currentIndex())];
     rules.BlackjackBonusNumerator = payout.first;
     rules.BlackjackBonusDenominator = payout.second;
     rules.DoubleOn = static_cast<Rules::TDoubleOn>(DoubleOnCombo->currentIndex());
@@ -333,8 +330,9 @@ void TRulesWindow::ShowOptions() {
     SetIndex(DealerCombo, static_cast<int>(rules.Dealer));
     SetIndex(HoleCardCombo, static_cast<int>(rules.HoleCard));
     int payout = 0;
-    for (int i = 0; i < static_cast<int>(std::size(Payouts)); ++i)
-        if (Payouts[i] == std::pair{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator})
+    for (int i = 0; i < static_cast<int>(std::size(Rules::BlackjackPayouts)); ++i)
+        if (Rules::BlackjackPayouts[i] ==
+            std::pair{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator})
             payout = i;
     SetIndex(BlackjackCombo, payout);
     SetIndex(DoubleOnCombo, static_cast<int>(rules.DoubleOn));

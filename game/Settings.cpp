@@ -149,7 +149,7 @@ Rules::TRules StoredRules(const std::function<std::string(const std::string&)>& 
     rules.BlackjackBonusNumerator = bonus.first;
     rules.BlackjackBonusDenominator = bonus.second;
     rules.DoubleOn = Chosen(DoubleOnTexts, read(RuleDoubleOn), classic.DoubleOn);
-    rules.MaxHands = TryStrToInt(read(RuleMaxHands), number) && number >= 1 && number <= 4
+    rules.MaxHands = TryStrToInt(read(RuleMaxHands), number) && Rules::IsMaxHands(number)
                          ? number
                          : classic.MaxHands;
     rules.DoubleAfterSplit = StoredSwitch(read(RuleDoubleAfterSplit), classic.DoubleAfterSplit);

@@ -96,24 +96,6 @@ std::optional<TPlayKind> PlayOfCode(char code) {
     return std::nullopt;
 }
 
-TPlayKind PlayOf(Advice::TPlay play) {
-    switch (play) {
-    case Advice::plHit:
-        return TPlayKind::pkHit;
-    case Advice::plDoubleDown:
-        return TPlayKind::pkDoubleDown;
-    case Advice::plSplit:
-        return TPlayKind::pkSplit;
-    case Advice::plSurrender:
-        return TPlayKind::pkSurrender;
-    case Advice::plInsurance:
-        return TPlayKind::pkInsurance;
-    case Advice::plHold:
-        break;
-    }
-    return TPlayKind::pkHold;
-}
-
 TPlayValues ValuesOf(const Advice::TAdvice& advice) {
     TPlayValues values;
     values[TPlayKind::pkHold] = advice.Hold;

@@ -44,7 +44,6 @@ const char* PlayName(TPlayKind play);   // "Hit"
 const char* PlayGerund(TPlayKind play); // "hitting"
 char PlayCode(TPlayKind play);          // "H", as the decisions file keeps it
 std::optional<TPlayKind> PlayOfCode(char code);
-TPlayKind PlayOf(Advice::TPlay play);
 
 // The plays open in a position with their expected results in units of the
 // bet; a play missing is not open or not valued.

@@ -39,13 +39,6 @@ constexpr TPresetText PresetTexts[] = {
                        "6 decks, no hole card, double on 9 to 11 only, split once, 3:2")},
 };
 constexpr const char* CustomId = "custom";
-// The name of custom rules: "Custom (6 decks, S17, 3:2)".
-constexpr const char* CustomName = "Custom";
-constexpr const char* OneDeck = " deck";
-constexpr const char* Decks = " decks";
-constexpr const char* OwnDealer = "own dealer";
-constexpr const char* S17 = "S17";
-constexpr const char* H17 = "H17";
 
 const TPresetText& TextOf(TRulePreset preset) {
     for (const TPresetText& text : PresetTexts)
@@ -129,18 +122,6 @@ std::string RulesId(const TRules& rules) {
     return id;
 }
 
-std::string RulesName(const TRules& rules) {
-    if (const auto preset = PresetOf(rules))
-        return PresetName(*preset);
-    const char* dealer = rules.Dealer == TDealerRule::drStandsSoft17 ? S17
-                         : rules.Dealer == TDealerRule::drHitsSoft17 ? H17
-                                                                     : OwnDealer;
-    const int den = rules.BlackjackBonusDenominator;
-    return std::string(CustomName) + " (" + std::to_string(rules.Decks) +
-           (rules.Decks == 1 ? OneDeck : Decks) + ", " + dealer + ", " +
-           std::to_string(den + rules.BlackjackBonusNumerator) + ":" + std::to_string(den) + ")";
-}
-
 std::string ScoreFileNameOf(const TRules& rules) {
     return rules == ClassicRules ? "Topscores.scr" : "Topscores-" + RulesId(rules) + ".scr";
 }
@@ -175,12 +156,16 @@ bool IsPenetration(int percent) {
     return percent == 0 || (percent >= 50 && percent <= 90);
 }
 
+bool IsMaxHands(int hands) {
+    return hands >= 1 && hands <= 4;
+}
+
 bool IsPlayable(const TRules& rules) {
-    const int num = rules.BlackjackBonusNumerator;
-    const int den = rules.BlackjackBonusDenominator;
-    const bool payout = (num == 1 && den == 2) || (num == 1 && den == 5) || (num == 0 && den == 1);
-    return IsDeckCount(rules.Decks) && IsPenetration(rules.PenetrationPercent) && payout &&
-           rules.MaxHands >= 1 && rules.MaxHands <= 4;
+    const std::pair payout{rules.BlackjackBonusNumerator, rules.BlackjackBonusDenominator};
+    const bool offered = std::find(std::begin(BlackjackPayouts), std::end(BlackjackPayouts),
+                                   payout) != std::end(BlackjackPayouts);
+    return IsDeckCount(rules.Decks) && IsPenetration(rules.PenetrationPercent) && offered &&
+           IsMaxHands(rules.MaxHands);
 }
 
 } // namespace Rules

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Rules {
 
@@ -31,10 +32,6 @@ std::optional<TRulePreset> PresetOf(const TRules& rules);
 // "hsa", "ins", "ls"; a switch that is off leaves its token out).
 std::string RulesId(const TRules& rules);
 
-// The name the Hi Scores window shows: the preset's name, or "Custom" and the
-// options that matter most for the odds.
-std::string RulesName(const TRules& rules);
-
 // "Topscores.scr" for Classic, "Topscores-<id>.scr" for any other rules.
 std::string ScoreFileNameOf(const TRules& rules);
 // "Statistics.txt" for Classic, "Statistics-<id>.txt" for any other rules.
@@ -51,6 +48,11 @@ bool IsDeckCount(int decks);
 int StandardPenetration(int decks);
 // The cut cards a rule set may hold: 0 (the game's own reshuffle) or 50 to 90.
 bool IsPenetration(int percent);
+// The blackjack payouts a rule set may pay, as the bonus's share of the bet
+// (numerator, denominator): 3:2, 6:5 and 1:1.
+inline constexpr std::pair<int, int> BlackjackPayouts[] = {{1, 2}, {1, 5}, {0, 1}};
+// Whether a round may be played on as many hands (after splits) at the most.
+bool IsMaxHands(int hands);
 
 // Whether every option holds a value the game plays: decks, cut card, payout
 // and hands among those offered.

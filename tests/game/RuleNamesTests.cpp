@@ -2,6 +2,7 @@
 // and files (Classic's the game's files of always), and the code of custom
 // rules, which must tell every two rule sets apart and stay a file name.
 
+#include "game/RoundText.h"
 #include "game/rules/RuleNames.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(RuleNamesTest, NamedTablesHaveTheirNamesIdsAndFiles) {
         EXPECT_FALSE(PresetDescription(c.preset).empty());
         ASSERT_TRUE(PresetOf(rules).has_value());
         EXPECT_EQ(*PresetOf(rules), c.preset);
-        EXPECT_EQ(RulesName(rules), c.name);
+        EXPECT_EQ(RoundText::RulesName(rules), c.name);
         EXPECT_EQ(ScoreFileNameOf(rules), c.scores);
         EXPECT_EQ(StatisticsFileNameOf(rules), c.statistics);
         // The decisions beside the statistics, named alike.
@@ -113,11 +114,11 @@ TEST(RuleNamesTest, CustomRulesAreNamedByTheirOptions) {
     // Once given, an id keeps its meaning: the files of a player's custom table
     // are found again by it.
     EXPECT_EQ(RulesId(rules), "custom-6d75-h17-peek-6to5-any-das-4h-ins-ls");
-    EXPECT_EQ(RulesName(rules), "Custom (6 decks, H17, 6:5)");
+    EXPECT_EQ(RoundText::RulesName(rules), "Custom (6 decks, H17, 6:5)");
     TRules single = ClassicRules;
     single.MaxHands = 2;
     EXPECT_EQ(RulesId(single), "custom-1d0-own-peek-3to2-any-2h");
-    EXPECT_EQ(RulesName(single), "Custom (1 deck, own dealer, 3:2)");
+    EXPECT_EQ(RoundText::RulesName(single), "Custom (1 deck, own dealer, 3:2)");
 }
 
 TEST(RuleNamesTest, ThePlayableOptionsAreThoseOffered) {

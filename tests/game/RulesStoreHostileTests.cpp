@@ -3,6 +3,7 @@
 // hostile gives Classic (the rule set) or that option's Classic value, never
 // rules the game cannot play.
 
+#include "game/RoundText.h"
 #include "game/Settings.h"
 #include "game/rules/RuleNames.h"
 #include "platform/FileSystem.h"
@@ -78,7 +79,7 @@ TEST_F(RulesStoreTest, NamedTablesAndCustomRulesComeBackAsStored) {
     for (int i = 0; i < Rules::RulePresetCount; ++i) {
         const TRules rules = Rules::RulesOf(static_cast<Rules::TRulePreset>(i));
         Save(rules);
-        EXPECT_EQ(Load(), rules) << Rules::RulesName(rules);
+        EXPECT_EQ(Load(), rules) << RoundText::RulesName(rules);
     }
     Save(SomeCustom());
     EXPECT_EQ(Load(), SomeCustom());
