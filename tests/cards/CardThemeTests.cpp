@@ -16,6 +16,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileSystem.h"
 #include "table/CardTable.h"
+#include "tests/cards/PictureChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include <optional>
 
 namespace {
+
+using PictureChecks::Load;
 
 using TestSupport::TThemeShape;
 
@@ -60,12 +63,6 @@ protected:
         return Platform::PathJoin(ThemeCacheDir(), id);
     }
 };
-
-TBitmap Load(const std::string& dir, const std::string& name) {
-    TBitmap bitmap;
-    bitmap.LoadFromFile(Platform::PathJoin(dir, name));
-    return bitmap;
-}
 
 TEST_F(CardThemeTest, ConversionGivesADeckFolderWithEachFaceAtItsNameAndTheCardsShape) {
     MakeTheme("test-theme", "Test Theme");

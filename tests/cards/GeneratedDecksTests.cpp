@@ -5,6 +5,7 @@
 #include "cards/DeckPainter.h"
 #include "cards/GeneratedDecks.h"
 #include "platform/FileSystem.h"
+#include "tests/cards/PictureChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using PictureChecks::FlatBlockShare;
 
 struct Expected {
     const char* name;
@@ -162,20 +165,6 @@ TEST(GeneratedDecks, SuitsHaveTheirColours) {
     deck.SetDeckName("Large Print");
     EXPECT_GT((centre(1) >> 8) & 0xff, 0x60u) << "green clubs";
     EXPECT_GT((centre(2) >> 16) & 0xff, 0x80u) << "blue diamonds";
-}
-
-// The share of the 2 x 2 blocks (on even pixels) whose four pixels are one
-// colour: 1 for a picture enlarged by doubling its pixels.
-double FlatBlockShare(const TBitmap& picture) {
-    int flat = 0, blocks = 0;
-    for (int y = 0; y + 1 < picture.Height(); y += 2)
-        for (int x = 0; x + 1 < picture.Width(); x += 2) {
-            const std::uint32_t p = picture.Pixel(x, y);
-            flat += p == picture.Pixel(x + 1, y) && p == picture.Pixel(x, y + 1) &&
-                    p == picture.Pixel(x + 1, y + 1);
-            ++blocks;
-        }
-    return blocks ? static_cast<double>(flat) / blocks : 1.0;
 }
 
 TEST(GeneratedDecks, AtAHigherPixelRatioEveryPictureIsPaintedAtTheCardSizeTimesTheRatio) {

@@ -12,6 +12,7 @@
 #include "cards/ThemeImport.h"
 #include "platform/Bitmap.h"
 #include "platform/FileSystem.h"
+#include "tests/cards/PictureChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,9 @@
 #include <zlib.h>
 
 namespace {
+
+using PictureChecks::FlatBlockShare;
+using PictureChecks::Load;
 
 using TestSupport::TThemeShape;
 
@@ -49,12 +53,6 @@ protected:
     TCardTheme theme;
 };
 
-TBitmap Load(const std::string& dir, const std::string& name) {
-    TBitmap bitmap;
-    bitmap.LoadFromFile(Platform::PathJoin(dir, name), TPictureLimits::Card);
-    return bitmap;
-}
-
 // The checksum of every picture of a deck folder, in the order of their names.
 unsigned long FolderSum(const std::string& dir) {
     unsigned long sum = crc32(0, nullptr, 0);
@@ -76,21 +74,6 @@ TEST_F(ThemeRatioTest, RatioOneConvertsPixelForPixelAsBefore) {
     const std::string out = Dir("converted");
     ConvertCardTheme(theme, out);
     EXPECT_EQ(FolderSum(out), before);
-}
-
-// The share of the aligned 2 x 2 blocks of the rectangle (device pixels)
-// whose four pixels are equal: every one of them in a picture enlarged by
-// whole pixels from half its size.
-double FlatBlockShare(const TBitmap& picture, int left, int top, int right, int bottom) {
-    int flat = 0, blocks = 0;
-    for (int y = top; y + 1 < bottom; y += 2)
-        for (int x = left; x + 1 < right; x += 2) {
-            const std::uint32_t p = picture.Pixel(x, y);
-            flat += p == picture.Pixel(x + 1, y) && p == picture.Pixel(x, y + 1) &&
-                    p == picture.Pixel(x + 1, y + 1);
-            ++blocks;
-        }
-    return blocks ? static_cast<double>(flat) / blocks : 1.0;
 }
 
 TBitmap EnlargedTwice(const TBitmap& picture) {
