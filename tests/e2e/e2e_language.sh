@@ -29,12 +29,8 @@ play() {
     fresh_program_folder "$language"
     cp "$SEEDED" "$RUN_FOLDER/VQBlackJack"
     start_x nowm "$WORK/$language"
-    mkdir -p "$WORK/$language/runtime"
-    chmod 700 "$WORK/$language/runtime"
-    (cd "$RUN_FOLDER" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/$language/runtime" \
-        ./VQBlackJack >"$RUN_FOLDER/game.log" 2>&1) &
-    GAME_PID=$!
+    start_game "$RUN_FOLDER" "$WORK/$language/runtime" -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="$lang"
     find_window "Velquarro BlackJack" $NAME_W $NAME_H 60 >/dev/null || fail "$language: no name window"
     sleep 0.5
     xdotool mousemove 2 2

@@ -209,11 +209,7 @@ run_no_bus() {
     command -v dbus-launch >/dev/null ||
         log "$mode: no dbus-launch here: a bus would not be launched anyway"
     start_x nowm "$WORK/$mode"
-    mkdir -p "$WORK/$mode/runtime"
-    chmod 700 "$WORK/$mode/runtime"
-    (cd "$folder" && exec env -u DBUS_SESSION_BUS_ADDRESS "$mark" QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$WORK/$mode/runtime" ./VQBlackJack >"$folder/game.log" 2>&1) &
-    GAME_PID=$!
+    start_game "$folder" "$WORK/$mode/runtime" -u DBUS_SESSION_BUS_ADDRESS "$mark"
     answer_name_window "$mode" "$NAME"
     local main
     main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"

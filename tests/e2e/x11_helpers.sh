@@ -76,12 +76,14 @@ stop_x() {
     X_PIDS=()
 }
 
-# Starts the game in its program folder (the working directory the game expects).
+# Starts the game in its program folder (the working directory the game
+# expects); what follows the two folders goes to env first (-u NAME, NAME=value).
 start_game() {
     local folder=$1 runtime=$2
+    shift 2
     mkdir -p "$runtime"
     chmod 700 "$runtime"
-    (cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+    (cd "$folder" && exec env "$@" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
         ./VQBlackJack >"$folder/game.log" 2>&1) &
     GAME_PID=$!
 }
