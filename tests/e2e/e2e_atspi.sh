@@ -29,11 +29,8 @@ sleep 0.5
 /usr/bin/python3 "$HERE/atspi_names.py" >"$WORK/atspi/name-window.txt" 2>&1 ||
     fail "the name window: $(cat "$WORK/atspi/name-window.txt")"
 log "name window: $(head -1 "$WORK/atspi/name-window.txt")"
-xdotool mousemove 2 2
-xdotool key Return
-wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "the name window stays"
-main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "no main window"
-sleep 1.5
+answer_name_window_by_keys atspi ""
+main=$MAIN_WINDOW
 /usr/bin/python3 "$HERE/atspi_names.py" --list --expect 'Cash: $100' --expect Bet >"$WORK/atspi/main.txt" 2>&1 ||
     fail "the main window: $(cat "$WORK/atspi/main.txt")"
 log "main window: $(grep "focusable controls" "$WORK/atspi/main.txt")"

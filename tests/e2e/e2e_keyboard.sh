@@ -62,15 +62,8 @@ run_mode() {
     local window main
     window=$(find_window "Velquarro BlackJack" $NAME_W $NAME_H 60) || fail "$mode: no name window"
     sleep 0.5
-    # The pointer off every window: without a window manager the server's
-    # focus would follow it.
-    xdotool mousemove 2 2
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$NAME"
-    xdotool key Return
-    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
-    sleep 1.5
+    answer_name_window_by_keys "$mode" "$NAME"
+    main=$MAIN_WINDOW
 
     # The keys start on Deal; Tab goes to the bet (the plays are off).
     import -window "$main" -crop "$BET_FIELD" +repage "$WORK/$mode/bet-before.png" 2>/dev/null

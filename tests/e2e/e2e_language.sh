@@ -33,14 +33,8 @@ play() {
         LANG="$lang"
     find_window "Velquarro BlackJack" $NAME_W $NAME_H 60 >/dev/null || fail "$language: no name window"
     sleep 0.5
-    xdotool mousemove 2 2
-    xdotool key ctrl+a
-    xdotool type --delay 20 "Lena"
-    xdotool key Return
-    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$language: the name window stays"
-    local main
-    main=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$language: no main window"
-    sleep 1.5
+    answer_name_window_by_keys "$language" Lena
+    local main=$MAIN_WINDOW
     xdotool key ctrl+d
     wait_cards_dealt "$main" || fail "$language: Ctrl+D dealt no cards"
     sleep 3

@@ -216,6 +216,23 @@ dismiss_bankruptcy_notice() {
     fi
 }
 
+# Answers the name window on the screen by keys alone, the pointer off every
+# window first (without a window manager the server's focus follows it):
+# the name typed over the one proposed (an empty one takes the proposal),
+# then Return. Sets MAIN_WINDOW once the main window shows.
+answer_name_window_by_keys() {
+    local mode=$1 typed=$2
+    xdotool mousemove 2 2
+    if [ -n "$typed" ]; then
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$typed"
+    fi
+    xdotool key Return
+    wait_window_gone "Velquarro BlackJack" $NAME_W $NAME_H 30 || fail "$mode: the name window stays"
+    MAIN_WINDOW=$(find_window "Velquarro BlackJack" $MAIN_W $MAIN_H 30) || fail "$mode: no main window"
+    sleep 1.5
+}
+
 # Ends the game by keys alone: Ctrl+Q, then Return on the Hi Scores window
 # (its title given in another language), and waits for a clean exit.
 quit_by_keys() {
