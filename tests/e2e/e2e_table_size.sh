@@ -28,7 +28,7 @@ MODES=("$@")
 use_work_folder vq-e2e-table-size
 
 # A logical length at the run's factor, in device pixels.
-dev() { awk -v f="$FACTOR" -v v="$1" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+dev() { device_length "$1" "$FACTOR"; }
 
 # The colour of one pixel of the screen (#RRGGBB).
 screen_pixel() {
@@ -149,16 +149,8 @@ run_mode() {
 
     # A round: the Deal button at its device place, cards at theirs.
     click_at "$main" "$(dev 81)" "$(dev 480)"
-    local end=$((SECONDS + 30)) dealer player size
-    size="$(dev 40)x$(dev 60)"
-    while :; do
-        dealer=$(pixels_unlike "$main" "$size+$(dev 31)+$(dev 78)" "$FELT")
-        player=$(pixels_unlike "$main" "$size+$(dev 31)+$(dev 258)" "$FELT")
-        [ "${dealer:-0}" -gt $(($(dev 40) * $(dev 60) * 3 / 4)) ] &&
-            [ "${player:-0}" -gt $(($(dev 40) * $(dev 60) * 3 / 4)) ] && break
-        [ $SECONDS -lt $end ] || fail "$mode: no cards at their device places ($dealer, $player)"
-        sleep 0.2
-    done
+    wait_cards_dealt "$main" 30 "$FACTOR" ||
+        fail "$mode: no cards at their device places ($DEALER_PIXELS, $PLAYER_PIXELS)"
     sleep 3
     import -window root "$WORK/$mode/round.png" 2>/dev/null
 

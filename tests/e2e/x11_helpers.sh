@@ -139,15 +139,26 @@ click_at() {
 # The backdrop's own colour, red 100, green 150, blue 120.
 FELT="#649678"
 
-# Waits until both rows of the table show cards (the first card's place in the
-# dealer's and in the player's row no longer felt); false after seconds (30).
-# DEALER_PIXELS and PLAYER_PIXELS keep the last counts, of 2400.
+# A logical length in device pixels at a factor (device pixels a logical one).
+device_length() { awk -v f="$2" -v v="$1" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+
+# Waits until both rows of the table show cards (three quarters of the first
+# card's 40 x 60 place in the dealer's and in the player's row no longer
+# felt); false after seconds (30). factor (1) is the device pixels a logical
+# one, at a screen's ratio or a table size. DEALER_PIXELS and PLAYER_PIXELS
+# keep the last counts.
 wait_cards_dealt() {
-    local main=$1 end=$((SECONDS + ${2:-30}))
+    local main=$1 end=$((SECONDS + ${2:-30})) factor=${3:-1}
+    local w h size enough
+    w=$(device_length 40 "$factor") h=$(device_length 60 "$factor")
+    size="${w}x$h" enough=$((w * h * 3 / 4))
+    local left top bottom
+    left=$(device_length 31 "$factor") top=$(device_length 78 "$factor")
+    bottom=$(device_length 258 "$factor")
     while :; do
-        DEALER_PIXELS=$(pixels_unlike "$main" 40x60+31+78 "$FELT")
-        PLAYER_PIXELS=$(pixels_unlike "$main" 40x60+31+258 "$FELT")
-        [ "${DEALER_PIXELS:-0}" -gt 1800 ] && [ "${PLAYER_PIXELS:-0}" -gt 1800 ] && return 0
+        DEALER_PIXELS=$(pixels_unlike "$main" "$size+$left+$top" "$FELT")
+        PLAYER_PIXELS=$(pixels_unlike "$main" "$size+$left+$bottom" "$FELT")
+        [ "${DEALER_PIXELS:-0}" -gt $enough ] && [ "${PLAYER_PIXELS:-0}" -gt $enough ] && return 0
         [ $SECONDS -lt $end ] || return 1
         sleep 0.2
     done
