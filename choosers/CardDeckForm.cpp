@@ -7,7 +7,6 @@
 #include "platform/WindowPlacement.h"
 #include "table/CardTable.h"
 
-
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>

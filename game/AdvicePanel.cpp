@@ -279,10 +279,7 @@ void TAdvicePanel::ShowAdvice(const std::optional<Advice::TAdvice>& advice) {
     // row more, and the dealer's chances, closer together, on two lines: the
     // panel grows upwards by the rows it needs. All in logical pixels,
     // placed through TableSize, so a table size keeps them.
-    const double scale = TableSize::ScaleOf(this);
-    const auto logical = [scale](int pixels) {
-        return static_cast<int>(std::ceil(pixels / scale - 0.01));
-    };
+    const auto logical = [this](int pixels) { return TableSize::Logical(this, pixels); };
     const QFontMetrics metrics = DealerLabel->fontMetrics();
     const int lineStep = logical(metrics.lineSpacing()) + 2;
     const int right = PanelWidth - 8;

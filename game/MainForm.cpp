@@ -58,7 +58,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -82,13 +81,12 @@ int LogicalTextWidth(const QWidget* widget, const QString& text) {
     int pixels = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         pixels = std::max(pixels, widget->fontMetrics().horizontalAdvance(line));
-    return static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(widget) - 0.01));
+    return TableSize::Logical(widget, pixels);
 }
 
 // A framed label's frame on both sides, in logical pixels.
 int LogicalFrame(const QLabel* label) {
-    return static_cast<int>(std::ceil(
-        (label->width() - label->contentsRect().width()) / TableSize::ScaleOf(label) - 0.01));
+    return TableSize::Logical(label, label->width() - label->contentsRect().width());
 }
 
 // The trainer's words on the main window, in one place (translated where shown).
@@ -759,11 +757,7 @@ void TMainForm::PlaceCommandButtons() {
     // at least its English width.
     const auto wanted = [](QPushButton* button, int width) {
         button->ensurePolished();
-        QString shown = button->text();
-        shown.remove(QRegularExpression("&(?!&)"));
-        const double pixels = button->fontMetrics().horizontalAdvance(shown);
-        return std::max(
-            width, static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(button) - 0.01)) + 16);
+        return std::max(width, TableSize::CaptionWidth(button, button->text()) + 16);
     };
     if (!SplitBtn->isVisibleTo(ButtonPanel) && !SurrenderBtn->isVisibleTo(ButtonPanel)) {
         // The game's own row of four, each wider about its middle.
@@ -1215,9 +1209,7 @@ void TMainForm::ShowHandTotals() {
         // Wider for a longer wording in the player's language, never cut off
         // (its text measured in the table size's font, over the scale).
         const int width =
-            std::max(HandLabelWidth,
-                     static_cast<int>(
-                         std::ceil(label->sizeHint().width() / TableSize::ScaleOf(label) - 0.01)));
+            std::max(HandLabelWidth, TableSize::Logical(label, label->sizeHint().width()));
         // A long hand pushes its total further right rather than lie under it.
         const int handRight = TBlackjackRound::FirstCardX + (cards - 1) * halfCard + cardWidth;
         const QRect place = TableSize::LogicalGeometry(label);

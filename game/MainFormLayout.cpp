@@ -35,7 +35,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -555,17 +554,12 @@ void TMainForm::FitToTexts() {
     // Worked out in logical pixels and placed through TableSize, so a table
     // size keeps the wider places (a text measured in the scaled font, over
     // the scale).
-    const auto logical = [](const QWidget* widget, int pixels) {
-        return static_cast<int>(std::ceil(pixels / TableSize::ScaleOf(widget) - 0.01));
-    };
-    const auto textWidth = [&logical](QWidget* widget, const QString& text) {
+    const auto textWidth = [](QWidget* widget, const QString& text) {
         widget->ensurePolished();
-        QString shown = text;
-        shown.remove(QRegularExpression("&(?!&)"));
-        return logical(widget, widget->fontMetrics().horizontalAdvance(shown));
+        return TableSize::CaptionWidth(widget, text);
     };
-    const auto frameOf = [&logical](const QFrame* frame) {
-        return logical(frame, frame->width() - frame->contentsRect().width());
+    const auto frameOf = [](const QFrame* frame) {
+        return TableSize::Logical(frame, frame->width() - frame->contentsRect().width());
     };
     // A new left and width, its top and height as they are.
     const auto place = [](QWidget* widget, int left, int width) {
@@ -588,7 +582,8 @@ void TMainForm::FitToTexts() {
     const int games = std::max(120, textWidth(GamesPlayedPanel, GamesPlayedPanel->text()) +
                                         frameOf(GamesPlayedPanel) + 2);
     SoundCombo->ensurePolished();
-    const int sound = std::max(88, logical(SoundCombo, SoundCombo->minimumSizeHint().width()));
+    const int sound =
+        std::max(88, TableSize::Logical(SoundCombo, SoundCombo->minimumSizeHint().width()));
     place(GamesPlayedPanel, inner - games, games);
     place(SoundCombo, inner - games - sound, sound);
 

@@ -86,7 +86,8 @@ constexpr int ColumnWidth = 268;
 constexpr const char* ColumnProperty = "vqRulesColumn";
 
 QString Plain(QString text) {
-    text.remove(QRegularExpression("&(?!&)"));
+    static const QRegularExpression mark(QStringLiteral("&(?!&)"));
+    text.remove(mark);
     return text;
 }
 

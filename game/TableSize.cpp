@@ -58,6 +58,17 @@ double ScaleOf(const QWidget* widget) {
     return 1.0;
 }
 
+int Logical(const QWidget* widget, double pixels) {
+    return static_cast<int>(std::ceil(pixels / ScaleOf(widget) - 0.01));
+}
+
+int CaptionWidth(const QWidget* widget, const QString& caption) {
+    static const QRegularExpression mark(QStringLiteral("&(?!&)"));
+    QString shown = caption;
+    shown.remove(mark);
+    return Logical(widget, widget->fontMetrics().horizontalAdvance(shown));
+}
+
 namespace {
 
 QRect ScaledRect(const QRect& logical, double scale) {

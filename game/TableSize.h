@@ -39,6 +39,12 @@ inline void Place(QWidget* widget, int left, int top, int width, int height) {
 QRect LogicalGeometry(const QWidget* widget);
 // The scale of the part the widget lies in.
 double ScaleOf(const QWidget* widget);
+// A length measured on the widget (in its font, its frame: at its part's
+// scale) in logical pixels, rounded up: what it needs when placed.
+int Logical(const QWidget* widget, double pixels);
+// A caption's width in the widget's font without its mnemonic marks ("&";
+// "&&" shows one), in logical pixels.
+int CaptionWidth(const QWidget* widget, const QString& caption);
 
 // Scales a part: every placed widget under root, and, but at scale 1, on
 // root a style sheet of the fonts (the part's of fontPixels logical pixels,
