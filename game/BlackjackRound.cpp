@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardDeck.h"
 #include "game/GameSession.h"
+#include "game/rules/RuleNames.h"
 #include "game/rules/Rules.h"
 #include "table/CardTable.h"
 
@@ -30,8 +31,7 @@ void TBlackjackRound::ShuffleAndPlace() {
 void TBlackjackRound::SetRules(const Rules::TRules& rules) {
     nextRules_ = rules;
     // Values a table never plays by keep the game's own.
-    const int decks = nextRules_.Decks;
-    if (decks != 1 && decks != 2 && decks != 4 && decks != 6 && decks != 8)
+    if (!Rules::IsDeckCount(nextRules_.Decks))
         nextRules_.Decks = 1;
     nextRules_.PenetrationPercent = std::clamp(nextRules_.PenetrationPercent, 0, 100);
     nextRules_.MaxHands = std::clamp(nextRules_.MaxHands, 1, 4);

@@ -89,13 +89,12 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
 }
 
 // The resource is kept on the label, so that its picture follows the table
-// size and the screen (ShowPictures).
+// size and the screen: ShowPictures reads it, at the window's first size too.
 constexpr const char* PictureProperty = "vqPicture";
 
 QLabel* MakePicture(QWidget* parent, const char* name, const char* resource, int left, int top) {
     auto* picture = Make<QLabel>(parent, name, left, top, 48, 48);
     picture->setProperty(PictureProperty, QString::fromLatin1(resource));
-    picture->setPixmap(QPixmap(resource));
     return picture;
 }
 
