@@ -322,28 +322,36 @@ QString Cents(double amount) {
     return QLocale().toString(amount, 'f', 2);
 }
 
+// The verdict on the best play made, the play first: "Hitting was the best play".
+QString BestPlaySentence(const QString& play) {
+    QString text = QCoreApplication::translate("RoundText", "%1 was the best play",
+                                               "the trainer's verdict; %1 is the play made, "
+                                               "as 'hitting'")
+                       .arg(play);
+    text[0] = text[0].toUpper(); // the sentence starts with a capital
+    return text;
+}
+
+// The verdict on another play: what it cost, in money on a bet, else in bets.
+QString CostSentence(const QString& best, const QString& made, double cost, int bet) {
+    if (bet > 0)
+        return QCoreApplication::translate(
+                   "RoundText", "%1 was best: %2 cost $%3 on a $%4 bet",
+                   "the trainer's verdict: the best play, the play made, what it cost, the bet")
+            .arg(best, made, Cents(cost * bet), Figure(bet));
+    return QCoreApplication::translate(
+               "RoundText", "%1 was best: %2 cost %3 of the bet",
+               "the trainer's verdict: the best play, the play made, what it cost in bets")
+        .arg(best, made, Cents(cost));
+}
+
 } // namespace
 
 std::string Verdict(const Trainer::TVerdict& verdict, int bet) {
-    if (verdict.BestMade()) {
-        QString text = QCoreApplication::translate("RoundText", "%1 was the best play",
-                                                   "the trainer's verdict; %1 is the play made, "
-                                                   "as 'hitting'")
-                           .arg(PlayGerundText(verdict.Made));
-        text[0] = text[0].toUpper(); // the sentence starts with a capital
-        return Out(text);
-    }
-    if (bet > 0)
-        return Out(QCoreApplication::translate(
-                       "RoundText", "%1 was best: %2 cost $%3 on a $%4 bet",
-                       "the trainer's verdict: the best play, the play made, what it cost, the bet")
-                       .arg(PlayNameText(verdict.Best), PlayGerundText(verdict.Made),
-                            Cents(verdict.Cost * bet), Figure(bet)));
+    if (verdict.BestMade())
+        return Out(BestPlaySentence(PlayGerundText(verdict.Made)));
     return Out(
-        QCoreApplication::translate(
-            "RoundText", "%1 was best: %2 cost %3 of the bet",
-            "the trainer's verdict: the best play, the play made, what it cost in bets")
-            .arg(PlayNameText(verdict.Best), PlayGerundText(verdict.Made), Cents(verdict.Cost)));
+        CostSentence(PlayNameText(verdict.Best), PlayGerundText(verdict.Made), verdict.Cost, bet));
 }
 
 std::string InsuranceVerdict(const Trainer::TVerdict& verdict, bool evenMoney, int bet) {
@@ -363,25 +371,14 @@ std::string InsuranceVerdict(const Trainer::TVerdict& verdict, bool evenMoney, i
                                         "RoundText", "Taking insurance",
                                         "the trainer: the answer to the insurance question"));
     if (verdict.BestMade())
-        return Out(QCoreApplication::translate("RoundText", "%1 was the best play",
-                                               "the trainer's verdict; %1 is the play made, "
-                                               "as 'hitting'")
-                       .arg(best));
+        return Out(BestPlaySentence(best));
     const QString made =
         declinedMade
             ? QCoreApplication::translate("RoundText", "declining it",
                                           "the trainer: the answer to the insurance question")
             : QCoreApplication::translate("RoundText", "taking it",
                                           "the trainer: the answer to the insurance question");
-    if (bet > 0)
-        return Out(QCoreApplication::translate(
-                       "RoundText", "%1 was best: %2 cost $%3 on a $%4 bet",
-                       "the trainer's verdict: the best play, the play made, what it cost, the bet")
-                       .arg(best, made, Cents(verdict.Cost * bet), Figure(bet)));
-    return Out(QCoreApplication::translate(
-                   "RoundText", "%1 was best: %2 cost %3 of the bet",
-                   "the trainer's verdict: the best play, the play made, what it cost in bets")
-                   .arg(best, made, Cents(verdict.Cost)));
+    return Out(CostSentence(best, made, verdict.Cost, bet));
 }
 
 std::string NotJudged() {
