@@ -462,35 +462,31 @@ void TMainForm::EndSession(bool showing) {
     }
 }
 
+void TMainForm::RunPlay(Trainer::TPlayKind play, void (TBlackjackRound::*step)()) {
+    RunCommand([this, play, step] {
+        if (!Decide(play))
+            (round_.get()->*step)();
+        SpeakVerdict();
+    });
+}
+
 void TMainForm::DealBtnClick() {
     RunCommand([this] { round_->DealRound(); });
 }
 
 void TMainForm::HitBtnClick() {
     NotePlay(Advice::plHit);
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkHit))
-            round_->DealPlayerCard();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkHit, &TBlackjackRound::DealPlayerCard);
 }
 
 void TMainForm::HoldBtnClick() {
     NotePlay(Advice::plHold);
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkHold))
-            round_->Hold();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkHold, &TBlackjackRound::Hold);
 }
 
 void TMainForm::DblBtnClick() {
     NotePlay(Advice::plDoubleDown);
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkDoubleDown))
-            round_->DoubleDown();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkDoubleDown, &TBlackjackRound::DoubleDown);
 }
 
 bool TMainForm::Decide(Trainer::TPlayKind play) {
@@ -696,36 +692,20 @@ void TMainForm::EnableTrainerItems(bool enabled) {
 
 void TMainForm::SplitBtnClick() {
     NotePlay(Advice::plSplit);
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkSplit))
-            round_->Split();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkSplit, &TBlackjackRound::Split);
 }
 
 void TMainForm::SurrenderBtnClick() {
     NotePlay(Advice::plSurrender);
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkSurrender))
-            round_->Surrender();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkSurrender, &TBlackjackRound::Surrender);
 }
 
 void TMainForm::InsureBtnClick() {
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkInsurance))
-            round_->TakeInsurance();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkInsurance, &TBlackjackRound::TakeInsurance);
 }
 
 void TMainForm::DeclineInsuranceClick() {
-    RunCommand([this] {
-        if (!Decide(Trainer::TPlayKind::pkDeclineInsurance))
-            round_->DeclineInsurance();
-        SpeakVerdict();
-    });
+    RunPlay(Trainer::TPlayKind::pkDeclineInsurance, &TBlackjackRound::DeclineInsurance);
 }
 
 void TMainForm::SetRules(const Rules::TRules& rules) {

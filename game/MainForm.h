@@ -410,6 +410,8 @@ private:
     // card dealt, the settlement, the drill's next deal) has been told, so
     // that it is the last thing a screen reader hears.
     void SpeakVerdict();
+    // A play's command: judged first (Decide), made unless the judging took it.
+    void RunPlay(Trainer::TPlayKind play, void (TBlackjackRound::*step)());
     // Deals the drill's next position.
     void DealNextDrill();
     // The drill's pool from the missed positions and these closest calls.
